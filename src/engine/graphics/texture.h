@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace brinehold {
+
+/// RGBA with 8 bits a channel and straight alpha. Row 0 is the bottom, like v = 0 and like the screen.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    Bitmap() = default;
+    Bitmap(int columns, int rows, Color fill = Color::clear);
+    /// Asks `shade` for the colour at the centre of each pixel, given as 0..1.
+    static Bitmap generate(int columns, int rows, const std::function<Color(Vec2 uv)>& shade);
+    /// Draws an SVG document (shapes, paths, strokes and gradients; no text) to fit the size. Throws if it cannot.
+    static Bitmap from_svg(const std::string& svg, int columns, int rows);
+
+    Color get(int x, int y) const;
+    void set(int x, int y, Color color);
+    /// Copies `source` with its bottom left corner at (x, y).
+    void paste(const Bitmap& source, int x, int y);
+    /// The bytes of a PNG file.
+    std::string to_png() const;
+};
+
+/// A picture that is made the first time that someone draws it, so a headless run never pays for it.
+class Texture {
+public:
+    Texture(int width, int height, std::function<Bitmap()> make);
+    explicit Texture(Bitmap bitmap);
+
+    Vec2 size() const { return size_; }
+    const Bitmap& bitmap() const;
+    /// For changing the pixels in place.
+    Bitmap& edit();
+    /// Changes with each `edit`.
+    std::uint32_t version() const { return version_; }
+
+    bool repeats = false;
+    bool mipmaps = true;
+
+private:
+    Vec2 size_;
+    std::function<Bitmap()> make_;
+    mutable std::optional<Bitmap> bitmap_;
+    std::uint32_t version_ = 0;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+TexturePtr make_texture(int width, int height, std::function<Color(Vec2 uv)> shade);
+/// `svg` is asked for the document on first use.
+TexturePtr svg_texture(int width, int height, std::function<std::string()> svg);
+/// A country's flag by its two-letter code in lower case, 4:3.
+TexturePtr country_flag_texture(const std::string& code);
+
+/// A symbol of the icon font; `engine/widgets/icons.h` names them all.
+enum class Icon : char32_t {};
+
+/// What an image shows: a texture, an icon, or nothing.
+struct Sprite {
+    TexturePtr texture;
+    Icon icon{};
+
+    Sprite() = default;
+    Sprite(std::nullptr_t) {}
+    Sprite(TexturePtr picture) : texture(std::move(picture)) {}
+    Sprite(Icon symbol) : icon(symbol) {}
+
+    explicit operator bool() const { return texture || icon != Icon{}; }
+    bool operator==(const Sprite&) const = default;
+};
+
+}  // namespace brinehold
