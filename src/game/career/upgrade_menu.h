@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace brinehold {
+
+class level_stat_tile;
+
+/// The boat-levels page of the upgrade screen.
+class upgrade_menu : public Component {
+public:
+    /// The boat's levels over all stats.
+    Ref<Text> level;
+    Ref<Text> button_payment_label;
+    /// Exactly one is shown, and that is how levels are paid for.
+    Ref<Text> upgrade_cost_cash, upgrade_cost_gold;
+    Refs<level_stat_tile> stats;
+
+    void load_metadata();
+    void toggle_payment();
+    bool paying_cash() const;
+};
+
+/// The gold price of any level but a stat's last.
+int level_gold_price(int gold_only_upgrade_value);
+
+}  // namespace brinehold
