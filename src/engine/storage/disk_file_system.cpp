@@ -1,0 +1,114 @@
+#include "engine/storage/disk_file_system.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace brinehold {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(std::string_view action, const fs::path& path, int error = errno) {
+    throw StorageError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor_ < 0) fail("open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(descriptor_); }
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+void write_and_sync(const fs::path& path, std::string_view contents) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!contents.empty()) {
+        const ssize_t written = ::write(file.descriptor(), contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) fail("write", path);
+        if (written > 0) contents.remove_prefix(static_cast<size_t>(written));
+    }
+    if (::fsync(file.descriptor()) != 0) fail("write", path);
+}
+
+/// Makes a rename durable. Some file systems cannot sync a folder; the file is whole either way.
+void sync_folder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}  // namespace
+
+Bytes read_file(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    Bytes contents;
+    std::array<char, 16384> chunk;
+    while (const ssize_t count = ::read(file.descriptor(), chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) fail("read", path);
+        if (count > 0) contents.append(chunk.data(), static_cast<size_t>(count));
+    }
+    return contents;
+}
+
+DiskFileSystem::DiskFileSystem(fs::path folder) : folder_(std::move(folder)) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) fail("create the data folder", folder_, error.value());
+    if (::access(folder_.c_str(), R_OK | W_OK | X_OK) != 0) fail("write to the data folder", folder_);
+}
+
+bool DiskFileSystem::exists(const std::string& name) const {
+    std::error_code error;
+    return fs::exists(folder_ / name, error);
+}
+
+std::vector<std::string> DiskFileSystem::list() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+Bytes DiskFileSystem::read(const std::string& name) { return read_file(folder_ / name); }
+
+void DiskFileSystem::write(const std::string& name, std::string_view contents) {
+    const std::string draft = name + ".tmp";
+    try {
+        write_and_sync(folder_ / draft, contents);
+        rename(draft, name);
+    } catch (const StorageError&) {
+        ::unlink((folder_ / draft).c_str());
+        throw;
+    }
+}
+
+void DiskFileSystem::rename(const std::string& from, const std::string& to) {
+    const fs::path target = folder_ / to;
+    if (::rename((folder_ / from).c_str(), target.c_str()) != 0) fail("replace", target);
+    sync_folder(folder_);
+}
+
+void DiskFileSystem::remove(const std::string& name) {
+    const fs::path path = folder_ / name;
+    if (::unlink(path.c_str()) != 0) fail("delete", path);
+    sync_folder(folder_);
+}
+
+}  // namespace brinehold

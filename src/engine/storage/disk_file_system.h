@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/storage/file_system.h"
+
+namespace brinehold {
+
+/// The files of one folder on disk.
+class DiskFileSystem final : public FileSystem {
+public:
+    /// Makes the folder if need be. Throws StorageError when it cannot be made or written to.
+    explicit DiskFileSystem(std::filesystem::path folder);
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    bool exists(const std::string& name) const override;
+    std::vector<std::string> list() const override;
+    Bytes read(const std::string& name) override;
+    void write(const std::string& name, std::string_view contents) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& name) override;
+
+private:
+    std::filesystem::path folder_;
+};
+
+/// The whole of any file on disk. Throws StorageError.
+Bytes read_file(const std::filesystem::path& path);
+
+}  // namespace brinehold

@@ -1,0 +1,14 @@
+#include "engine/storage/file_system.h"
+
+#include <fmt/format.h>
+
+namespace brinehold {
+
+std::string FileSystem::set_aside(const std::string& name) {
+    std::string kept_as = name + ".damaged";
+    for (int copy = 2; exists(kept_as); ++copy) kept_as = fmt::format("{}.damaged{}", name, copy);
+    rename(name, kept_as);
+    return kept_as;
+}
+
+}  // namespace brinehold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brinehold {
+
+/// The contents of a file. A string, because every library here takes one.
+using Bytes = std::string;
+
+/// A file could not be reached, or does not hold what it should.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The player's data folder: a flat set of files, each read and written whole. Failures throw StorageError.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool exists(const std::string& name) const = 0;
+    /// The names of all files, sorted.
+    virtual std::vector<std::string> list() const = 0;
+    virtual Bytes read(const std::string& name) = 0;
+    /// Creates or replaces the file. After a failure or a power cut it holds the old contents or the new, never a mix.
+    virtual void write(const std::string& name, std::string_view contents) = 0;
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    /// Fails when there is no such file.
+    virtual void remove(const std::string& name) = 0;
+
+    /// Moves a damaged file to a name that nothing reads or overwrites, and returns that name.
+    std::string set_aside(const std::string& name);
+};
+
+}  // namespace brinehold

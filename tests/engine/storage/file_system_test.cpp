@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/disk_file_system.h"
+#include "engine/storage/memory_file_system.h"
+#include "temporary_folder.h"
+
+namespace brinehold {
+namespace {
+
+using Names = std::vector<std::string>;
+
+void check_keeps_files(FileSystem& files) {
+    const Bytes binary("\0\xff\n", 3);
+    files.write("b.dat", "a longer first version");
+    files.write("b.dat", binary);
+    files.write("a.dat", "");
+    EXPECT_EQ(files.read("b.dat"), binary);
+    EXPECT_EQ(files.list(), (Names{"a.dat", "b.dat"}));
+
+    EXPECT_EQ(files.set_aside("b.dat"), "b.dat.damaged");
+    files.write("b.dat", "again");
+    EXPECT_EQ(files.set_aside("b.dat"), "b.dat.damaged2");
+    EXPECT_EQ(files.read("b.dat.damaged"), binary);
+
+    files.remove("a.dat");
+    EXPECT_FALSE(files.exists("a.dat"));
+    EXPECT_THROW(files.read("a.dat"), StorageError);
+    EXPECT_THROW(files.remove("a.dat"), StorageError);
+}
+
+TEST(FileSystem, DiskAndMemoryBehaveAlike) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.path() / "made/on/demand");
+    MemoryFileSystem memory;
+    check_keeps_files(disk);
+    check_keeps_files(memory);
+}
+
+TEST(FileSystem, AWriteCutShortLeavesTheOldFileAndNoLitter) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.path());
+    disk.write("core.dat", "old");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto usual_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(disk.write("core.dat", Bytes(1000, 'x')), StorageError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usual_handler);
+
+    EXPECT_EQ(disk.read("core.dat"), "old");
+    EXPECT_EQ(disk.list(), Names{"core.dat"});
+}
+
+TEST(FileSystem, ADataFolderThatCannotBeMadeIsRefused) {
+    const TemporaryFolder folder;
+    folder.put("file", "");
+    EXPECT_THROW(DiskFileSystem(folder.path() / "file/saves"), StorageError);
+}
+
+}  // namespace
+}  // namespace brinehold
