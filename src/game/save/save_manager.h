@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/save/player_state.h"
+
+namespace brinehold {
+
+class boat;
+class serialized_save;
+struct BRINEHOLD_PLAYER_DATA;
+
+/// The player's state, the wallet, the daily cycle, and the way in to saving and loading. No save throws: one that
+/// fails is logged and shown, and leaves the old file.
+class SaveManager : public Component, public PlayerState {
+public:
+    static inline Ref<SaveManager> instance;
+
+    Ref<brinehold::serialized_save> serialized_save;
+    std::shared_ptr<BRINEHOLD_PLAYER_DATA> VAR_data;  ///< The player record as it was last written or read.
+
+    void on_create() override;
+    /// Puts the clocks a week back, so that everything timed is due on a first run.
+    void load_defaults();
+
+    // ---- The wallet. A test changes nothing; a change stops at zero and refreshes the top bar.
+
+    bool attempt_purchase_gold(int value) const { return gold >= value; }
+    bool attempt_purchase_cash(int value) const { return cash >= float(value); }
+    bool attempt_purchase_fish_cash(int value) const { return cash_sport_fishing >= float(value); }
+    bool attempt_purchase_blue_chip(int value) const { return auto_soaks_remaining >= value; }
+
+    void apply_cash_penalty(float value, bool with_sound);
+    void apply_cash_profit(float value, bool with_sound);
+    void apply_fish_cash_penalty(float value, bool with_sound);
+    void apply_fish_cash_profit(float value, bool with_sound);
+    void apply_blue_chip_penalty(int value, bool with_sound);
+    void apply_gold_penalty(int value, bool with_sound);
+    /// These two also save the user data.
+    void apply_blue_chip_profit(int value, bool with_sound);
+    void apply_gold_profit(int value, bool with_sound);
+
+    // ---- The daily cycle
+
+    /// Fires whatever has come due on the wall clock.
+    void update_daily_counters();
+    /// The 8-hour reset of quotas, stock, weather, prices and the tip of the day.
+    void reset_metrics();
+
+    // ---- Saving and loading
+
+    /// Saves all that an action can have changed: the current boat, the player record and the user data.
+    void save_progress();
+
+    void save_user_data();
+    void load_user_data();
+    void save_core_data();
+    void load_core_data();
+    void save_boat(boat& owned);
+    void load_boats();
+    void load_boat(int sale_index);
+    /// Deletes its file and takes it out of the game.
+    void delete_boat(boat& owned);
+    void save_logs();
+    void load_logs();
+
+    /// Runs `write`, which changes the file `name`, and deals with its failure. False if it failed or saving is off.
+    bool try_write(const std::string& name, const std::function<void()>& write);
+    /// Runs `apply`, which puts saved state into the game. Saves that it sets off on the way are skipped, because
+    /// they would write a half-loaded game.
+    void without_saving(const std::function<void()>& apply);
+    /// Writes nothing for the rest of this run, because the game lacks some of what the files hold.
+    void protect_saves();
+    bool saves_protected() const { return saves_protected_; }
+
+    // ---- Hooks for the platform's cloud backup
+
+    void MOBILE_write_backup();
+    /// False, with nothing changed, if the backup cannot be read.
+    bool MOBILE_load_backup();
+    void MOBILE_cloud_upload_success(DateTime timestamp);
+    void MOBILE_delete_backup();
+
+private:
+    void note_version_and_place();
+    void write_first_save();
+    void restore_place();
+    void skip_used_sale_indices();
+
+    std::set<std::string> unsaved_files_;  ///< Those whose last write failed.
+    bool saves_protected_ = false;
+    bool applying_saved_state_ = false;
+};
+
+}  // namespace brinehold
