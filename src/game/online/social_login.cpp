@@ -1,0 +1,39 @@
+#include "game/online/social_login.h"
+
+#include <utility>
+
+namespace brinehold {
+namespace {
+
+SocialService& network() { return *online_services().social; }
+
+void announce_game() {
+    if (network().initialised())
+        network().activate_app();
+    else
+        log_info("Failed to initialize the social network.");
+}
+
+}  // namespace
+
+void social_login::load_metadata() {
+    if (network().initialised())
+        network().activate_app();
+    else
+        network().initialise(announce_game, [](bool /*game_shown*/) {});
+}
+
+void social_login::LOGIN() {
+    network().log_in({"public_profile", "email"}, [self = Ref(this)](SocialLoginResult result) {
+        if (self) self->finish_login(std::move(result));
+    });
+}
+
+void social_login::finish_login(SocialLoginResult result) {
+    VAR_login_result = std::move(result);
+    if (!network().logged_in()) return log_info("Social login failed.");
+    log_info("Logged in to the social network.");
+    EVENT_logged_in();
+}
+
+}  // namespace brinehold
