@@ -32,6 +32,9 @@ struct Platform {
     Typesetter* typesetter = nullptr;
     /// The player's data folder.
     FileSystem* files = nullptr;
+    Preferences* preferences = nullptr;
+    /// What ships with the game.
+    Content* content = nullptr;
     /// None gives a silent game.
     AudioDevice* audio = nullptr;
     /// None draws nothing and captures nothing.

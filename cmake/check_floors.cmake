@@ -1,0 +1,18 @@
+# Fails if a source includes from a floor above its own, or a platform library outside the backend.
+function(forbid folder pattern rule)
+    file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+    if(ARGN)
+        list(FILTER files EXCLUDE REGEX "${ARGN}")
+    endif()
+    foreach(file ${files})
+        file(STRINGS ${file} offences REGEX "^#include ${pattern}")
+        if(offences)
+            message(SEND_ERROR "${file}: ${offences}: ${rule}")
+        endif()
+    endforeach()
+endfunction()
+
+forbid(engine "\"(game|stage|apps)/" "the engine includes only itself")
+forbid(game "\"(stage|apps|engine/backend)/" "the game includes only the engine's interfaces")
+forbid(stage "\"(apps|engine/backend)/" "the stage includes only the game and the engine's interfaces")
+forbid(. "<(SDL|GLES|EGL|AL/)" "only the backend includes SDL, GLES and OpenAL" "/engine/backend/")
