@@ -54,6 +54,7 @@ public:
 
 private:
     friend class Physics;
+    friend class Rope;
 
     /// Relative to the parent.
     struct Pose {
@@ -71,6 +72,9 @@ private:
     void accelerate(Vec3 gravity, float dt);
     /// Records the world pose that a step has led to, without showing it yet.
     void arrive(Vec3 position, Quat rotation);
+    /// Corrections to the step that has just been shown.
+    void nudge(Vec3 offset);
+    void turn_towards(Quat rotation, float share);
     void hold_frozen_axes();
     Vec3 spin_from(Vec3 angular_impulse) const;
 

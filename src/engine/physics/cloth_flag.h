@@ -16,7 +16,7 @@ public:
     Vec2 size{0.75f, 0.48f};
     /// Metres a second, in world space.
     Vec3 wind{2.5f, 0, -3};
-    /// If set, it is given the cloth's mesh every frame.
+    /// If set, it is given the cloth's mesh, and must start without one.
     Ref<MeshRenderer> renderer;
 
     /// The cloth in local space, row by row from the top, each from the hoist outwards.

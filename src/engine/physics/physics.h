@@ -16,7 +16,7 @@ namespace brinehold {
 
 struct RayHit {
     Collider* collider = nullptr;
-    /// On the collider's surface.
+    /// On the collider's surface; for a sphere cast, the sphere's leading point.
     Vec3 point{0};
     /// How far along the ray it was met.
     float distance = 0;

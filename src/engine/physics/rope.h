@@ -7,7 +7,7 @@
 namespace brinehold {
 
 /// A rope that hangs from its object and keeps a body within its length. Disabling it stops the simulation and lets
-/// the load go; it is still drawn.
+/// the load go.
 class Rope : public Component {
 public:
     /// The body tied to the free end. Without one the rope hangs straight down.
