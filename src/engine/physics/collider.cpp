@@ -52,7 +52,7 @@ Bounds bounds_of(const CapsuleShape& c) { return around_zero({c.radius, c.height
 Bounds bounds_of(const CylinderShape& c) { return around_zero({c.radius, c.height / 2, c.radius}); }
 Bounds bounds_of(const HullShape& hull) {
     Bounds bounds{hull.points.at(0), hull.points.at(0)};
-    for (const Vec3 point : hull.points) bounds.include(point);
+    for (const Vec3& point : hull.points) bounds.include(point);
     return bounds;
 }
 Bounds bounds_of(const HeightFieldShape& f) {
@@ -76,7 +76,7 @@ NativeShape make_native(const CylinderShape& cylinder, Vec3 scale) {
 }
 NativeShape make_native(const HullShape& hull, Vec3 scale) {
     auto shape = std::make_unique<btConvexHullShape>();
-    for (const Vec3 point : hull.points) shape->addPoint(to_bullet(point * scale), false);
+    for (const Vec3& point : hull.points) shape->addPoint(to_bullet(point * scale), false);
     shape->recalcLocalAabb();
     return shape;
 }

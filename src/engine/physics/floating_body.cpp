@@ -26,7 +26,7 @@ void FloatingBody::on_physics_step() {
     const bool floats = max_lift > 1;
 
     touching_water = false;
-    for (const Vec3 local : points) {
+    for (const Vec3& local : points) {
         const Vec3 point = object().to_world(local);
         const float depth = waves.height(point) - point.y + lift + glm::dot(tilt, local);
         const float immersion = 1 + depth / draught;
