@@ -33,6 +33,7 @@ protected:
     void expire();
 
 private:
+    friend class Object;
     detail::Identity identity_;
 };
 

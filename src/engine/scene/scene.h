@@ -130,6 +130,7 @@ private:
         Component* component;
     };
 
+    void make_current();
     System* find_system(std::type_index type) const;
     System& add_system(std::type_index type, std::unique_ptr<System> system);
     template <class... Args>
@@ -144,7 +145,6 @@ private:
     void bury_the_dead();
 
     Platform platform_;
-    Scene* outer_;
     Resources resources_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -1,0 +1,62 @@
+#include "engine/graphics/texture.h"
+
+#include <algorithm>
+
+namespace brinehold {
+
+Bitmap::Bitmap(int columns, int rows, Color fill)
+    : width(columns), height(rows), rgba(std::size_t(columns) * rows * 4) {
+    if (rgba.empty() || fill == Color::clear) return;
+    set(0, 0, fill);
+    for (std::size_t i = 4; i < rgba.size(); ++i) rgba[i] = rgba[i - 4];
+}
+
+Bitmap Bitmap::generate(int columns, int rows, const std::function<Color(Vec2)>& shade) {
+    Bitmap bitmap(columns, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) bitmap.set(x, y, shade((Vec2(x, y) + 0.5f) / Vec2(columns, rows)));
+    return bitmap;
+}
+
+Color Bitmap::get(int x, int y) const {
+    const std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
+    return {float(pixel[0]) / 255, float(pixel[1]) / 255, float(pixel[2]) / 255, float(pixel[3]) / 255};
+}
+
+void Bitmap::set(int x, int y, Color color) {
+    std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
+    for (const float channel : {color.r, color.g, color.b, color.a})
+        *pixel++ = std::uint8_t(clamp01(channel) * 255 + 0.5f);
+}
+
+void Bitmap::paste(const Bitmap& source, int x, int y) {
+    const int first = std::max(0, -x), last = std::min(source.width, width - x);
+    for (int row = std::max(0, -y); first < last && row < std::min(source.height, height - y); ++row)
+        std::copy_n(&source.rgba[(std::size_t(row) * source.width + first) * 4], (last - first) * 4,
+                    &rgba[(std::size_t(row + y) * width + x + first) * 4]);
+}
+
+Texture::Texture(int width, int height, std::function<Bitmap()> make) : size_(width, height), make_(std::move(make)) {}
+
+Texture::Texture(Bitmap bitmap) : size_(bitmap.width, bitmap.height), bitmap_(std::move(bitmap)) {}
+
+const Bitmap& Texture::bitmap() const {
+    if (!bitmap_) bitmap_ = make_();
+    return *bitmap_;
+}
+
+Bitmap& Texture::edit() {
+    bitmap();
+    ++version_;
+    return *bitmap_;
+}
+
+TexturePtr make_texture(int width, int height, std::function<Color(Vec2)> shade) {
+    return std::make_shared<Texture>(width, height, [=] { return Bitmap::generate(width, height, shade); });
+}
+
+TexturePtr svg_texture(int width, int height, std::function<std::string()> svg) {
+    return std::make_shared<Texture>(width, height, [=] { return Bitmap::from_svg(svg(), width, height); });
+}
+
+}  // namespace brinehold
