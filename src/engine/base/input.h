@@ -47,6 +47,7 @@ public:
 
     bool held(Key key) const;
     bool pressed(Key key) const;
+    const std::vector<Key>& pressed_keys() const { return pressed_; }
     /// UTF-8 typed this frame.
     const std::string& typed() const { return typed_; }
 

@@ -29,6 +29,8 @@ public:
         bool takes_input;
         /// The control on this object, and the nearest one on or above it.
         Control *own_control, *control;
+
+        Vec2 centre() const { return placement.to_screen(area.centre()); }
     };
 
     explicit Canvas(Scene& scene);
@@ -39,9 +41,10 @@ public:
     /// Pixels to a canvas unit.
     float scale() const;
     Vec2 size() const;
+    Placement placement() const { return {Vec2{0}, {scale(), 0}, {0, scale()}}; }
 
-    /// Everything that is shown, back to front.
-    std::vector<Item> items() const;
+    /// Everything that is shown, back to front. `as_drawn` adds the pressed and disabled looks.
+    std::vector<Item> items(bool as_drawn = false) const;
     /// The control that a finger at this pixel would work, or none.
     Control* control_at(Vec2 pixel) const { return control_at(items(), pixel); }
     static Control* control_at(const std::vector<Item>& items, Vec2 pixel);
@@ -64,9 +67,10 @@ private:
         Key key = Key::none;
     };
 
-    void collect(const Object& object, const Item& outer, std::vector<Item>& items) const;
+    static const Item* item_at(const std::vector<Item>& items, Vec2 pixel);
+    void collect(const Object& object, const Item& outer, bool as_drawn, std::vector<Item>& items) const;
     void press(Finger finger);
-    void move(Finger& finger, const Touch& touch);
+    void move(Finger& finger);
     void lift(Finger finger, bool tapped);
     void dispatch_touch(const Touch& touch);
     void dispatch_keys();

@@ -44,7 +44,12 @@ public:
 
 private:
     Area filled_part(const Area& area) const;
-    void paint_radial(Painter& painter, const Area& area, const TexturePtr& texture, const Area& source) const;
+    bool radial() const { return fill_mode == Fill::clockwise || fill_mode == Fill::anticlockwise; }
+    void paint_shape(Painter& painter, const Area& area) const;
+    /// Shows the filled part of `source`, which spans `area`.
+    void paint_picture(Painter& painter, const Area& area, const TexturePtr& texture, const Area& source) const;
+    void paint_sector(Painter& painter, const Area& area, const TexturePtr& texture, const Area& source) const;
+    Color color_at(const Area& area, float y) const;
     float fill_ = 1;
 };
 

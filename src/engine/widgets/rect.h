@@ -52,6 +52,8 @@ public:
     Vec2 extent() const;
     /// In its own space.
     Area area() const { return area_of(extent()); }
+    /// In the space of a parent that has that area, before any turn or scale.
+    Area area_in(const Area& parent) const;
     Placement placement() const;
 
     /// The pivot in pixels.
@@ -66,6 +68,8 @@ public:
 private:
     friend class Canvas;
     const Rect* parent_rect() const;
+    Area parent_area() const;
+    Placement parent_placement() const;
     Area area_of(Vec2 dimensions) const { return {-pivot * dimensions, (1.0f - pivot) * dimensions}; }
     Vec2 extent_in(const Area& parent) const;
     Vec2 anchor_point(const Area& parent) const;
