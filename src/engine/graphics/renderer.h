@@ -13,6 +13,8 @@ public:
     virtual void draw(Scene& scene) = 0;
     /// Draws the same into a picture. `Bitmap::to_png` makes a file of it.
     virtual Bitmap capture(Scene& scene) = 0;
+    /// What one camera sees, without the widgets. Empty from a renderer that cannot draw off the screen.
+    virtual Bitmap capture_view(Scene& /*scene*/, Camera& /*camera*/, int /*width*/, int /*height*/) { return {}; }
 };
 
 }  // namespace brinehold

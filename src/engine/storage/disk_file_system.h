@@ -14,6 +14,7 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    std::string location() const override { return folder_.string(); }
     bool exists(const std::string& name) const override;
     std::vector<std::string> list() const override;
     Bytes read(const std::string& name) override;

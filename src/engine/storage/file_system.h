@@ -21,6 +21,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    /// Where the player would find it; empty if it is not on a disk.
+    virtual std::string location() const { return {}; }
     virtual bool exists(const std::string& name) const = 0;
     /// The names of all files, sorted.
     virtual std::vector<std::string> list() const = 0;

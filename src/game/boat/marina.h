@@ -58,6 +58,8 @@ public:
     // With the market, in game/career/marina_market.cpp.
     void generate_market_price(const metadata& species);
     void regenerate_market_prices();
+    /// 0 for a species that it does not trade.
+    float get_market_price(const std::string& id) const { return market_prices.get(id); }
 };
 
 }  // namespace brinehold

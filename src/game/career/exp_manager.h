@@ -65,6 +65,7 @@ private:
 
     Routine drain_additions(bool sport_fishing);
     const Refs<exp_bar>& bars_of(bool sport_fishing) const { return sport_fishing ? exp_bars_sport_fishing : exp_bars; }
+    void show_progress(bool sport_fishing, float running, float cap, float added);
     void set_sounding(bool sport_fishing, bool sounding);
 
     std::array<Track, 2> tracks_;

@@ -27,6 +27,8 @@ public:
     Ref<Text> name;
     Ref<Image> icon_market_indicator;
     Ref<Text> price, amount;
+    /// How much of the catch there is.
+    Ref<Text> stock;
     /// The share of the catch to sell.
     Ref<Slider> slider;
 

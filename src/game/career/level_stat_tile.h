@@ -22,8 +22,6 @@ enum class stat_type {
 /// One stat of the current boat, with the button that buys its next level.
 class level_stat_tile : public Component {
 public:
-    static constexpr int top_level = 10;
-
     stat_type type = stat_type::crew;
     Ref<Image> icon;
     Ref<Text> level, description;

@@ -24,7 +24,7 @@ public:
     Ref<Object> basic_chest_timer;
     Ref<Text> basic_chest_timer_text;
     /// Shown while chests of the kind are waiting, which open for free.
-    Ref<Object> claim_basic, claim_pro;
+    Ref<Object> claim_basic, claim_pro, claim_elite;
     /// The rating tile, and the tile that follows it once the game has been rated.
     Ref<Object> center_tile_rating, social_page;
     /// Until the timed chest.
@@ -43,7 +43,10 @@ public:
 
     void toggle_basic_chest();
     void toggle_pro_chest();
+    /// Always buys one, and opens it with any that are waiting.
     void toggle_elite_chest();
+    /// Opens the elite chests that were paid for and left unopened.
+    void claim_elite_chests();
     void toggle_auto_soak_20() { buy_tokens(small_pack); }
     void toggle_auto_soak_50() { buy_tokens(medium_pack); }
     void toggle_auto_soak_100() { buy_tokens(large_pack); }

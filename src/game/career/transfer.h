@@ -2,8 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+
+#include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
 
 namespace brinehold {
@@ -19,7 +20,9 @@ public:
     static constexpr float bonus_factor = 1.1618f;
     static constexpr int bonus_gold = 10;
 
+    /// The buying marina.
     Ref<Image> icon, flag_nation, flag_state;
+    Ref<Text> title;
     Ref<Rect> content;
     Refs<title_tile> title_tiles;
     Refs<fish_tile> fish_tiles;
@@ -49,11 +52,11 @@ private:
         std::string goods;
     };
 
-    void load_rows(std::vector<std::shared_ptr<fish_data>> stacks, Ref<transfer> owner);
+    void load_rows(const OrderedMap<std::shared_ptr<fish_data>>& stacks, Ref<transfer> owner);
     void offer_bonus(bool by_ad);
     Sale chosen() const;
     void deliver_rows();
-    void pay(const Sale& sale, const std::string& seller, const std::string& ending);
+    void settle(const Sale& sale, const std::string& seller, const std::string& ending);
 };
 
 }  // namespace brinehold

@@ -10,9 +10,9 @@
 
 namespace brinehold {
 
+class boat;
 class guage;
 class inventory_tile;
-class pin;
 class touchbox;
 class upgrade_menu;
 struct gear_data;
@@ -47,6 +47,8 @@ public:
 
     Ref<Object> inventory;
     Ref<Rect> inventory_content;
+    /// Shown while there is nothing to list.
+    Ref<Object> inventory_empty;
     Ref<brinehold::touchbox> touchbox;
     Ref<Object> prop_window_center, prop_window_side;
     Ref<Object> info_gear;
@@ -88,6 +90,7 @@ public:
     void snap_gear_capacity();
 
 private:
+    static boat& docked_boat();
     const std::shared_ptr<brinehold::gear_data>& viewed() const { return gear_data.at(gear_index); }
     void show_page(Ref<Object> page);
     void open_page(Ref<Object> page, bool with_capacity);

@@ -17,8 +17,11 @@ public:
     Refs<level_stat_tile> stats;
 
     void load_metadata();
-    void toggle_payment();
+    void toggle_payment() { set_payment(!paying_cash()); }
     bool paying_cash() const;
+
+private:
+    void set_payment(bool cash);
 };
 
 /// The gold price of any level but a stat's last.

@@ -111,6 +111,9 @@ public:
     /// None leaves no boat in play. The current boat is loaded anew.
     void set_current_boat(Ref<brinehold::boat> next);
 
+    /// The reward for a social login.
+    void SocialLoggedInHandler();
+
 private:
     void load_catalogue_and_player();
     void load_world();

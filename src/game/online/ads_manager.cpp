@@ -48,7 +48,7 @@ void AdsManager::load_metadata() {
     refill_rewarded_budget();
 
     VAR_start_time = scene().real_time();
-    VAR_gameplay_seconds = PREFS.get_float(play_time_key).value_or(0);
+    VAR_gameplay_seconds = preferences().get_float(play_time_key);
     start_routine(count_play_time());
 }
 
@@ -102,8 +102,8 @@ void AdsManager::SAVE_GP_TIME() {
     const float time = scene().real_time();
     VAR_gameplay_seconds += time - VAR_start_time;
     VAR_start_time = time;
-    PREFS.set(play_time_key, VAR_gameplay_seconds);
-    PREFS.flush();
+    preferences().set_float(play_time_key, VAR_gameplay_seconds);
+    SaveManager::instance->try_write(Preferences::file_name, [] { preferences().flush(); });
 }
 
 bool AdsManager::CHECK_AD_TIME() const { return VAR_gameplay_seconds / 60 > CONFIG_interstitual_ad_time; }

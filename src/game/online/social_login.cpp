@@ -2,6 +2,13 @@
 
 #include <utility>
 
+#include "game/core/game_manager.h"
+#include "game/save/save_manager.h"
+#include "game/ui/home.h"
+#include "game/ui/info_stripe.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/ui_hud.h"
+
 namespace brinehold {
 namespace {
 
@@ -34,6 +41,14 @@ void social_login::finish_login(SocialLoginResult result) {
     if (!network().logged_in()) return log_info("Social login failed.");
     log_info("Logged in to the social network.");
     EVENT_logged_in();
+}
+
+void GameManager::SocialLoggedInHandler() {
+    ui_hud& hud = *ui_hud::instance;
+    hud.info_stripe->send_message(hud.icon_gold, "You acquired 5 gold!",
+                                  [] { SaveManager::instance->apply_gold_profit(5, true); });
+    hud.main_menu->home->load_metadata();
+    SaveManager::instance->save_user_data();
 }
 
 }  // namespace brinehold
