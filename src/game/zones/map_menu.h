@@ -161,6 +161,7 @@ private:
     Ref<waypoint> claim_waypoint();
     void hide_waypoint_catcher();
     void set_waypoint_tracking(bool tracking);
+    void save_waypoints() const;
 
     bool can_quick_travel() const;
     float route_length() const;
@@ -168,6 +169,7 @@ private:
     bool test_route_fuel();
     void fix_leg();
 
+    void begin_auto_soak();
     bool within_soak_range(Vec3 point) const;
     bool test_line_reach() const;
     void place_trap(pin& trap);

@@ -47,6 +47,10 @@ public:
 
 private:
     void set_lines_shown(bool shown);
+    void swing(const char* state);
+
+    /// The swing that it is in or holding; none while it is stowed.
+    const char* swing_ = nullptr;
 };
 
 }  // namespace brinehold
