@@ -112,7 +112,8 @@ void tools::step(int by) {
 
 void tools::toggle_depth() {
     // A net cannot be towed on the surface.
-    const auto shallowest = selected_gear->metadata_gear->type == gear_type::net ? depth_profile::mid : depth_profile::top;
+    const auto shallowest =
+        selected_gear->metadata_gear->type == gear_type::net ? depth_profile::mid : depth_profile::top;
     if (++depth_index >= std::ssize(depth_names)) depth_index = int(shallowest);
     update_depth();
 }
