@@ -1,6 +1,7 @@
 #include "game/career/inventory_tile.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/gear_data.h"
+#include "game/core/gear_kinds.h"
 #include "game/core/metadata_gear.h"
 #include "game/save/save_manager.h"
 #include "game/ui/payment.h"

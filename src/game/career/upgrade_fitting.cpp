@@ -3,6 +3,7 @@
 #include "game/career/upgrade.h"
 #include "game/core/audio_manager.h"
 #include "game/core/gear_data.h"
+#include "game/core/gear_kinds.h"
 #include "game/core/metadata_gear.h"
 #include "game/save/save_manager.h"
 #include "game/ui/guage.h"
@@ -17,7 +18,8 @@ void tell(const char* message) { ui_hud::instance->info_stripe->send_message(mes
 
 /// These can be swapped for another of their kind at most, never taken off.
 bool is_permanent(gear_type type) {
-    return type == gear_type::engine || type == gear_type::insurance || type == gear_type::tow_service || is_davit(type);
+    return type == gear_type::engine || type == gear_type::insurance || type == gear_type::tow_service ||
+           is_davit(type);
 }
 
 }  // namespace
@@ -30,7 +32,8 @@ void upgrade::toggle_buy_cash() {
 
 void upgrade::toggle_buy_gold() {
     const int price = viewed()->profile.gold_value;
-    if (afford(Currency::gold, price) && add_gear() && pay(Currency::gold, price)) SaveManager::instance->save_progress();
+    if (afford(Currency::gold, price) && add_gear() && pay(Currency::gold, price))
+        SaveManager::instance->save_progress();
 }
 
 bool upgrade::add_gear() {
