@@ -18,6 +18,10 @@ public:
 
     const std::string& text() const { return text_; }
     void set_text(std::string text);
+    void set_font(Font font) {
+        font_ = font;
+        mesh = nullptr;
+    }
 
     Bounds bounds() const override;
     MeshPtr mesh_to_draw(float distance) override;

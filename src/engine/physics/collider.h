@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/physics/body.h"
 #include "engine/scene/object.h"
 
 namespace brinehold {

@@ -316,7 +316,7 @@ private:
     void set_thrust(float thrust);
     void end_towing();
     void forget_pin(pin& deployed_pin);
-    Routine reset_ropes_routine();
+    static Routine reset_ropes_routine(Ref<boat> owner);
 };
 
 }  // namespace brinehold

@@ -12,9 +12,11 @@ namespace brinehold {
 class boat;
 class davit;
 class pin;
+class RowStack;
 class tile_fish_entry;
 class tile_storage;
 class touchbox;
+enum class minigame_type;
 
 /// What a tap on the helm's prompt will do.
 enum class notification_type { info, dock, dinghy, tender };
@@ -168,6 +170,8 @@ public:
 private:
     void show_equipment_buttons(const boat& current);
     void show_steering_widgets();
+    void open_minigame(minigame_type job);
+    bool gear_in_reach() const;
     void steer();
     void run_auto_pilot();
     void update_gauges();
@@ -178,9 +182,8 @@ private:
     void offer_tapped_boat();
     /// Returns whether the panel is now open.
     bool toggle_side_panel(Object& panel);
-    void show_side_buttons(bool shown);
-    void add_storage_row(const std::string& title, int used, int capacity, float& y);
-    void add_species_rows(fish_type kind, float& y);
+    void add_storage_row(const std::string& title, int used, int capacity, RowStack& list);
+    void add_species_rows(fish_type kind, RowStack& list);
 };
 
 }  // namespace brinehold

@@ -35,6 +35,7 @@ public:
 
     Ref<Object> decal, decal_none;
     Ref<Slider> decal_slider_offset_x, decal_slider_offset_y, decal_slider_scale_x, decal_slider_scale_y;
+    Ref<Slider> decal_slider_transparency;
     Ref<ColorPicker> decal_color_picker;
     Ref<Image> decal_texture;
     Ref<Text> decal_part_title;
@@ -133,6 +134,7 @@ private:
     void step_decal_layer(int step);
     material_group& decal_group() const;
     DecalLayer edited_layer() const;
+    void set_decal_value(float& field, float value);
 };
 
 }  // namespace brinehold

@@ -7,8 +7,8 @@ namespace brinehold {
 class boat;
 class rig;
 
-/// The crane on a mother boat that lifts a dinghy aboard and launches it again. It must be on the object of its
-/// gear slot's rig or under it, and gets the trigger events of `beam`.
+/// The crane on a mother boat that lifts a dinghy aboard and launches it again. It shares the object of its
+/// gear slot's rig, whose trigger is the water that `beam` marks.
 class davit : public Component {
 public:
     /// Also takes super dinghies.
@@ -32,6 +32,7 @@ public:
     void on_trigger_enter(Collider& other) override;
     void on_trigger_exit(Collider& other) override;
     void on_update() override;
+    void on_late_update() override;
 
     /// Lifts the dinghy and puts the player on the mother boat.
     void load_boat(boat& dinghy);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/scene/object.h"
 
@@ -47,7 +47,7 @@ public:
 private:
     void calculate_prices();
     /// In cash, or without asking in gold. False if there is nothing to pay, or not enough to pay it with.
-    bool pay(int price, std::string_view sound);
+    bool pay(int price, const std::string& sound);
     void finish_service();
 };
 

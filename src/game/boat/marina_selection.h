@@ -10,6 +10,7 @@ namespace brinehold {
 class boat_point_tile;
 class fish_tile;
 class marina_tile;
+class RowStack;
 class title_tile;
 struct metadata;
 
@@ -32,8 +33,7 @@ public:
     void unload();
 
 private:
-    void release_rows();
-    void add_prices(const std::string& heading, const std::vector<metadata*>& species, float& y);
+    void add_prices(const std::string& heading, const std::vector<metadata*>& traded, RowStack& list);
 };
 
 }  // namespace brinehold

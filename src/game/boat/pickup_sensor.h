@@ -17,6 +17,7 @@ public:
     Ref<Collider> trigger;
 
     void on_enable() override;
+    void on_disable() override;
     void on_trigger_enter(Collider& other) override;
     void on_trigger_exit(Collider& other) override;
 

@@ -14,7 +14,7 @@
 namespace brinehold {
 
 class boat;
-class material_group;
+struct material_group;
 class pin;
 struct gear_data;
 

@@ -1,0 +1,59 @@
+#include "game/boat/marina_tile.h"
+
+#include <algorithm>
+#include "engine/widgets/widgets.h"
+#include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
+#include "game/boat/marina.h"
+#include "game/boat/marina_selection.h"
+#include "game/boat/material_flag.h"
+#include "game/career/career_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/ui/ui_hud.h"
+
+namespace brinehold {
+
+namespace {
+
+void show_flag(Image& picture, const std::string& name) {
+    const material_flag* design = name.empty() ? nullptr : ui_hud::instance->get_flag(name);
+    picture.set_shown(design != nullptr);
+    if (design) picture.sprite = design->texture;
+}
+
+}  // namespace
+
+void marina_tile::load_metadata() {
+    icon->sprite = marina->logo;
+    location->text = marina->location;
+    for (std::size_t i = 0; i < circles.size(); ++i) {
+        circles[i]->set_shown(i < marina->boat_points.size());
+        if (circles[i]->shown()) marina->boat_points[i]->load_state(*circles[i]);
+    }
+    show_flag(*flag_country, marina->flag_country_id);
+    show_flag(*flag_state, marina->flag_state_id);
+    button_market_chart->show();
+    button_boat->show();
+}
+
+void marina_tile::show_on_page(bool berths) {
+    marina_selection& page = *ui_hud::instance->marina_selection;
+    page.marina_tile->marina = marina;
+    page.marina_tile->icon->sprite = icon->sprite;
+    page.marina_tile->location->text = location->text;
+    page.boat_list->set_shown(berths);
+    page.market_prices->set_shown(!berths);
+}
+
+void marina_tile::toggle_marina_info() { marina->show_info(); }
+
+void marinas::load_metadata() {
+    const auto owned =
+        std::ranges::count_if(DataManager::instance->marina_list, [](Ref<marina> place) { return !place->locked; });
+    GameManager::instance->marina_unlock_count = int(owned);
+    CareerManager::instance->overwrite("marina_count", float(owned));
+    for (Ref<marina_tile> card : marina_tiles) card->load_metadata();
+}
+
+}  // namespace brinehold
