@@ -4,6 +4,7 @@
 
 namespace brinehold {
 
+class FramingCamera;
 class aquarium_fish;
 class aquarium_tile;
 struct metadata;
@@ -24,7 +25,8 @@ public:
     Ref<Object> start_target, center_target, away_target;
     /// What `vcam_fish` frames.
     Ref<Object> camera_target;
-    Ref<VirtualCamera> vcam, vcam_fish;
+    Ref<VirtualCamera> vcam;
+    Ref<FramingCamera> vcam_fish;
     Ref<ParticleSystem> ps_bubble;
 
     Refs<aquarium_tile> aquarium_tiles;

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "engine/base/input.h"
 #include "engine/scene/component.h"
 
 namespace brinehold {
+
+struct Pointer;
 
 /// The dial that sets the reel's drag. It turns freely, or between 6 or 8 detents, as the installed reel does.
 class drag_controller : public Component {
@@ -26,8 +27,8 @@ public:
     void load_metadata();
     /// Snaps the setting to a detent, draws it and sets the rig's drag.
     void update_fill_value(bool sound_enabled);
-    void hold_down(const Touch& finger);
-    void hold_up(const Touch& finger);
+    void hold_down(const Pointer& finger);
+    void hold_up(const Pointer& finger);
 
     void on_update() override;
 };

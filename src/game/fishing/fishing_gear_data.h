@@ -35,7 +35,7 @@ public:
     void update_profile();
     /// Becomes a new item of that record and tier; `isEmpty` stays. Throws for a tier that the record lacks.
     void load(const metadata_fishing_gear& record, int tier);
-    /// An item whose record or tier has left the catalogue is left without a key.
+    /// An item whose record or tier has left the catalogue comes back empty.
     void LOAD(const DATA_gear_fishing& saved);
     /// Binds the record named by `metadata_id`.
     void load_metadata();

@@ -91,8 +91,8 @@ public:
     void load_props();
     /// Moves an owned item, which must not be marked empty, into its slot; what was there goes to the inventory.
     void install_gear(TacklePtr item);
-    /// Empties the slot of the item's kind. With `store`, what was there goes to the inventory; otherwise it is lost.
-    void uninstall_gear(const fishing_gear_data& item, bool store);
+    /// Empties the slot of the item's kind. What was there does not go to the inventory.
+    void uninstall_gear(const fishing_gear_data& item);
     void reset();
     /// Returns every part to the inventory.
     void dismantle();
@@ -120,6 +120,7 @@ public:
     void free_models();
     /// When the rig leaves the spot: a trolling rod stays in its stand.
     void free_props();
+    void free_baits();
     void assign_reel(const fishing_gear_data& item);
     void assign_rod(const fishing_gear_data& item);
     void assign_lure(const fishing_gear_data& item);
@@ -143,9 +144,9 @@ private:
     TacklePtr* slot_for(fishing_gear_type kind);
     void load_lure_values();
     void load_bait_chances();
+    void take_chances(const fishing_gear_profile& tier);
     void mount_reel();
     void free_lures();
-    void free_baits();
     Object& rod_mount() const;
 
     /// The reel on show, which in the tacklebox need not be the installed one.

@@ -162,14 +162,19 @@ private:
     void follow_flight();
     void follow_rod_tip();
     void watch_lure(bool watching);
+    void stop_sounds();
+    /// Not so while an advert holds back the results, though the screen is still that of reeling.
+    bool lure_in_water() const;
 
     void work_lure();
     void read_gestures();
     Vec3 reel_pull();
     void move_lure();
+    void bend_rod();
     void measure_tensions();
     void play_reel_sounds();
     void wear_tackle();
+    void land_fish();
 
     RoutineHandle touch_cast_;
 };
