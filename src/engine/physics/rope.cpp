@@ -61,7 +61,8 @@ void Rope::restrain(float dt) {
     }
     if (aligns_load && along != Vec3{0}) {
         const Vec3 facing = normalized(hanger().forward() * Vec3{1, 0, 1});
-        load->turn_towards(from_to_rotation(axis::up, along) * look_rotation(facing), 8 * dt);
+        const Quat upright = look_rotation(facing) * from_to_rotation(load_axis, axis::up);
+        load->turn_towards(from_to_rotation(axis::up, along) * upright, 8 * dt);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/fishing/aquarium.h"
 
-#include <cmath>
-
 #include "engine/base/format.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/virtual_camera.h"
@@ -12,6 +10,7 @@
 #include "game/fishing/aquarium_fish.h"
 #include "game/fishing/fish.h"
 #include "game/fishing/fishing_context.h"
+#include "game/ui/row_stack.h"
 
 namespace brinehold {
 
@@ -32,18 +31,10 @@ std::string or_dash(const std::string& text) { return text.empty() ? "-" : text;
 }  // namespace
 
 void aquarium::load_data() {
-    float y = first_tile_y;
-    for (const auto& [id, record] : manager().aquarium_dictionary) {
-        if (!species_of(id)) continue;
-        auto& tile = ObjectManager::instance->tile_aquarium->take<aquarium_tile>();
-        tile.object().set_parent(content->object());
-        tile.load_metadata(record);
-        tile.rt->position = {0, y};
-        aquarium_tiles.push_back(tile);
-        y -= tile_step;
-    }
-    content->size.y = std::abs(y);
-    content->position.y = y;
+    RowStack rows(*content, first_tile_y, tile_step);
+    for (const auto& [id, record] : manager().aquarium_dictionary)
+        if (species_of(id)) rows.add(*ObjectManager::instance->tile_aquarium, aquarium_tiles).load_metadata(record);
+    rows.finish();
     hide();
 }
 

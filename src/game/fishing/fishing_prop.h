@@ -6,6 +6,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
+#include "game/boat/material_group.h"
 #include "game/boat/material_selection.h"
 
 namespace brinehold {

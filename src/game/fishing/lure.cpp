@@ -1,5 +1,6 @@
 #include "game/fishing/lure.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/animator.h"
 #include "game/fishing/fishing_context.h"

@@ -16,6 +16,7 @@
 #include "game/fishing/pole.h"
 #include "game/fishing/tacklebox_menu_tile.h"
 #include "game/ui/overlay.h"
+#include "game/ui/row_stack.h"
 
 namespace brinehold {
 
@@ -144,18 +145,14 @@ void tacklebox::load_sub_menu() {
     std::erase_if(listed, [&](const metadata_fishing_gear* record) { return record->sub_category != sub_category; });
     std::stable_sort(listed.begin(), listed.end(), sortByLevel);
 
-    for (const Ref<tacklebox_menu_tile>& tile : tacklebox_menu_tiles) tile->hide();
-    tacklebox_menu_tiles.clear();
+    release_rows(tacklebox_menu_tiles);
+    RowStack rows(*sub_menu_content, first_tile_y, tile_step);
     for (const metadata_fishing_gear* record : listed) {
-        auto& tile = ObjectManager::instance->tacklebox_menu_tile->take<tacklebox_menu_tile>();
+        tacklebox_menu_tile& tile = rows.add(*ObjectManager::instance->tacklebox_menu_tile, tacklebox_menu_tiles);
+        tile.index = int(tacklebox_menu_tiles.size()) - 1;
         tile.load_metadata(*record);
-        tile.object().set_parent(sub_menu_content->object());
-        tile.index = int(tacklebox_menu_tiles.size());
-        tile.rt->position = {0, first_tile_y - tile_step * float(tile.index)};
-        tacklebox_menu_tiles.push_back(tile);
     }
-    sub_menu_content->size.y = std::max(list_margin + tile_step * float(listed.size()), shortest_list);
-    sub_menu_content->position.y = -sub_menu_content->size.y / 2;
+    set_list_height(*sub_menu_content, std::max(list_margin + tile_step * float(listed.size()), shortest_list));
 }
 
 void tacklebox::snap_gear_index() {

@@ -6,7 +6,7 @@
 
 namespace brinehold {
 
-struct fishing_gear_data;
+class fishing_gear_data;
 
 /// A row of the install window for one owned part.
 class fishing_gear_tile : public Component {

@@ -7,8 +7,8 @@
 
 namespace brinehold {
 
-struct fishing_gear_data;
-struct fishing_profile;
+class fishing_gear_data;
+class fishing_profile;
 
 /// A chance of 0..1 as it reads on a gauge: "1.25%".
 std::string chance_text(float chance);

@@ -7,7 +7,7 @@
 
 namespace brinehold {
 
-struct fishing_gear_data;
+class fishing_gear_data;
 struct metadata;
 
 /// The most that a fish of the size class can weigh, in pounds; 0 if it is no size class.

@@ -21,8 +21,8 @@ class objectPooler;
 class order_tile;
 class pin;
 struct fish_data;
-struct fishing_gear_data;
-struct fishing_profile;
+class fishing_gear_data;
+class fishing_profile;
 struct metadata;
 
 /// The message strip. Messages queue, and each stays until it is tapped. A dialog is not queued: it takes the place

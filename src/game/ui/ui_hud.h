@@ -35,7 +35,7 @@ class tacklebox;
 class tools;
 class top_bar;
 class transfer;
-struct fishing_gear_data;
+class fishing_gear_data;
 struct material_flag;
 struct material_selection;
 struct metadata_gear;
