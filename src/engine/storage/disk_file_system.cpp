@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void fail(std::string_view action, const fs::path& path, int error = errno) {
-    throw StorageError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
 }
 
 class OpenFile {
@@ -93,7 +93,7 @@ void DiskFileSystem::write(const std::string& name, std::string_view contents) {
     try {
         write_and_sync(folder_ / draft, contents);
         rename(draft, name);
-    } catch (const StorageError&) {
+    } catch (const FileError&) {
         ::unlink((folder_ / draft).c_str());
         throw;
     }

@@ -9,7 +9,7 @@ namespace brinehold {
 /// The files of one folder on disk.
 class DiskFileSystem final : public FileSystem {
 public:
-    /// Makes the folder if need be. Throws StorageError when it cannot be made or written to.
+    /// Makes the folder if need be. Throws FileError when it cannot be made or written to.
     explicit DiskFileSystem(std::filesystem::path folder);
 
     const std::filesystem::path& folder() const { return folder_; }
@@ -26,7 +26,7 @@ private:
     std::filesystem::path folder_;
 };
 
-/// The whole of any file on disk. Throws StorageError.
+/// The whole of any file on disk. Throws FileError.
 Bytes read_file(const std::filesystem::path& path);
 
 }  // namespace brinehold

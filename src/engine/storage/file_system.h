@@ -16,7 +16,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The player's data folder: a flat set of files, each read and written whole. Failures throw StorageError.
+/// The file system itself failed, so the file may well be sound.
+class FileError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// The player's data folder: a flat set of files, each read and written whole. Failures throw FileError.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

@@ -39,14 +39,14 @@ void MemoryFileSystem::begin(std::string_view action, const std::string& name) {
     ++operations_;
     if (operations_ < first_failing_ || operations_ > last_failing_) return;
     ++failures_;
-    throw StorageError(fmt::format("Cannot {} {}: Input/output error", action, name));
+    throw FileError(fmt::format("Cannot {} {}: Input/output error", action, name));
 }
 
 std::map<std::string, Bytes>::iterator MemoryFileSystem::begin_on_existing(std::string_view action,
                                                                            const std::string& name) {
     begin(action, name);
     const auto file = files.find(name);
-    if (file == files.end()) throw StorageError(fmt::format("Cannot {} {}: No such file", action, name));
+    if (file == files.end()) throw FileError(fmt::format("Cannot {} {}: No such file", action, name));
     return file;
 }
 

@@ -22,25 +22,17 @@ TaggedFile decode(const Bytes& file) {
     return TaggedFile(std::move(body));
 }
 
-struct ScenePreferences : System {
-    explicit ScenePreferences(Scene& scene) : store(*scene.platform().files) {}
-    Preferences store;
-};
-
 }  // namespace
 
-Preferences& preferences() { return Scene::current().system<ScenePreferences>().store; }
+Preferences& preferences() { return *current_platform().preferences; }
 
 Preferences::Preferences(FileSystem& files) : files_(files) {
     if (!files.exists(file_name)) return;
     try {
-        condition_ = Condition::unreadable;
-        const Bytes file = files.read(file_name);
-        condition_ = Condition::damaged;
-        values_ = decode(file);
-        condition_ = Condition::sound;
+        values_ = decode(files.read(file_name));
     } catch (const StorageError& error) {
         log_warning(fmt::format("{} cannot be read. {}", file_name, error.what()));
+        condition_ = dynamic_cast<const FileError*>(&error) ? Condition::unreadable : Condition::damaged;
         damaged_file_in_place_ = condition_ == Condition::damaged;
     }
 }

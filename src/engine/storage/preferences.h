@@ -49,7 +49,7 @@ private:
     bool damaged_file_in_place_ = false;
 };
 
-/// The current scene's store, read from the player's data folder on first use.
+/// The current scene's store.
 Preferences& preferences();
 
 }  // namespace brinehold

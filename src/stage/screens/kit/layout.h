@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/widgets/rect.h"
+#include "engine/widgets/widget_layout.h"
 
 namespace brinehold {
 
@@ -45,7 +45,7 @@ private:
 };
 
 /// Lays its cells out side by side or downwards, and again whenever they show, hide or change their text.
-class LayoutStack : public Widget {
+class LayoutStack : public WidgetLayout {
 public:
     int axis = 0;
     float gap = 0;
@@ -58,7 +58,7 @@ public:
 
     /// What its cells need, padding included; 0 if one of them takes what there is.
     float wanted(int along) const;
-    void arrange();
+    void arrange() override;
 
     void on_create() override { arrange(); }
     void on_enable() override { arrange(); }
