@@ -70,6 +70,9 @@ public:
 
     /// Runs `write`, which changes the file `name`, and deals with its failure. False if it failed or saving is off.
     bool try_write(const std::string& name, const std::function<void()>& write);
+    /// Runs `read`, which decodes the file `name`. If that fails the player is told, a damaged file is set aside,
+    /// and the result is false.
+    bool try_read(const std::string& name, const std::function<void()>& read);
     /// Runs `apply`, which puts saved state into the game. Saves that it sets off on the way are skipped, because
     /// they would write a half-loaded game.
     void without_saving(const std::function<void()>& apply);
@@ -89,7 +92,7 @@ private:
     void note_version_and_place();
     void write_first_save();
     void restore_place();
-    void skip_used_sale_indices();
+    void check_preferences();
 
     std::set<std::string> unsaved_files_;  ///< Those whose last write failed.
     bool saves_protected_ = false;

@@ -1,0 +1,121 @@
+// The hooks through which the platform's cloud service backs the game up and restores it.
+
+#include "engine/base/log.h"
+#include "game/boat/boat.h"
+#include "game/boat/marina.h"
+#include "game/career/career_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/zq.h"
+#include "game/fishing/fishing_manager.h"
+#include "game/save/brinehold_player_data.h"
+#include "game/save/data_boat.h"
+#include "game/save/save_files.h"
+#include "game/save/save_manager.h"
+#include "game/save/serialized_save.h"
+#include "game/save/user_data.h"
+#include "game/ui/info_stripe.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/settings.h"
+#include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
+
+namespace brinehold {
+namespace {
+
+/// Decodes every file that a restore would load, before anything is given up for them.
+bool download_is_sound() {
+    FileSystem& files = data_folder();
+    try {
+        const int boats = decode_backup(files.read(backup_file), *SaveManager::instance).sale_count;
+        ZQ::FromByteArrayBinary<BRINEHOLD_PLAYER_DATA>(files.read(core_file));
+        for (int index = 0; index < std::min(boats, most_boats_ever); ++index) {
+            if (files.exists(boat_file(index))) ZQ::LoadFromFile<DATA_boat>(boat_file(index));
+        }
+        return true;
+    } catch (const StorageError& failure) {
+        log_warning(std::string("The cloud save cannot be restored. ") + failure.what());
+        return false;
+    }
+}
+
+/// Removes what loading the saves would add to instead of replace.
+void clear_running_game() {
+    GameManager::instance->set_current_boat(nullptr);
+    for (const auto& owned : std::vector(DataManager::instance->owned_boats)) {
+        SaveManager::instance->serialized_save->remove_from_game(*owned);
+    }
+    map_menu& chart = *ui_hud::instance->map_menu;
+    for (const auto& marker : std::array(chart.waypoints)) {
+        if (marker) chart.remove_waypoint(marker);
+    }
+    for (auto& [key, items] : FishingManager::instance->gear_inventory) items.clear();
+    for (ContractPtr* slot : CareerManager::instance->contract_slots()) *slot = std::make_shared<contract>();
+    CareerManager::instance->journal_list.clear();
+}
+
+/// Whatever screen was up may show a boat that is gone, so the game begins again from the home page.
+void show_restored_game() {
+    for (const auto& place : DataManager::instance->marinas_and_ports()) place->load_metadata();
+    DataManager::instance->park_owned_boats();
+    ui_hud& hud = *ui_hud::instance;
+    hud.main_menu->settings->update_all();
+    hud.gameplay_menu_state = menu_state::dock;
+    hud.switch_menu(menu_state::main_menu_home);
+}
+
+}  // namespace
+
+void SaveManager::MOBILE_write_backup() {
+    try_write(backup_file, [this] {
+        note_version_and_place();
+        data_folder().write(backup_file, encode_backup(*this));
+    });
+}
+
+bool SaveManager::MOBILE_load_backup() {
+    try {
+        static_cast<PlayerState&>(*this) = decode_backup(data_folder().read(backup_file), *this);
+        return true;
+    } catch (const StorageError& failure) {
+        log_warning(backup_file + ": " + failure.what());
+        return false;
+    }
+}
+
+void SaveManager::MOBILE_cloud_upload_success(DateTime timestamp) {
+    timestamp_cloud = timestamp;
+    const ui_hud& hud = *ui_hud::instance;
+    hud.info_stripe->send_message(hud.icon_info, "[SUCCESS]: Your cloud save has been updated.");
+    save_user_data();
+}
+
+void SaveManager::MOBILE_delete_backup() {
+    try {
+        data_folder().remove(backup_file);
+    } catch (const FileError&) {
+        log_warning("MOBILE_delete_backup DNE");
+    }
+}
+
+void DataManager::MOBILE_flush_save(DateTime timestamp) {
+    SaveManager& save = *SaveManager::instance;
+    if (!download_is_sound() || !save.MOBILE_load_backup()) return;
+    save.without_saving([&] {
+        clear_running_game();
+        save.load_core_data();
+        save.load_boats();
+        save.load_logs();
+    });
+    if (save.saves_protected()) return;
+
+    GameManager& game = *GameManager::instance;
+    if (!game.current_boat_point) game.current_boat_point = game.current_marina->boat_points.at(0);
+    save.timestamp_cloud = timestamp;
+    save.cloud_sync_enabled = true;
+    save.save_user_data();
+    show_restored_game();
+    ui_hud::instance->info_stripe->send_message("Your cloud save has been synced");
+}
+
+}  // namespace brinehold

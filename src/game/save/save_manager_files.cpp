@@ -1,0 +1,184 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
+#include "game/boat/marina.h"
+#include "game/career/career_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/save/save_files.h"
+#include "game/save/save_manager.h"
+#include "game/save/serialized_save.h"
+#include "game/save/user_data.h"
+#include "game/ui/info_stripe.h"
+#include "game/ui/ui_hud.h"
+
+namespace brinehold {
+namespace {
+
+void tell_player(std::string message) {
+    ui_hud::instance->info_stripe->send_message(ui_hud::instance->icon_info, std::move(message));
+}
+
+void tell_of_damage(const std::string& name) {
+    tell_player(fmt::format("The save file {} is damaged. It has been set aside, and the game goes on without it.", name));
+}
+
+}  // namespace
+
+// ---- Failures
+
+bool SaveManager::try_write(const std::string& name, const std::function<void()>& write) {
+    if (saves_protected_ || applying_saved_state_) return false;
+    try {
+        write();
+        unsaved_files_.erase(name);
+        return true;
+    } catch (const StorageError& failure) {
+        log_warning(failure.what());
+        // A full disk fails every save of every action; once is enough to hear of it.
+        if (unsaved_files_.empty()) tell_player("Your progress could not be saved. Check the free space on this device.");
+        unsaved_files_.insert(name);
+        return false;
+    }
+}
+
+bool SaveManager::try_read(const std::string& name, const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const FileError& failure) {
+        log_warning(failure.what());
+    } catch (const StorageError& damage) {
+        log_warning(fmt::format("{} cannot be decoded. {}", name, damage.what()));
+        if (try_write(name, [&] { data_folder().set_aside(name); })) {
+            tell_of_damage(name);
+            return false;
+        }
+    }
+    protect_saves();
+    return false;
+}
+
+void SaveManager::without_saving(const std::function<void()>& apply) {
+    const bool was_applying = std::exchange(applying_saved_state_, true);
+    try {
+        apply();
+    } catch (...) {
+        applying_saved_state_ = was_applying;
+        throw;
+    }
+    applying_saved_state_ = was_applying;
+}
+
+void SaveManager::protect_saves() {
+    if (std::exchange(saves_protected_, true)) return;
+    tell_player("Part of the game could not be loaded. To keep your saves safe, nothing is saved until you restart.");
+}
+
+// ---- The user data
+
+void SaveManager::save_user_data() {
+    try_write(Preferences::file_name, [this] {
+        note_version_and_place();
+        write_user_data(*this, preferences());
+        preferences().flush();
+    });
+}
+
+void SaveManager::load_user_data() {
+    check_preferences();
+    if (!has_user_data(preferences())) write_first_save();
+    // With saving off, not even a first save was stored, and the starting state stands.
+    if (!has_user_data(preferences())) return;
+    read_user_data(preferences(), *this);
+    restore_place();
+}
+
+void SaveManager::check_preferences() {
+    switch (preferences().condition()) {
+        case Preferences::Condition::sound: break;
+        case Preferences::Condition::damaged: tell_of_damage(Preferences::file_name); break;
+        case Preferences::Condition::unreadable: protect_saves(); break;
+    }
+}
+
+void SaveManager::write_first_save() {
+    // It may be only the preference store that is missing, so the other saves are left as they are.
+    const FileSystem& files = data_folder();
+    sale_count = std::max(sale_count, first_unused_sale_index(files));
+    save_user_data();
+    if (!files.exists(core_file) && !files.exists(older_core_file)) save_core_data();
+    if (!files.exists(journal_file)) save_logs();
+}
+
+void SaveManager::note_version_and_place() {
+    const GameManager& game = *GameManager::instance;
+    version_number = current_platform().version;
+    if (game.current_marina) current_marina = game.current_marina->object().name;
+    current_boat_point_index = game.current_boat_point ? game.current_boat_point->index : 0;
+}
+
+void SaveManager::restore_place() {
+    Ref<marina> place = DataManager::instance->marina_dictionary.get(current_marina);
+    auto berth = size_t(current_boat_point_index);
+    if (!place || berth >= place->boat_points.size()) {
+        place = DataManager::instance->marina_list.at(0);
+        berth = 0;
+    }
+    GameManager::instance->current_marina = place;
+    GameManager::instance->current_boat_point = place->boat_points.at(berth);
+}
+
+// ---- The player record and the boats
+
+void SaveManager::save_progress() {
+    if (const auto current = GameManager::instance->current_boat) save_boat(*current);
+    save_core_data();
+    save_user_data();
+}
+
+void SaveManager::save_core_data() { serialized_save->save_core_data(); }
+
+void SaveManager::load_core_data() {
+    if (data_folder().exists(core_file)) return serialized_save->load_core_data();
+    log_warning("Data DNE.");
+}
+
+void SaveManager::save_boat(boat& owned) { serialized_save->save_boat(owned); }
+
+void SaveManager::load_boats() {
+    sale_count = std::clamp(sale_count, 0, most_boats_ever);
+    for (int sale_index = 0; sale_index < sale_count; ++sale_index) load_boat(sale_index);
+}
+
+void SaveManager::load_boat(int sale_index) {
+    if (data_folder().exists(boat_file(sale_index))) return serialized_save->load_boat(sale_index);
+    log_info("Data DNE.");  // It was sold.
+}
+
+void SaveManager::delete_boat(boat& owned) { serialized_save->delete_boat(owned); }
+
+// ---- The journal
+
+void SaveManager::save_logs() {
+    try_write(journal_file,
+              [] { data_folder().write(journal_file, encode_journal(CareerManager::instance->journal_list)); });
+}
+
+void SaveManager::load_logs() {
+    if (!data_folder().exists(journal_file)) return;
+    try_read(journal_file, [] {
+        for (log_entry& day : decode_journal(data_folder().read(journal_file), now().date())) {
+            CareerManager::instance->journal_list.push_back(std::move(day));
+        }
+    });
+}
+
+}  // namespace brinehold
