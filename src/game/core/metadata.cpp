@@ -1,10 +1,10 @@
 #include "game/core/metadata.h"
 
+#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 
 #include "engine/base/format.h"

@@ -12,8 +12,16 @@ using enum weather_type;
 constexpr int automatic = -1;
 
 /// In the order of the setting's labels, which name the rainy and the snowy night before the day.
-constexpr std::array fixed_looks{dawn,         day,   evening, night, cloudy_day, cloudy_night, cloudy_rain_night,
-                                 cloudy_rain_day, cloudy_snow_night, cloudy_snow_day};
+constexpr std::array fixed_looks{dawn,
+                                 day,
+                                 evening,
+                                 night,
+                                 cloudy_day,
+                                 cloudy_night,
+                                 cloudy_rain_night,
+                                 cloudy_rain_day,
+                                 cloudy_snow_night,
+                                 cloudy_snow_day};
 
 weather_type weather_by_the_clock(const PlayerState& player, int hour) {
     const bool dark = hour < 6 || hour >= 20;

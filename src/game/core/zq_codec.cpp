@@ -58,7 +58,8 @@ const std::string ZQ::encryptionKey = BRINEHOLD_SAVE_KEY;
 
 Bytes ZQ::Compress(std::string_view data) {
     z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip_window_bits, default_memory_level, Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip_window_bits, default_memory_level,
+                 Z_DEFAULT_STRATEGY);
     return pump(stream, data, deflate, deflateEnd);
 }
 

@@ -70,7 +70,7 @@ public:
     OrderedMap<Ref<ZQ_UI>> ref_DICT;  ///< The children by id.
     Refs<Object> ref_GO;              ///< What the GO commands switch.
 
-    bool TWEEN_active = false;           ///< Showing and hiding slide it.
+    bool TWEEN_active = false;          ///< Showing and hiding slide it.
     Vec3 TWEEN_start{0}, TWEEN_end{0};  ///< Its hidden and shown positions.
     std::vector<Vec3> TWEEN_target;
     int TWEEN_index = 0;
@@ -78,7 +78,7 @@ public:
 
     std::vector<UI_STATE> ref_STATE_LIST;
     OrderedMap<UI_STATE> ref_STATE;
-    bool CONFIG_always_on = false;            ///< Hiding never deactivates it.
+    bool CONFIG_always_on = false;           ///< Hiding never deactivates it.
     UI_STATE VAR_state, VAR_state_previous;  ///< An empty id is no state.
     bool VAR_tween_deactivate = false;       ///< The slide out is to end by deactivating it.
     Event<> EVENT_UI;                        ///< Raised by `INPUTFIELD_SET_VALUE`.

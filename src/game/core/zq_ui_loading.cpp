@@ -25,7 +25,8 @@ void ZQ_UI_LOADING::on_create() {
 void ZQ_UI_LOADING::on_update() {
     Slider& slider = *child(bar).ref_SLIDER;
     const bool full = VAR_progress >= 1;
-    slider.set_value(full ? 1 : smooth_damp(slider.value(), VAR_progress, VAR_velocity, bar_smooth_seconds, frame_time()));
+    slider.set_value(full ? 1
+                          : smooth_damp(slider.value(), VAR_progress, VAR_velocity, bar_smooth_seconds, frame_time()));
     child(percentage).TEXT_set(std::to_string(int(slider.value() * 100)));
 }
 

@@ -173,7 +173,8 @@ void load_location(const DATA_boat& record, boat& owned) {
     const Ref<marina> place = DataManager::instance->marina_dictionary.get(record.LOCATION_ID);
     if (!place) return log_warning("load_boats() Error: marina id " + record.LOCATION_ID + " DNE");
     const auto index = size_t(record.LOCATION_INDEX);
-    if (index < place->boat_points.size() && !place->boat_points[index]->boat) place->boat_points[index]->load_boat(owned);
+    if (index < place->boat_points.size() && !place->boat_points[index]->boat)
+        place->boat_points[index]->load_boat(owned);
 }
 
 void load_equipment(const DATA_boat& record, boat& owned) {

@@ -7,7 +7,11 @@
 namespace brinehold {
 
 DATA_gear_fishing::DATA_gear_fishing(const fishing_gear_data& item)
-    : EMPTY(item.isEmpty), ID(item.id), ID_METADATA(item.metadata_id), INDEX_TIER(item.tier_index), HEALTH(item.health) {}
+    : EMPTY(item.isEmpty),
+      ID(item.id),
+      ID_METADATA(item.metadata_id),
+      INDEX_TIER(item.tier_index),
+      HEALTH(item.health) {}
 
 bool DATA_gear_fishing::in_catalogue() const {
     const metadata_fishing_gear* record = FishingManager::instance->get_gear(ID_METADATA);

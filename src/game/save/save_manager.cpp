@@ -33,10 +33,9 @@ void SaveManager::on_create() {
 
 void SaveManager::load_defaults() {
     const DateTime a_week_ago = now().add_days(-7);
-    for (DateTime* clock :
-         {&timestamp_cloud, &pro_chest_time_stamp, &basic_chest_time_stamp, &weekly_reward_time_stamp,
-          &hotspot_normal_time_stamp, &hotspot_fast_time_stamp, &hotspot_slow_time_stamp, &chest_spawn_timestamp,
-          &metric_reset_timestamp, &last_logged_in_timestamp}) {
+    for (DateTime* clock : {&timestamp_cloud, &pro_chest_time_stamp, &basic_chest_time_stamp, &weekly_reward_time_stamp,
+                            &hotspot_normal_time_stamp, &hotspot_fast_time_stamp, &hotspot_slow_time_stamp,
+                            &chest_spawn_timestamp, &metric_reset_timestamp, &last_logged_in_timestamp}) {
         *clock = a_week_ago;
     }
 }

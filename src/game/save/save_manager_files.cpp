@@ -27,7 +27,8 @@ void tell_player(std::string message) {
 }
 
 void tell_of_damage(const std::string& name) {
-    tell_player(fmt::format("The save file {} is damaged. It has been set aside, and the game goes on without it.", name));
+    tell_player(
+        fmt::format("The save file {} is damaged. It has been set aside, and the game goes on without it.", name));
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ bool SaveManager::try_write(const std::string& name, const std::function<void()>
     } catch (const StorageError& failure) {
         log_warning(failure.what());
         // A full disk fails every save of every action; once is enough to hear of it.
-        if (unsaved_files_.empty()) tell_player("Your progress could not be saved. Check the free space on this device.");
+        if (unsaved_files_.empty())
+            tell_player("Your progress could not be saved. Check the free space on this device.");
         unsaved_files_.insert(name);
         return false;
     }

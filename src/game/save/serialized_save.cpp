@@ -25,7 +25,8 @@ void remove_if_present(const std::string& name) {
 template <class Record>
 std::optional<Record> read_record(const std::string& name) {
     std::optional<Record> record;
-    if (data_folder().exists(name)) SaveManager::instance->try_read(name, [&] { record = ZQ::LoadFromFile<Record>(name); });
+    if (data_folder().exists(name))
+        SaveManager::instance->try_read(name, [&] { record = ZQ::LoadFromFile<Record>(name); });
     return record;
 }
 

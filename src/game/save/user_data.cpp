@@ -84,8 +84,14 @@ const Key keys[] = {
     {.name = "timestamp_cloud", .field = &PlayerState::timestamp_cloud, .since = 5.17f},
     {.name = "ao_enabled", .field = &PlayerState::ao_enabled, .since = 5.18f},
     {.name = "is_beta_player", .field = &PlayerState::is_beta_player, .since = 6.0f},
-    {.name = "ad_login_timestamp", .field = &PlayerState::ad_login_timestamp, .may_be_absent = true, .in_backup = false},
-    {.name = "ad_rewarded_timestamp", .field = &PlayerState::ad_rewarded_timestamp, .may_be_absent = true, .in_backup = false},
+    {.name = "ad_login_timestamp",
+     .field = &PlayerState::ad_login_timestamp,
+     .may_be_absent = true,
+     .in_backup = false},
+    {.name = "ad_rewarded_timestamp",
+     .field = &PlayerState::ad_rewarded_timestamp,
+     .may_be_absent = true,
+     .in_backup = false},
     {.name = "ad_rewarded_count", .field = &PlayerState::ad_rewarded_count, .may_be_absent = true, .in_backup = false},
 };
 
