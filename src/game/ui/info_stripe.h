@@ -35,14 +35,14 @@ public:
 
     // ---- Messages
 
-    /// With `post`, the callback runs once the card has closed; otherwise as it is tapped.
+    /// With `post_event`, the callback runs once the card has closed; otherwise as it is tapped.
     void send_message(std::string str, Action<> on_tap = {});
-    void send_message(Sprite sprite, std::string str, Action<> on_tap = {}, bool post = false);
+    void send_message(Sprite sprite, std::string str, Action<> on_tap = {}, bool post_event = false);
     /// Shown as a flag.
-    void send_message(TexturePtr texture, std::string str, Action<> on_tap = {}, bool post = false);
-    void send_message(const metadata_achievement& data, Action<> on_tap = {}, bool post = false);
+    void send_message(TexturePtr texture, std::string str, Action<> on_tap = {}, bool post_event = false);
+    void send_message(const metadata_achievement& data, Action<> on_tap = {}, bool post_event = false);
     /// Shown as completed.
-    void send_message(std::shared_ptr<contract> completed, Action<> on_tap = {}, bool post = false);
+    void send_message(std::shared_ptr<contract> completed, Action<> on_tap = {}, bool post_event = false);
     void send_yes_no(std::string str, Action<> callback_yes, Action<> callback_no = {});
 
     /// Shows the first message in the queue, or closes the strip if there is none.
@@ -60,12 +60,10 @@ public:
 
     /// With the states "open" and "close".
     Ref<Animator> anim;
-    /// Lies behind the windows, and closes those that enable it.
+    /// Lies behind the windows that can be closed by tapping beside them.
     Ref<Button> guard;
     /// The tap area of a message card.
     Ref<Object> button;
-    /// Covers the strip while it closes.
-    Ref<Object> shutter;
     /// Every window, and the parts of them that only some openers show.
     Refs<Object> windows, optional_parts;
     std::deque<message_packet> queue;
@@ -242,16 +240,17 @@ private:
     enum class Guard { off, on };
 
     void post(message_packet packet);
-    void open_window(Object& window, Guard guarded = Guard::off);
+    /// Takes an answered message off the queue, and runs its callback if that has not run yet.
+    void retire_head();
+    void open_window(Object& window, Guard beside = Guard::off);
     void show_achievement(const metadata_achievement& data);
     /// Sends a message that takes the dialog's place.
     void reply(std::string str);
     /// Pays, or gives way to the store.
     bool charge(Currency currency, int price);
-    void show_port_price(int gold);
+    void show_port_kind(marina& place);
     void show_berths(marina& place);
-    void unlock_port(marina& place);
-    void unlock_marina(marina& place);
+    void reward_new_marina(const marina& place);
     void finish_rod_purchase();
     void fill_contract_card(const contract& shown, objectPooler& rows);
     int levels_to_buy() const;
@@ -260,6 +259,7 @@ private:
     bool showing_head_ = false;
     /// It has been answered, and leaves the queue whatever shows next.
     bool head_answered_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace brinehold

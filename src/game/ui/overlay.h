@@ -54,7 +54,7 @@ public:
 private:
     void flash(const char* state);
     void show_catch(metadata* species, int count, float x);
-    void test_water();
+    bool view_is_under_water();
 };
 
 }  // namespace brinehold

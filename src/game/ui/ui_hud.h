@@ -133,6 +133,8 @@ public:
 
 private:
     Routine back_routine();
+    /// The state itself or, if it shows a berth and there is none, the nearest that can be shown.
+    brinehold::menu_state showable(brinehold::menu_state state) const;
 };
 
 }  // namespace brinehold

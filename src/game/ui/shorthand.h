@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/save/save_manager.h"
+#include "game/ui/ui_hud.h"
+
+// Short names for what nearly every line of the screens' sources reaches for.
+namespace brinehold::shorthand {
+
+inline GameManager& game() { return *GameManager::instance; }
+inline SaveManager& player() { return *SaveManager::instance; }
+inline ui_hud& hud() { return *ui_hud::instance; }
+inline AudioManager& audio() { return *AudioManager::instance; }
+inline boat& current_boat() { return *game().current_boat; }
+inline rig_camera& camera_rig() { return *game().rig_camera; }
+
+}  // namespace brinehold::shorthand
