@@ -5,9 +5,6 @@
 // The builders of the game scene, one for each area, in the order in which they run.
 namespace brinehold {
 
-/// Shows the loading screen, which goes on to load the game scene.
-void build_boot_scene(Scene& scene);
-
 void build_core(Stage& stage);
 void build_sounds(Stage& stage);
 void build_cameras(Stage& stage);

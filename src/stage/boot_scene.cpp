@@ -1,8 +1,8 @@
 #include "engine/storage/content.h"
 #include "game/core/loading.h"
 #include "game/core/loading_spinner.h"
-#include "stage/areas.h"
 #include "stage/screens/kit/kit.h"
+#include "stage/stage.h"
 
 namespace brinehold {
 namespace {

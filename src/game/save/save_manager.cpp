@@ -19,7 +19,7 @@ template <class Amount>
 void set_balance(Amount& balance, Amount amount, bool with_sound) {
     if (with_sound) AudioManager::instance->Play("fx_cash_register");
     balance = amount;
-    ui_hud::instance->top_bar->load_metadata();
+    if (ui_hud::instance) ui_hud::instance->top_bar->load_metadata();
 }
 
 }  // namespace

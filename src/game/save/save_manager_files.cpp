@@ -23,7 +23,7 @@ namespace brinehold {
 namespace {
 
 void tell_player(std::string message) {
-    ui_hud::instance->info_stripe->send_message(ui_hud::instance->icon_info, std::move(message));
+    if (const auto hud = ui_hud::instance) hud->info_stripe->send_message(hud->icon_info, std::move(message));
 }
 
 void tell_of_damage(const std::string& name) {

@@ -5,7 +5,7 @@
 
 #include "engine/storage/disk_file_system.h"
 #include "engine/storage/memory_file_system.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace brinehold {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/storage/content.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace brinehold {
 namespace {
