@@ -36,6 +36,9 @@ struct GraphicsSettings {
     int quality = 3;
     /// The world is drawn at this share of the screen's width and height; widgets always at the whole.
     float render_scale = 1;
+
+    /// `quality`, brought into range.
+    std::size_t level() const { return std::size_t(glm::clamp(quality, 0, int(quality_names.size()) - 1)); }
 };
 
 /// Everything that there is to draw: `graphics()`, or `scene.system<Graphics>()`. It runs the virtual cameras and the
