@@ -64,9 +64,9 @@ void add_main_panel(Stage& stage, Panel page, career& s) {
     add_tracks(stage, main, s);
     add_reward_track(main, s);
     const Panel doors = main.row(theme::margin);
-    doors.button(icon::file_sign, "Contracts", BIND(s, toggle_contracts)).height(64).grow();
-    doors.button(icon::medal, "Achievements", BIND(s, toggle_achievements)).height(64).grow();
-    doors.button(icon::fishbowl, "Aquarium", BIND(s, toggle_aquarium)).height(64).grow();
+    doors.button(icon::file_document, "Contracts", BIND(s, toggle_contracts)).height(64).grow();
+    doors.button(icon::trophy, "Achievements", BIND(s, toggle_achievements)).height(64).grow();
+    doors.button(icon::fish, "Aquarium", BIND(s, toggle_aquarium)).height(64).grow();
 }
 
 contract_tile& add_contract_tile(Panel row) {
@@ -85,7 +85,7 @@ contract_tile& add_contract_tile(Panel row) {
     tile.icon = job.icon({}, 96);
     tile.cash = job.title().color(theme::brass).centred();
     tile.exp = job.heading().color(theme::lagoon).centred();
-    job.button(icon::clipboard_list, "Orders", BIND(tile, toggle_contract));
+    job.button(icon::clipboard_text, "Orders", BIND(tile, toggle_contract));
     return tile;
 }
 
@@ -101,11 +101,11 @@ void add_contracts_panel(Panel page, career& s) {
 }
 
 Sprite medal_picture() {
-    static const Sprite medal = art::drawing(
-        R"(<path d="M11 2h10l7 18l-9 4z" fill="#4fd1d9"/><path d="M37 2H27l-7 18l9 4z" fill="#ff9180"/>)"
-        R"(<circle cx="24" cy="31" r="15" fill="#d9952b"/><circle cx="24" cy="31" r="12" fill="#ffd272"/>)"
-        R"(<path d="M24 22l2.7 5.8l6.2.7l-4.6 4.3l1.2 6.2l-5.5-3.1l-5.5 3.1l1.2-6.2l-4.6-4.3l6.2-.7z")"
-        R"( fill="#d9952b"/>)");
+    static const Sprite medal =
+        art::drawing(R"(<path d="M11 2h10l7 18l-9 4z" fill="#4fd1d9"/><path d="M37 2H27l-7 18l9 4z" fill="#ff9180"/>)"
+                     R"(<circle cx="24" cy="31" r="15" fill="#d9952b"/><circle cx="24" cy="31" r="12" fill="#ffd272"/>)"
+                     R"(<path d="M24 22l2.7 5.8l6.2.7l-4.6 4.3l1.2 6.2l-5.5-3.1l-5.5 3.1l1.2-6.2l-4.6-4.3l6.2-.7z")"
+                     R"( fill="#d9952b"/>)");
     return medal;
 }
 

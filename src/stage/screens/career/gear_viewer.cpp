@@ -55,7 +55,7 @@ void add_actions(Panel card, upgrade& s) {
     s.button_buy_gold = gold;
     s.gold = gold.its_text();
     s.button_install = row.primary_button(icon::wrench, "Install", BIND(s, toggle_install)).grow();
-    s.button_installed = row.button(icon::check_bold, "Installed", BIND(s, toggle_uninstall)).grow();
+    s.button_installed = row.button(icon::check, "Installed", BIND(s, toggle_uninstall)).grow();
     const auto requirement = row.button(icon::lock, "RIG REQUIRED", BIND(s, toggle_requirement), Tone::danger).grow();
     s.requirement = requirement;
     s.requirement_text = requirement.its_text();

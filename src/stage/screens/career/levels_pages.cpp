@@ -34,7 +34,7 @@ Tile& add_stat_tile(Panel parent, const StatLook& look) {
 
     const auto buy = body.row(3).size(72, theme::touch).pack(Pack::centre);
     buy.ground(theme::steel, theme::control_radius, theme::brass);
-    tile.plus_sign = buy.icon(icon::plus_thick, 26).color(theme::brass);
+    tile.plus_sign = buy.icon(icon::plus, 26).color(theme::brass);
     const auto gold = buy.text({}, theme::button).centred().stretch(26, 0, 4, 0);
     gold.icon(art::coin(Currency::gold), 20).at(Anchor::left, {-20, 0});
     tile.gold_amount = gold;
@@ -76,7 +76,7 @@ void build_levels_page(Stage& stage, Panel page) {
         {shellfish_quota, art::shell(), "Shellfish quota", "Land more clams and scallops.",
          "The last level doubles the quota."},
         {hull, icon::shield, "Hull", "Wear more slowly.", "The last level ends all wear."},
-        {crew, icon::account_group, "Crew", "Work the gear faster.", "The last level makes the fastest crew."},
+        {crew, icon::account_multiple, "Crew", "Work the gear faster.", "The last level makes the fastest crew."},
     }};
 
     const Panel card = page.card(Anchor::centre, {936, 456}).hidden();
@@ -99,8 +99,8 @@ void build_captain_page(Stage& stage, Panel page) {
     captain.description = card.paragraph("What the captain learns stays with this boat, and adds to its levels.").fit();
 
     captain.stat_commericial = add_stat_tile<avatar_stat_tile>(
-        card.row().height(82), {stat_type::fish_quota, icon::license, "Commercial licence", "Raises the fish quota.",
-                                "The last level doubles the quota."});
+        card.row().height(82), {stat_type::fish_quota, icon::certificate, "Commercial licence",
+                                "Raises the fish quota.", "The last level doubles the quota."});
     captain.stat_sportfishing = add_stat_tile<avatar_stat_tile>(
         card.row().height(82), {stat_type::storage, art::rod(), "Sport fishing", "Ices down more catch in the hold.",
                                 "The last level doubles the hold."});

@@ -41,7 +41,7 @@ void add_totals(Panel area, transfer& s) {
     money.heading("Total").fit();
     add_total(money.text({}, {Font::bold, 30, theme::brass}).right(), s.ref_TEXT_TOTAL_CASH, s.ref_TYPEWRITER_CASH);
 
-    const auto go = card.primary_button(icon::check_bold, "Continue", BIND(s, toggle_continue, false)).keys({Key::enter});
+    const auto go = card.primary_button(icon::check, "Continue", BIND(s, toggle_continue, false)).keys({Key::enter});
     live(go.its_text(), [&s] { return s.ref_TEXT_TOTAL_LBS->text == "0" ? "Continue without selling" : "Sell"; });
     add_bonus_offer(card, s);
 }
@@ -75,7 +75,7 @@ void add_receipt(Panel area, results& s) {
     const Panel foot = slip.row();
     foot.number("TOTAL").color(ink).fit();
     s.receipt_total = foot.number().color(ink).right();
-    slip.primary_button(icon::check_bold, "Continue", BIND(s, toggle_continue)).keys({Key::enter, Key::space});
+    slip.primary_button(icon::check, "Continue", BIND(s, toggle_continue)).keys({Key::enter, Key::space});
 }
 
 }  // namespace
@@ -106,7 +106,8 @@ void build_results_screen(Stage& stage) {
     s.total = takings.hero();
     s.contract_progress = takings.paragraph({}, {Font::medium, 14, theme::kelp}).fit();
     exp_bar& bar = add_exp_bar(stage, takings.box().height(40).rect(), false);
-    bar.exp_total = takings.text({}, theme::button).color(theme::lagoon).right().width(140).at(Anchor::top_right, {16, 10});
+    bar.exp_total =
+        takings.text({}, theme::button).color(theme::lagoon).right().width(140).at(Anchor::top_right, {16, 10});
 
     auto& pools = stage.single<ObjectManager>();
     pools.receipt_entry = pools.add_pool(0, build_receipt_entry);

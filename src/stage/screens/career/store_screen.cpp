@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include <string>
 
 #include "game/career/loot_scene.h"
@@ -31,20 +32,25 @@ void add_way_to_earn(Panel row, Sprite symbol, const char* title, const char* ho
 }
 
 void add_gold_page(Panel store, purchase& s) {
-    const Panel page = add_page(store, s.gold, "Gold", "Nothing here is sold for real money. This is how gold is earned:");
+    const Panel page =
+        add_page(store, s.gold, "Gold", "Nothing here is sold for real money. This is how gold is earned:");
     const Panel upper = page.row().grow(), lower = page.row().grow();
-    add_way_to_earn(upper, icon::medal, "Achievements", "Every one pays gold. They are listed on the career page.");
-    add_way_to_earn(upper, art::chest(), "Basic chests", "Nearly all hold a little gold, and every level brings a chest.");
-    add_way_to_earn(lower, icon::fishbowl, "The aquarium", "Land a new species with the rod, and claim its gold there.");
-    add_way_to_earn(lower, icon::map_search, "Drifting chests", "They turn up on the map. Steer alongside and haul them in.");
+    add_way_to_earn(upper, icon::trophy, "Achievements", "Every one pays gold. They are listed on the career page.");
+    add_way_to_earn(upper, art::chest(), "Basic chests",
+                    "Nearly all hold a little gold, and every level brings a chest.");
+    add_way_to_earn(lower, icon::fish, "The aquarium", "Land a new species with the rod, and claim its gold there.");
+    add_way_to_earn(lower, icon::map, "Drifting chests", "They turn up on the map. Steer alongside and haul them in.");
 }
 
 void add_cash_page(Panel store, purchase& s) {
     const Panel page = add_page(store, s.cash, "Cash", "Cash comes out of the sea. This is how it is earned:");
     const Panel upper = page.row().grow(), lower = page.row().grow();
-    add_way_to_earn(upper, art::trap(), "Sell your catch", "Fill the hold with traps, nets, lines or the rod, and dock.");
-    add_way_to_earn(upper, icon::chart_line, "Watch the market", "Marinas pay different prices, which change every 8 hours.");
-    add_way_to_earn(lower, icon::file_sign, "Take contracts", "Ask for work on the radio. It pays on top of the sale.");
+    add_way_to_earn(upper, art::trap(), "Sell your catch",
+                    "Fill the hold with traps, nets, lines or the rod, and dock.");
+    add_way_to_earn(upper, icon::chart_line, "Watch the market",
+                    "Marinas pay different prices, which change every 8 hours.");
+    add_way_to_earn(lower, icon::file_document, "Take contracts",
+                    "Ask for work on the radio. It pays on top of the sale.");
     add_way_to_earn(lower, art::chest(), "Open chests", "Levels and the reward track bring chests with cash inside.");
 }
 
@@ -58,12 +64,14 @@ Panel add_offer(Panel row, Sprite picture, std::string name, std::string words) 
 }
 
 /// Gives the button that opens the waiting chests, which stands in for the one that buys.
-Panel add_chest(Panel row, chest_type kind, const char* name, const char* holds, int price, Action<> buy, Action<> claim) {
+Panel add_chest(Panel row, chest_type kind, const char* name, const char* holds, int price, Action<> buy,
+                Action<> claim) {
     const Panel tile = add_offer(row, chest_picture(kind), name, holds);
     const auto waiting = [kind] { return fmt::format("Open {} free", loot_scene::pending(kind)); };
-    const auto open = tile.primary_button(icon::lock_open_variant, "Open", std::move(claim));
+    const auto open = tile.primary_button(icon::lock_open, "Open", std::move(claim));
     live(open.its_text(), waiting);
-    const auto price_tag = tile.price_button("Buy", Currency::gold, std::to_string(price), std::move(buy), Tone::secondary);
+    const auto price_tag =
+        tile.price_button("Buy", Currency::gold, std::to_string(price), std::move(buy), Tone::secondary);
     show_while(price_tag, [open = Ref(open.object())] { return !open->shown(); });
     return open;
 }
@@ -109,8 +117,11 @@ void add_earn_page(Panel store, purchase& s, MobileServicesManager& links) {
     s.social_page = thanks;
 
     if (!s.tidepost_link().empty()) {
-        const std::string reward = fmt::format("Our other game. The first look pays {} gold.", purchase::tidepost_reward_gold);
-        add_offer(row, art::lighthouse(), "Tidepost", reward).width(256).button(icon::open_in_new, "Visit", BIND(s, toggle_tidepost));
+        const std::string reward =
+            fmt::format("Our other game. The first look pays {} gold.", purchase::tidepost_reward_gold);
+        add_offer(row, art::lighthouse(), "Tidepost", reward)
+            .width(256)
+            .button(icon::open_in_new, "Visit", BIND(s, toggle_tidepost));
     }
     if (s.scene().platform().device->kind() != PlatformKind::desktop) {
         add_offer(row, icon::message_text, "Tell a friend", "Send a text message.")
@@ -158,10 +169,11 @@ void build_chest_screen(Stage& stage) {
 
     const Panel buttons = page.row(theme::margin).at(Anchor::bottom, {0, 28});
     s.button_open_chest =
-        buttons.primary_button(icon::lock_open_variant, "Open", BIND(s, toggle_open_chest)).size(190, 56).keys({Key::enter});
+        buttons.primary_button(icon::lock_open, "Open", BIND(s, toggle_open_chest)).size(190, 56).keys({Key::enter});
     s.button_open_all = buttons.button({}, "Open all", BIND(s, toggle_open_all_chests)).size(190, 56);
-    s.button_queue_next =
-        buttons.primary_button(icon::chevron_right, "Next", BIND(s, toggle_queue_next)).size(190, 56).keys({Key::enter});
+    s.button_queue_next = buttons.primary_button(icon::chevron_right, "Next", BIND(s, toggle_queue_next))
+                              .size(190, 56)
+                              .keys({Key::enter});
 }
 
 }  // namespace brinehold

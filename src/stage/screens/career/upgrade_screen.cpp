@@ -32,12 +32,12 @@ void add_main_page(Panel page, upgrade& s) {
     const Panel tiles = page.row(10).at(Anchor::bottom);
     s.main_menu = tiles;
     s.button_traps = add_menu_tile(tiles, art::trap(), "Traps & nets", traps, BIND(s, load_gear_menu, "traps"));
-    s.button_rigs = add_menu_tile(tiles, icon::crane, "Rigs", rigs, BIND(s, load_gear_menu, "rigs"));
+    s.button_rigs = add_menu_tile(tiles, art::derrick(), "Rigs", rigs, BIND(s, load_gear_menu, "rigs"));
     s.button_engine = add_menu_tile(tiles, icon::engine, "Engine", engine, BIND(s, load_gear_menu, "engine"));
     s.button_extras = add_menu_tile(tiles, icon::radar, "Extras", extras, BIND(s, load_gear_menu, "extras"));
-    s.button_upgrade = add_menu_tile(tiles, icon::chevron_triple_up, "Levels", quota, BIND(s, load_upgrade_menu));
+    s.button_upgrade = add_menu_tile(tiles, icon::chevron_double_up, "Levels", quota, BIND(s, load_upgrade_menu));
     s.button_captains = add_menu_tile(tiles, art::ship_wheel(), "Captain", crew, BIND(s, load_captains_menu));
-    add_menu_tile(tiles, icon::clipboard_list, "Inventory", storage, BIND(s, load_inventory));
+    add_menu_tile(tiles, icon::clipboard_text, "Inventory", storage, BIND(s, load_inventory));
 }
 
 }  // namespace
