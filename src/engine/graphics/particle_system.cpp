@@ -60,7 +60,8 @@ ParticleSystem::Sample ParticleSystem::sample(std::size_t index) const {
             .velocity = local_space ? object().rotation() * velocity : velocity,
             .size = particle.size * lerp(1, growth, progress),
             .angle = particle.spin == 0 ? 0 : particle.seed * 360 + particle.spin * age,
-            .color = lerp(start_color, end_color, progress * progress)};
+            .color = lerp(start_color, end_color, progress * progress),
+            .seed = particle.seed};
 }
 
 void ParticleSystem::on_enable() {

@@ -89,6 +89,8 @@ public:
         Vec3 position, velocity;
         float size, angle;
         Color color;
+        /// 0..1, its own for life.
+        float seed;
     };
     Sample sample(std::size_t index) const;
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/backend/gl/mesh_pass.h"
+
+namespace brinehold::gl {
+
+/// Draws what is turned into triangles anew for each camera: lines, light beams, particles and flares.
+void draw_effects(const View& view, MeshPass& meshes);
+
+}  // namespace brinehold::gl

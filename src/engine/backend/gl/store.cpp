@@ -1,0 +1,75 @@
+#include "engine/backend/gl/store.h"
+
+namespace brinehold::gl {
+namespace {
+
+/// Filtering straight alpha would darken the edges of shapes.
+std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> rgba) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4)
+        if (const unsigned alpha = rgba[pixel + 3]; alpha != 255)
+            for (std::size_t i = pixel; i < pixel + 3; ++i) rgba[i] = std::uint8_t((rgba[i] * alpha + 127) / 255);
+    return rgba;
+}
+
+}  // namespace
+
+void load_vertices(VertexArray& array, const std::vector<Vertex>& vertices, GLenum usage) {
+    array.load(vertices,
+               {{3, offsetof(Vertex, position)},
+                {3, offsetof(Vertex, normal)},
+                {2, offsetof(Vertex, uv)},
+                {4, offsetof(Vertex, color)}},
+               usage);
+}
+
+template <class Original, class Copy>
+auto Store::find(Table<Original, Copy>& table, const std::shared_ptr<Original>& original) -> Entry<Original, Copy>& {
+    Entry<Original, Copy>& entry = table[original.get()];
+    // Also when a new original has taken the address of one that is gone.
+    if (entry.original.expired()) entry = {.original = original};
+    return entry;
+}
+
+const LoadedMesh& Store::mesh(const MeshPtr& mesh) {
+    auto& entry = find(meshes_, mesh);
+    if (entry.version == mesh->version()) return entry.copy;
+    const Geometry& geometry = mesh->geometry();
+    std::vector<std::uint32_t> indices;
+    entry.copy.slot_starts = {0};
+    for (const auto& slot : geometry.slots) {
+        indices.insert(indices.end(), slot.begin(), slot.end());
+        entry.copy.slot_starts.push_back(indices.size());
+    }
+    load_vertices(entry.copy.array, geometry.vertices, entry.version ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    entry.copy.array.load_indices(indices);
+    entry.version = mesh->version();
+    return entry.copy;
+}
+
+const Picture& Store::picture(const TexturePtr& texture) {
+    if (!texture) return picture(white_);
+    auto& entry = find(textures_, texture);
+    if (entry.copy.target) return entry.copy.target->color();
+    if (entry.version != texture->version()) {
+        const Bitmap& bitmap = texture->bitmap();
+        entry.copy.picture.load({bitmap.width, bitmap.height}, premultiplied(bitmap.rgba).data(),
+                                texture->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
+                                texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        entry.version = texture->version();
+    }
+    return entry.copy.picture;
+}
+
+const Target& Store::target_of(const TexturePtr& texture) {
+    std::optional<Target>& target = find(textures_, texture).copy.target;
+    if (!target) target.emplace();
+    return target->fit(Size{texture->size()}, Target::Depth::readable);
+}
+
+void Store::sweep() {
+    const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(meshes_, orphaned);
+    std::erase_if(textures_, orphaned);
+}
+
+}  // namespace brinehold::gl

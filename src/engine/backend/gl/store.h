@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/backend/gl/objects.h"
+#include "engine/graphics/mesh.h"
+
+namespace brinehold::gl {
+
+struct LoadedMesh {
+    VertexArray array;
+    /// Where each slot's indices begin, and last where they all end.
+    std::vector<std::size_t> slot_starts;
+};
+
+/// The layout that the mesh shader reads.
+void load_vertices(VertexArray& array, const std::vector<Vertex>& vertices, GLenum usage);
+
+/// OpenGL's copies of meshes and textures. Each is loaded when first drawn, again when changed, and is kept for as
+/// long as its original lives.
+class Store {
+public:
+    const LoadedMesh& mesh(const MeshPtr& mesh);
+    /// None is plain white.
+    const Picture& picture(const TexturePtr& texture);
+    /// From now on the texture shows what is drawn here.
+    const Target& target_of(const TexturePtr& texture);
+    /// Frees the copies of what no longer exists.
+    void sweep();
+
+private:
+    template <class Original, class Copy>
+    struct Entry {
+        std::weak_ptr<Original> original;
+        std::optional<std::uint32_t> version;
+        Copy copy;
+    };
+    struct LoadedTexture {
+        Picture picture;
+        std::optional<Target> target;
+    };
+
+    template <class Original, class Copy>
+    using Table = std::unordered_map<const Original*, Entry<Original, Copy>>;
+
+    template <class Original, class Copy>
+    static Entry<Original, Copy>& find(Table<Original, Copy>& table, const std::shared_ptr<Original>& original);
+
+    Table<Mesh, LoadedMesh> meshes_;
+    Table<Texture, LoadedTexture> textures_;
+    TexturePtr white_ = std::make_shared<Texture>(Bitmap(1, 1, Color::white));
+};
+
+}  // namespace brinehold::gl

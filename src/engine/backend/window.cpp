@@ -1,0 +1,78 @@
+#include "engine/backend/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace brinehold {
+namespace {
+
+/// SDL falls back on these when it finds no display.
+bool is_blind(std::string_view video_driver) { return video_driver == "offscreen" || video_driver == "dummy"; }
+
+}  // namespace
+
+Window::Window(const Options& options) : offscreen_(options.offscreen) {
+    if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (offscreen_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    if (!driver_was_chosen && is_blind(SDL_GetCurrentVideoDriver())) {
+        close();
+        throw std::runtime_error("no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    // The world has a depth buffer of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) fail("cannot open a window for OpenGL ES 3");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("OpenGL ES 3 is not available");
+    waits_for_display_ = !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
+}
+
+Window::~Window() { close(); }
+
+void Window::fail(const std::string& what) {
+    const std::string reason = SDL_GetError();
+    close();
+    throw std::runtime_error(what + ": " + reason);
+}
+
+void Window::close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::pixel_size() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+Vec2 Window::point_size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+}
+
+bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace brinehold
