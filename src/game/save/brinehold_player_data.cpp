@@ -11,6 +11,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/metadata.h"
+#include "game/core/metadata_fishing_gear.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
@@ -157,9 +158,10 @@ void BRINEHOLD_PLAYER_DATA::save_tackle() {
 void BRINEHOLD_PLAYER_DATA::load_tackle() const {
     FishingManager& fishing = *FishingManager::instance;
     for (const DATA_gear_fishing& saved : ref_GEAR_FISHING) {
-        if (!saved.in_catalogue()) continue;
-        auto item = std::make_shared<fishing_gear_data>();
-        item->load(*fishing.get_gear(saved.ID_METADATA), saved.INDEX_TIER);
+        const metadata_fishing_gear* record = fishing.get_gear(saved.ID_METADATA);
+        if (!record || !record->has_tier(saved.INDEX_TIER)) continue;
+        // Whatever EMPTY says: an item marked empty could be sold without ever leaving the tacklebox.
+        auto item = std::make_shared<fishing_gear_data>(*record, saved.INDEX_TIER);
         item->health = saved.HEALTH;
         if (auto* items = fishing.gear_inventory.find(item->id)) items->push_back(item);
     }

@@ -19,9 +19,6 @@ struct DATA_gear_fishing {
 
     DATA_gear_fishing() = default;
     explicit DATA_gear_fishing(const fishing_gear_data& item);
-
-    /// The catalogue has this asset, and the asset this tier.
-    bool in_catalogue() const;
 };
 BOOST_DESCRIBE_STRUCT(DATA_gear_fishing, (), (EMPTY, ID, ID_METADATA, INDEX_TIER, HEALTH))
 
