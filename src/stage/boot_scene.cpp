@@ -7,14 +7,14 @@
 namespace brinehold {
 namespace {
 
-/// A lighthouse and a trawler on a moonlit sea. It is stretched to the screen, so nothing in it has to be round.
-constexpr const char* night_sea = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540">
+/// A lighthouse and a trawler at dusk. It is stretched to the screen, so nothing in it has to be round.
+constexpr const char* dusk_sea = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540">
 <defs>
-  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+  <linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
     <stop offset="0" stop-color="#06141f"/><stop offset="0.6" stop-color="#123550"/>
     <stop offset="0.9" stop-color="#3b6d8e"/><stop offset="1" stop-color="#d9a566"/>
   </linearGradient>
-  <linearGradient id="beam" x1="0" y1="0" x2="1" y2="0">
+  <linearGradient id="beam" x1="0%" y1="0%" x2="100%" y2="0%">
     <stop offset="0" stop-color="#f7bf4f" stop-opacity="0.5"/><stop offset="1" stop-color="#f7bf4f" stop-opacity="0"/>
   </linearGradient>
 </defs>
@@ -38,7 +38,7 @@ void build_loading_screen(Scene& scene) {
     cover.tips = scene.platform().content->read<std::vector<std::string>>("loading_tips.json");
 
     page.rect().blocks_pointer = true;
-    page.picture(svg_texture(1280, 720, [] { return night_sea; })).stretch()->keeps_aspect = false;
+    page.picture(svg_texture(1280, 720, [] { return dusk_sea; })).stretch()->keeps_aspect = false;
 
     page.icon(art::crest(), 120).at(Anchor::centre, {0, 160});
     page.text("Brinehold", {Font::script, 84, theme::foam}).centred().size(600, 110).at(Anchor::centre, {0, 46});
