@@ -9,7 +9,6 @@
 #include "game/boat/boat.h"
 #include "game/core/game_manager.h"
 #include "game/fishing/fishing_profile.h"
-#include "stage/fishing/starter_kit.h"
 #include "stage/models/boats/shipwright.h"
 #include "stage/models/gear/gear_rigs.h"
 
@@ -73,8 +72,9 @@ void add_mounts(boat& built, const BoatModel& model, const HullLines& lines) {
         built.davit_front = add_point(object, "davit front", {0, stem.y, stem.z * 0.7f});
         built.davit_rear = add_point(object, "davit rear", {0, stern.y, stern.z * 0.85f});
     }
-    Object& flag = model.flag ? add_point(object, "flag pivot", *model.flag)
-                              : add_point(object, "flag staff mount", {-stern.x * 0.72f, stern.y, stern.z + hull.gunwale / 2});
+    Object& flag = model.flag
+                       ? add_point(object, "flag pivot", *model.flag)
+                       : add_point(object, "flag staff mount", {-stern.x * 0.72f, stern.y, stern.z + hull.gunwale / 2});
     flag.set_local_scale(std::clamp(0.45f + hull.length * 0.06f, 0.6f, 3.0f));
     (model.flag ? built.flag_pivot : built.flag_staff) = flag;
 }
@@ -103,7 +103,6 @@ void add_fishing_spots(boat& built, const BoatDesign& design, const HullLines& l
         spot->downrigger = add_point(object, "downrigger", rail + axis::forward * 0.35f, {0, side * 110, 0});
         spot->downrigger->add<MeshRenderer>(downrigger_mesh());
         spot->downrigger->hide();
-        if (i == 0 && design.starter_kit.value_or(false)) fit_starter_kit(*spot);
         built.fishing_spots.push_back(std::move(spot));
     }
 }
