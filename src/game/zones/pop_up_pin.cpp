@@ -72,6 +72,7 @@ void pop_up_pin::load_metadata() {
             show_only(content_location);
             content_location_icon->sprite = ui_hud::instance->icon_lighthouse;
             content_location_bar->set_fill(1);
+            content_location_name->text = pin->title;
             return;
         case pin_type::region:
             show_only(content_text);
@@ -85,6 +86,7 @@ void pop_up_pin::load_location() {
     const ui_hud& hud = *ui_hud::instance;
     const marina& place = *pin->marina;
     const auto& berths = place.boat_points;
+    content_location_name->text = place.title;
     if (place.locked) {
         content_location_icon->sprite = hud.icon_boat_point_locked;
         content_location_bar->set_fill(1);

@@ -21,6 +21,7 @@ public:
     Ref<Object> content_boat;
     Ref<Object> content_location;
     Ref<Image> content_location_icon, content_location_bar;
+    Ref<Text> content_location_name;
     Ref<Object> content_waypoint;
     Ref<Image> waypoint_icon, waypoint_bar;
     Ref<Object> content_chest;

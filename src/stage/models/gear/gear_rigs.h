@@ -23,4 +23,7 @@ struct WorkDeck {
 /// None for a type that shows nothing on deck. A davit comes complete with its `davit` component.
 Ref<rig> build_gear_rig(boat& owner, gear_type type, const WorkDeck& deck);
 
+/// The pool's template for the four ropes that every rig shares.
+Object& build_rope_rig(Object& parent);
+
 }  // namespace brinehold

@@ -1,0 +1,238 @@
+#include "engine/base/format.h"
+#include "engine/scene/animator.h"
+#include "engine/widgets/canvas.h"
+#include "game/boat/touchbox.h"
+#include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
+#include "game/zones/tile_visibility.h"
+#include "stage/screens/kit/kit.h"
+#include "stage/screens/zones/chart_colors.h"
+#include "stage/screens/zones/zone_screens.h"
+#include "stage/stage.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr float round = 1000;
+
+/// Covers the chart while something is being placed. A tap places it; a drag still pans.
+class TapCatcher : public PointerArea {
+public:
+    Event<Vec2> on_tap;
+
+    void press(const Pointer& pointer) override { pressed_at_ = pointer.position; }
+    void lift(const Pointer& pointer, bool tapped) override {
+        const float slop = tap_slop * scene().system<Canvas>().scale();
+        if (tapped && glm::distance(pointer.position, pressed_at_) < slop) on_tap(pressed_at_);
+    }
+
+protected:
+    std::string bound_name() const override { return on_tap.name(); }
+
+private:
+    static constexpr float tap_slop = 12;
+    Vec2 pressed_at_{0};
+};
+
+void pan_with(PointerArea& area, touchbox& box) {
+    area.on_enter.add(BIND(box, pointer_enter));
+    area.on_exit.add(BIND(box, pointer_exit));
+}
+
+struct Catcher {
+    Ref<Object> object;
+    Ref<Text> prompt;
+};
+
+Catcher add_catcher(Panel page, map_menu& chart, std::string words, Action<Vec2> place) {
+    const Panel cover = page.box("catcher").hidden();
+    auto& catcher = cover.add<TapCatcher>();
+    catcher.on_tap.add(std::move(place));
+    pan_with(catcher, *chart.touchbox);
+    cover.shape(theme::brass).stretch(0, 0, 0, theme::top_bar_height)->rim = 3;
+
+    const Panel banner = cover.pill().at(Anchor::top, {0, theme::top_bar_height + 72});
+    banner->blocks_pointer = false;
+    banner.icon(icon::cursor_pointer).color(theme::brass);
+    return {cover, banner.heading(std::move(words)).fit()};
+}
+
+void add_legend(Panel card) {
+    const Panel legend = card.row(5).height(18).pack(Pack::centre);
+    for (const auto& [color, name] : {std::pair{chart_color::full, "Full"},
+                                      {chart_color::healthy, "Fished"},
+                                      {chart_color::low, "Low"},
+                                      {chart_color::surged, "Surge"}}) {
+        legend.shape(color, round).size(11, 11);
+        legend.caption(name).fit();
+        legend.spacer(6);
+    }
+}
+
+/// The three species lists behind their tabs.
+void add_species_lists(Panel card, map_menu& chart) {
+    struct Kind {
+        Sprite symbol;
+        const char* name;
+        Ref<Rect>& content;
+    };
+    struct Page {
+        Ref<Object> list, highlight;
+    };
+    const Panel tabs = card.row(4);
+    const auto pages = std::make_shared<std::vector<Page>>();
+    const auto open = [pages](std::size_t chosen) {
+        for (std::size_t i = 0; i < pages->size(); ++i) {
+            (*pages)[i].list->set_shown(i == chosen);
+            (*pages)[i].highlight->set_shown(i == chosen);
+        }
+    };
+    for (const Kind& kind :
+         {Kind{icon::fish, "Fish", chart.fish_content}, Kind{art::crab(), "Crustaceans", chart.crustacean_content},
+          Kind{art::shell(), "Shellfish", chart.shellfish_content}}) {
+        const auto tab = tabs.rail_tab(kind.symbol, kind.name, [open, index = pages->size()] { open(index); });
+        tab.height(52).grow().named(std::string("chart:") + to_lower(kind.name));
+        const auto list = card.list();
+        kind.content = list;
+        pages->push_back({list, tab.its_highlight()});
+    }
+    open(0);
+}
+
+Ref<Object> add_species_card(Panel page, map_menu& chart) {
+    const Panel room =
+        page.on_layer(ScreenLayer::window).box().below_top_bar().box().stretch(0, 0, 0, theme::touch + theme::gap);
+    const Panel card = room.card(Anchor::left, {344, 0}).padding(10, 10).gap(6).hidden().fades_in();
+    add_species_lists(card, chart);
+    add_legend(card);
+    const Panel actions = card.row();
+    actions.button(icon::eye_off, "Hide all", BIND(chart, toggle_hide_all), Tone::quiet).grow();
+    actions.button(icon::backup_restore, "Restore", BIND(chart, toggle_restore_fish)).grow();
+    return card;
+}
+
+void add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
+    const Panel filters = room.row().at(Anchor::top_left);
+    filters.toggle_button(icon::fish, "Species", [species_card](bool on) { species_card->set_shown(on); })
+        .named("species");
+    chart.button_labels = filters.toggle_button(icon::format_text, "Labels", BIND(chart, toggle_labels));
+    chart.button_labels->set_on_silently(true);
+    const auto traps =
+        filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps), Tone::quiet).width(204);
+    chart.trap_toggle_label = traps.its_text();
+    chart.trap_toggle_label->font_size = 14;
+}
+
+/// A rose that turns so that its needle keeps to the chart's north.
+Animator& add_compass(Panel column) {
+    const Panel dial = column.box("compass").size(104, 104).ground(theme::glass, round, theme::brass.with_alpha(0.8f));
+    const Panel rose = dial.box("rose");
+    rose.icon(art::compass_rose(), 62).color(theme::mist);
+    for (const auto& [letter, side] :
+         {std::pair{"N", Anchor::top}, {"E", Anchor::right}, {"S", Anchor::bottom}, {"W", Anchor::left}})
+        rose.text(letter, {Font::bold, 14, side == Anchor::top ? theme::coral : theme::foam})
+            .centred()
+            .size(22, 22)
+            .at(side, Vec2{0});
+
+    // The needle is animated as a direction, so that it always turns the short way round.
+    auto& animator = dial.add<Animator>();
+    const auto north = std::make_shared<Vec2>(0, 1);
+    const auto x = animator.channel([north](float value) { north->x = value; });
+    const auto y = animator.channel([north, rose](float value) {
+        north->y = value;
+        rose.object().set_local_euler({0, 0, degrees(std::atan2(-north->x, north->y))});
+    });
+    animator.state("north").hold(y, 1);
+    animator.state("south").hold(y, -1);
+    animator.state("east").hold(x, -1);
+    animator.state("west").hold(x, 1);
+    return animator;
+}
+
+void add_view_controls(Panel room, map_menu& chart) {
+    const Panel column = room.column().at(Anchor::top_right);
+    chart.compass = add_compass(column);
+    const Panel turn = column.row();
+    turn.icon_button(icon::rotate_left, BIND(chart, compass_rotate_left), Tone::quiet);
+    turn.icon_button(icon::rotate_right, BIND(chart, compass_rotate_right), Tone::quiet);
+    const Panel zoom = column.row();
+    zoom.icon_button(icon::minus, BIND(chart, toggle_minus), Tone::quiet).keys({Key::minus});
+    zoom.icon_button(icon::plus, BIND(chart, toggle_plus), Tone::quiet).keys({Key::plus});
+}
+
+void add_actions(Panel room, map_menu& chart) {
+    const Panel actions = room.column().width(200).at(Anchor::bottom_right);
+    const Panel marks = actions.row().height(64).pack(Pack::end);
+    chart.button_auto_pilot = marks.hud_button(art::ship_wheel(), "Autopilot", BIND(chart, toggle_auto_pilot));
+    marks.hud_button(icon::map_marker_plus, "Waypoint", BIND(chart, toggle_gps));
+    chart.button_quick_travel =
+        actions.primary_button(icon::fast_forward, "Quick travel", BIND(chart, toggle_quick_travel));
+    chart.button_travel_here =
+        actions.primary_button(icon::flag_variant, "Travel here", BIND(chart, toggle_travel_here));
+    chart.button_soak = actions.primary_button(icon::timer_sand, "Soak", BIND(chart, toggle_soak));
+    chart.button_continue = actions.primary_button(icon::check, "Continue", BIND(chart, finish_auto_soak));
+
+    const Panel steering = room.column().width(300).at(Anchor::bottom).hidden();
+    steering.pill().pack(Pack::centre).label("Drag the chart to move the pin").fit();
+    const auto fix = steering.button(icon::map_marker_radius, "PIVOT", BIND(chart, toggle_place_pin));
+    chart.button_place_drag_pin = steering;
+    chart.button_place_drag_pin_text = fix.its_text();
+    for (const auto& button : {chart.button_travel_here, chart.button_soak, chart.button_continue}) button->hide();
+}
+
+}  // namespace
+
+void build_map_screen(Stage& stage) {
+    auto& chart = stage.single<map_menu>();
+    stage.single<ui_hud>().map_menu = chart;
+    chart.layermask = stage.scene().layer_mask({"chart", "terrain"});
+    chart.waypoint_A = Color::hex(0xff7a66);
+    chart.waypoint_B = Color::hex(0xffd24a);
+    chart.waypoint_C = Color::hex(0x6fe08a);
+    chart.waypoint_D = Color::hex(0xd591ff);
+    chart.waypoint_E = Color::hex(0xff8fcf);
+    chart.waypoint_auto_pilot_color = Color::hex(0x5fe6ff);
+
+    const Panel page = screen(chart, ScreenLayer::hud);
+    const Panel sea = page.on_layer(ScreenLayer::touch);
+    chart.touchbox = sea.add<touchbox>();
+    auto& pan = sea.add<PointerArea>();
+    pan.control_name = "chart";
+    pan_with(pan, *chart.touchbox);
+
+    chart.button_waypoint = add_catcher(page, chart, "TAP TO PLACE WAYPOINT", BIND(chart, place_waypoint)).object;
+    const Catcher gear = add_catcher(page, chart, "TAP TO PLACE TRAP", BIND(chart, place_pin));
+    chart.button_place_pin = gear.object;
+    chart.button_place_pin_message = gear.prompt;
+
+    const Panel room = page.box().below_top_bar();
+    add_filters(room, chart, add_species_card(page, chart));
+    add_view_controls(room, chart);
+    add_actions(room, chart);
+}
+
+Object& build_species_tile(Object& parent) {
+    Object& object = parent.add_child("species tile");
+    const Panel row = list_row(object, 50).padding(0, 0).gap(0);
+    auto& tile = object.add<tile_visibility>();
+    tile.rt = add_rect(object);
+
+    const auto shown = row.toggle_button(icon::fish, "Species", BIND(tile, toggle_visibility)).grow();
+    shown.padding(8, 0).pack(Pack::start).height(50);
+    tile.toggle = shown;
+    tile.icon = shown.its_icon().size(40, 40).color(Color::white);
+    tile.title = shown.its_text().grow();
+    tile.title->align = Align::left;
+    tile.title->font_size = 15;
+
+    const auto add_action = [&](Icon symbol, Color color, Action<> action) {
+        row.box().size(44, 50).tappable(std::move(action)).icon(symbol).color(color);
+    };
+    add_action(icon::information_outline, theme::mist, BIND(tile, toggle_fish));
+    add_action(icon::trending_up, chart_color::surged, BIND(tile, toggle_surge));
+    return object;
+}
+
+}  // namespace brinehold

@@ -1,0 +1,159 @@
+#include "engine/scene/animator.h"
+#include "game/zones/pop_up_pin.h"
+#include "stage/screens/kit/kit.h"
+#include "stage/screens/zones/zone_screens.h"
+
+// The map shows its pop-ups at between a quarter and 0.618 of the sizes given here.
+namespace brinehold {
+
+namespace {
+
+constexpr float round = 1000;
+constexpr float catch_row_seconds = 3.4f;
+
+/// A dark disc with a soft shadow.
+Panel medal(Panel holder, float diameter) {
+    const Panel disc = holder.box().size(diameter, diameter);
+    disc.shape(theme::abyss.with_alpha(0.45f), round)->softness = 12;
+    disc.shape(theme::deep, round);
+    return disc;
+}
+
+Part<Image> ring(Panel disc, Color color, float width) {
+    const auto band = disc.shape(color, round).stretch(2);
+    band->rim = width;
+    band->fill_mode = Fill::clockwise;
+    return band;
+}
+
+void make_tappable(Panel disc, Action<> action) { disc.tappable(std::move(action)).rect().touch_margin = 10; }
+
+Part<Text> chart_lettering(Panel holder, Font font, float size, float spacing = 0) {
+    return holder.text({}, {font, size, theme::foam, spacing}).centred().shadowed();
+}
+
+void add_trap(Panel root, pop_up_pin& pop_up) {
+    const Panel disc = medal(root, 88);
+    ring(disc, theme::line, 10);
+    pop_up.content_trap = disc;
+    pop_up.trap_bar = ring(disc, theme::kelp, 10);
+    pop_up.trap_icon = disc.icon({}, 50);
+}
+
+void add_boat(Panel root, pop_up_pin& pop_up) {
+    // Lifted on a stalk, so that it never hides the gear or the marina that the boat lies at.
+    const Panel marker = root.box();
+    marker.shape(theme::brass, 3).size(6, 50).at(Anchor::centre, {0, 25});
+    marker.shape(theme::brass, round).size(22, 22);
+    const Panel disc = medal(marker, 96).at(Anchor::centre, {0, 92});
+    disc.shape(theme::brass, round);
+    disc.icon(art::boat(), 66).color(theme::abyss);
+    make_tappable(disc, BIND(pop_up, toggle_boat));
+    pop_up.content_boat = marker;
+}
+
+void add_location(Panel root, pop_up_pin& pop_up) {
+    const Panel disc = medal(root, 104);
+    ring(disc, theme::line, 9);
+    pop_up.content_location = disc;
+    pop_up.content_location_bar = ring(disc, theme::lagoon, 9);
+    pop_up.content_location_icon = disc.icon({}, 60);
+    const Panel tag = disc.row().height(56).padding(20, 0).at(Anchor::centre, {0, -86});
+    tag.ground(theme::glass, round)->blocks_pointer = false;
+    pop_up.content_location_name = chart_lettering(tag, Font::bold, 38).fit();
+    make_tappable(disc, BIND(pop_up, toggle_marina));
+}
+
+void add_waypoint(Panel root, pop_up_pin& pop_up) {
+    const Panel disc = medal(root, 88);
+    pop_up.content_waypoint = disc;
+    pop_up.waypoint_bar = ring(disc, Color::white, 8);
+    pop_up.waypoint_icon = disc.icon({}, 54);
+    make_tappable(disc, BIND(pop_up, toggle_waypoint));
+}
+
+void add_chest(Panel root, pop_up_pin& pop_up) {
+    const Panel disc = medal(root, 92);
+    ring(disc, theme::brass, 6);
+    disc.icon(art::chest(), 60);
+    pop_up.content_chest = disc;
+}
+
+void add_placement(Panel root, pop_up_pin& pop_up) {
+    const Panel disc = medal(root, 84);
+    pop_up.content_pin = disc;
+    pop_up.content_pin_outline = ring(disc, Color::white, 8);
+    pop_up.content_pin_icon = disc.icon({}, 50);
+    make_tappable(disc, BIND(pop_up, toggle_auto_soak));
+
+    const Panel fuel = disc.row(8).height(68).padding(22, 0).at(Anchor::centre, {0, 88});
+    fuel.ground(theme::glass, round)->blocks_pointer = false;
+    fuel.icon(icon::gas_station, 46).color(theme::brass);
+    pop_up.content_pin_fuel = fuel;
+    pop_up.content_fuel_amount = chart_lettering(fuel, Font::bold, 46).fit();
+}
+
+void add_result(Panel root, pop_up_pin& pop_up) {
+    const Panel result = root.box();
+    const Panel plate = result.row(10).height(96).padding(26, 0);
+    plate.ground(theme::deep, round, theme::brass)->blocks_pointer = false;
+    pop_up.content_fish = result;
+    pop_up.content_fish_icon = plate.icon({}, 76);
+    pop_up.content_fish_amount = chart_lettering(plate, Font::bold, 54).color(theme::kelp).fit();
+    pop_up.content_fish_name = chart_lettering(result, Font::medium, 32).size(520, 84).at(Anchor::centre, {0, -94});
+    pop_up.content_fish_name->wraps = true;
+    pop_up.content_fish_name->vertical_align = VerticalAlign::top;
+
+    auto& animator = result.add<Animator>();
+    const auto scale = animator.channel([result](float value) { result.object().set_local_scale(value); }, 1);
+    animator.state("stay", 0.4f).keys(scale, {{0, 0.3f}, {1, 1, Ease::out_back}});
+    pop_up.content_fish_anim = animator;
+}
+
+}  // namespace
+
+Object& build_pop_up(Object& parent) {
+    const Panel root = loose_panel(parent.add_child("pop-up"), {600, 300});
+    auto& pop_up = root.add<pop_up_pin>();
+    pop_up.rt = root;
+    for (auto add : {add_trap, add_boat, add_location, add_waypoint, add_chest, add_placement, add_result})
+        add(root, pop_up);
+    const auto name = chart_lettering(root, Font::display, 58, 0.08f).size(900, 90);
+    pop_up.content_text = name;
+    pop_up.content_text_value = name;
+    return root.object();
+}
+
+Object& build_catch_pop_up(Object& parent) {
+    const Panel root = loose_panel(parent.add_child("catch"), {232, 72});
+    root->anchor_min = root->anchor_max = {0.5f, 0};
+    auto& pop_up = root.add<pop_up_pin>();
+    pop_up.rt = root;
+
+    const Panel card = root.row(10).padding(14, 6).stretch();
+    card.ground(theme::glass, theme::card_radius, theme::brass)->blocks_pointer = false;
+    pop_up.content_fish = card;
+    pop_up.content_fish_icon = card.icon({}, 58);
+    const Panel words = card.column(0).pack(Pack::centre);
+    pop_up.content_fish_amount = words.number().color(theme::kelp);
+    pop_up.content_fish_name = words.caption().color(theme::foam);
+
+    // It rises clear of the helm's own panels, and then returns to its pool.
+    auto& animator = root.add<Animator>();
+    const auto rise = animator.channel([card](float y) { card->position.y = y; });
+    const auto opacity = animator.channel([card](float value) { card->opacity = value; });
+    animator.state("show", catch_row_seconds)
+        .keys(rise, {{0, 90}, {0.14f, 150, Ease::out_back}, {0.85f, 156}, {1, 180}})
+        .keys(opacity, {{0, 0}, {0.08f, 1}, {0.85f, 1}, {1, 0}})
+        .at_end([root] { root.hidden(); });
+    pop_up.content_fish_anim = animator;
+    return root.object();
+}
+
+Object& build_chart_line(Object& parent) {
+    const Panel root = loose_panel(parent.add_child("chart line"), Vec2{0});
+    root.add<WidgetLine>().width = 3;
+    return root.object();
+}
+
+}  // namespace brinehold
