@@ -26,6 +26,12 @@ ShipInput& ship_input() { return GameManager::instance->current_boat->controller
 
 SteeringMode steering_mode() { return SteeringMode(SaveManager::instance->controls_index); }
 
+/// Without a sensor, the steering keys stand for leaning the device hard over.
+float tilt_from_keys() {
+    const auto lean = [](Key letter, Key arrow) { return input().held(letter) || input().held(arrow) ? 0.4f : 0; };
+    return lean(Key::d, Key::right) - lean(Key::a, Key::left);
+}
+
 }  // namespace
 
 void boat_controls::show_steering_widgets() {
@@ -38,6 +44,7 @@ void boat_controls::show_steering_widgets() {
 
 void boat_controls::steer() {
     currentAcceleration = input().acceleration() - initialAcceleration;
+    if (!input().has_tilt_sensor()) currentAcceleration.x = tilt_from_keys();
     side_tilt = tilt_gain * currentAcceleration.x;
     switch (steering_mode()) {
         case SteeringMode::arrows:

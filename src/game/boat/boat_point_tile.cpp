@@ -7,8 +7,21 @@
 #include "game/boat/marina.h"
 #include "game/core/game_manager.h"
 #include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
 
 namespace brinehold {
+
+namespace {
+
+/// Only going back from the chart puts the world together again.
+void leave_chart_for(menu_state screen) {
+    ui_hud& hud = *ui_hud::instance;
+    if (hud.map_menu->button_travel_here->shown()) hud.map_menu->cancel_quick_travel();
+    hud.gameplay_menu_state = screen;
+    hud.back();
+}
+
+}  // namespace
 
 void boat_point_tile::load_metadata(brinehold::marina& owner, int index) {
     show();
@@ -27,9 +40,7 @@ void boat_point_tile::load_boat(const boat& docked) { docked.load_ui(*boat_text,
 void boat_point_tile::toggle_boat_point() {
     GameManager::instance->current_marina = marina;
     GameManager::instance->current_boat_point = boat_point;
-    // Only going back from the chart puts the world together again.
-    ui_hud::instance->gameplay_menu_state = menu_state::dock;
-    ui_hud::instance->back();
+    leave_chart_for(menu_state::dock);
 }
 
 void boat_tile::toggle_boat_tile() {
@@ -38,7 +49,7 @@ void boat_tile::toggle_boat_tile() {
     game.current_boat_point = boat_point;
     game.set_current_boat(boat);
     if (!boat_point) boat->start_driving();
-    ui_hud::instance->switch_menu(boat_point ? menu_state::dock : menu_state::boat);
+    leave_chart_for(boat_point ? menu_state::dock : menu_state::boat);
 }
 
 }  // namespace brinehold

@@ -5,6 +5,7 @@
 #include "engine/physics/drone_flight.h"
 #include "game/boat/bonus_chest.h"
 #include "game/core/game_manager.h"
+#include "game/boat/boat.h"
 
 namespace brinehold {
 
@@ -18,7 +19,11 @@ float push(float stick_axis) { return stick_axis > dead_zone ? stick_axis : 0; }
 
 }  // namespace
 
-void drone_controls::load_metadata() { treasure_prompt->hide(); }
+void drone_controls::load_metadata() {
+    const GameManager& game = *GameManager::instance;
+    treasure_prompt->hide();
+    game.drone_controller->object().set_euler({0, game.current_boat->object().euler().y, 0});
+}
 
 void drone_controls::set_left_stick(Vec2 stick) {
     DroneFlight& drone = *GameManager::instance->drone_controller;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/boat/touchbox.h"
 
 namespace brinehold {
 namespace {
@@ -27,16 +26,6 @@ void show_while(Panel part, std::function<bool()> condition) {
     Object& object = part.object();
     // On the parent, which goes on updating while the part is hidden.
     object.parent()->add<EveryFrame>([&object, condition = std::move(condition)] { object.set_shown(condition()); });
-}
-
-touchbox& add_orbit_area(Panel page) {
-    const Panel area = page.on_layer(ScreenLayer::touch).box("orbit");
-    auto& box = area.add<touchbox>();
-    auto& fingers = area.add<PointerArea>();
-    fingers.control_name = "touchbox";
-    fingers.on_enter.add(BIND(box, pointer_enter));
-    fingers.on_exit.add(BIND(box, pointer_exit));
-    return box;
 }
 
 }  // namespace brinehold

@@ -3,6 +3,7 @@
 #include "game/career/shop.h"
 #include "stage/screens/career/career_screens.h"
 #include "stage/screens/career/live_parts.h"
+#include "stage/screens/camera_areas.h"
 
 namespace brinehold {
 namespace {
