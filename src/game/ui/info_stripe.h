@@ -238,6 +238,7 @@ public:
 
 private:
     enum class Guard { off, on };
+    static constexpr float row_height = 40, least_list_height = 150;
 
     void post(message_packet packet);
     /// Takes an answered message off the queue, and runs its callback if that has not run yet.

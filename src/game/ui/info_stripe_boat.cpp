@@ -121,7 +121,9 @@ void info_stripe::toggle_find_contract() {
         return reply("All contract slots have been filled. Complete or cancel contracts to make room for more.");
     const Ref<marina> nearest = current_boat().find_closest_marina();
     if (!nearest) return reply("Marina out of range (40 km minimum). Move closer to a owned marina to receive jobs.");
-    open_contract_dialog(career.generate_random_contract(*nearest));
+    const ContractPtr offer = career.generate_random_contract(*nearest);
+    if (!offer) return reply("This marina has no jobs on offer.");
+    open_contract_dialog(offer);
 }
 
 void info_stripe::toggle_save() {

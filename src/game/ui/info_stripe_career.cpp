@@ -13,7 +13,7 @@
 #include "game/online/mobile_services_manager.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
-#include "game/ui/pooled_rows.h"
+#include "game/ui/row_stack.h"
 #include "game/ui/shorthand.h"
 
 namespace brinehold {
@@ -53,8 +53,10 @@ void info_stripe::open_contract_dialog_completed(ContractPtr completed) {
 
 void info_stripe::fill_contract_card(const contract& shown, objectPooler& rows) {
     open_window(*contract_posting);
-    list_rows(order_tiles, rows, *contract_posting_content, shown.order_dictionary,
-              [](order_tile& row, const auto& entry) { row.load_metadata(entry.second); });
+    release_rows(order_tiles);
+    RowStack list(*contract_posting_content, -row_height / 2, row_height);
+    for (const auto& [species, wanted] : shown.order_dictionary) list.add(rows, order_tiles).load_metadata(wanted);
+    list.finish(least_list_height);
     contract_posting_marina->sprite = shown.marina ? shown.marina->logo : Sprite{};
     contract_posting_reward_cash->text = std::to_string(shown.reward_cash);
     contract_posting_reward_exp->text = std::to_string(shown.reward_exp);

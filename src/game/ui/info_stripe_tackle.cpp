@@ -11,7 +11,7 @@
 #include "game/ui/guage.h"
 #include "game/ui/guage_fish_size.h"
 #include "game/ui/info_stripe.h"
-#include "game/ui/pooled_rows.h"
+#include "game/ui/row_stack.h"
 #include "game/ui/shorthand.h"
 
 namespace brinehold {
@@ -121,8 +121,11 @@ void info_stripe::open_gear_inventory_dialog(std::vector<TacklePtr> parts) {
     open_window(*gear_inventory);
     gear_inventory_data = std::move(parts);
     current_gear_inventory_data = gear_inventory_data.front();
-    list_rows(fishing_gear_tiles, *ObjectManager::instance->fishing_gear_tile, *gear_inventory_content,
-              gear_inventory_data, [](fishing_gear_tile& row, const TacklePtr& part) { row.load_metadata(part); });
+    release_rows(fishing_gear_tiles);
+    RowStack rows(*gear_inventory_content, -row_height / 2, row_height);
+    for (const TacklePtr& part : gear_inventory_data)
+        rows.add(*ObjectManager::instance->fishing_gear_tile, fishing_gear_tiles).load_metadata(part);
+    rows.finish(least_list_height);
     update_gear_inventory_tiles();
 }
 

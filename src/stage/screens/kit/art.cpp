@@ -173,6 +173,7 @@ Sprite derrick() {
 Sprite waves() {
     return white("M4 13q5 5 10 0t10 0t10 0t10 0M4 24q5 5 10 0t10 0t10 0t10 0M4 35q5 5 10 0t10 0t10 0t10 0");
 }
+Sprite gull() { return white("M3 22Q15 9 24 29Q33 9 45 22", {}, 4); }
 Sprite compass_rose() { return white(circle(24, 24, 15), star(Vec2{24}, 23, 6, 4) + circle(24, 24, 2.5f), 2); }
 
 }  // namespace brinehold::art

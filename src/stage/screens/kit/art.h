@@ -36,6 +36,7 @@ Sprite pier();
 Sprite lighthouse();
 Sprite derrick();
 Sprite waves();
+Sprite gull();
 Sprite compass_rose();
 
 /// An icon or one of the white pictures.

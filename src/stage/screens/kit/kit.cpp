@@ -29,6 +29,15 @@ public:
     }
 };
 
+/// Shows and hides another object. It cannot live on that one, where it would stop running.
+class ShownWhile : public Component {
+public:
+    Ref<Object> target;
+    std::function<bool()> condition;
+
+    void on_update() override { target->set_shown(condition()); }
+};
+
 Panel adopt(Object& object, Object& parent) {
     Rect& rect = add_rect(object).stretch();
     object.set_parent(parent);
@@ -54,6 +63,12 @@ Panel menu_page(Stage& stage, Object& page) {
 Panel beside_rail(Panel page) {
     using namespace theme;
     return page.box().stretch(rail_width + margin, margin, margin, top_bar_height + margin);
+}
+
+void show_while(Panel part, std::function<bool()> condition) {
+    auto& watcher = part.object().parent()->add<ShownWhile>();
+    watcher.target = part.hidden();
+    watcher.condition = std::move(condition);
 }
 
 Panel list_row(Object& object, float height, Color ground) {

@@ -28,6 +28,9 @@ Panel menu_page(Stage& stage, Object& page);
 /// The room beside a `rail` and below the top bar.
 Panel beside_rail(Panel page);
 
+/// Shows the part only while `condition` holds.
+void show_while(Panel part, std::function<bool()> condition);
+
 /// Makes the object a pooled row for a `list`: as wide as the list, hung from its top by its own centre.
 /// Gives the padded row, on a tile of that colour.
 Panel list_row(Object& object, float height, Color ground = theme::hull);

@@ -134,6 +134,8 @@ void PartMaker::animate_entrance(float from_scale) const {
     (found ? *found : object().add<Entrance>()).from_scale = from_scale;
 }
 
+void PartMaker::cancel_entrance() const { object().get<Entrance>().set_enabled(false); }
+
 Part<Text> PartMaker::its_text() const { return piece_named<Text>(object(), "its text"); }
 Part<Image> PartMaker::its_icon() const { return piece_named<Image>(object(), "its icon"); }
 Part<Image> PartMaker::its_highlight() const { return piece_named<Image>(object(), "its highlight"); }

@@ -165,6 +165,7 @@ protected:
     void hug_text() const;
     void lay_ground(Color color, float radius, Color rim) const;
     void animate_entrance(float from_scale) const;
+    void cancel_entrance() const;
 
 private:
     Rect& add_cell(std::string name, Vec2 size) const;
@@ -243,6 +244,7 @@ public:
     /// Each time that it is shown it fades in, or pops up.
     Part fades_in() const { return animate_entrance(1), *this; }
     Part pops_up() const { return animate_entrance(0.92f), *this; }
+    Part appears_at_once() const { return cancel_entrance(), *this; }
 
     // ---- Controls
 
