@@ -6,7 +6,6 @@
 #include "game/ui/captain_menu.h"
 #include "game/ui/guage.h"
 #include "stage/screens/career/career_screens.h"
-#include "stage/screens/career/live_parts.h"
 
 namespace brinehold {
 namespace {

@@ -8,7 +8,6 @@
 #include "game/save/save_manager.h"
 #include "stage/models/chest.h"
 #include "stage/screens/career/career_screens.h"
-#include "stage/screens/career/live_parts.h"
 
 namespace brinehold {
 namespace {

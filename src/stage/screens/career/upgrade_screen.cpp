@@ -2,9 +2,8 @@
 #include "game/boat/touchbox.h"
 #include "game/career/upgrade.h"
 #include "game/ui/guage.h"
-#include "stage/screens/career/career_screens.h"
-#include "stage/screens/career/live_parts.h"
 #include "stage/screens/camera_areas.h"
+#include "stage/screens/career/career_screens.h"
 
 namespace brinehold {
 namespace {

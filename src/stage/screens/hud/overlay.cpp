@@ -1,10 +1,12 @@
+#include "game/ui/overlay.h"
+
 #include "engine/scene/animator.h"
 #include "game/boat/touchbox.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/save/save_manager.h"
-#include "game/ui/overlay.h"
 #include "game/ui/screenshot.h"
 #include "game/ui/ui_hud.h"
+#include "stage/screens/camera_areas.h"
 #include "stage/screens/hud/hud.h"
 
 namespace brinehold {
@@ -98,11 +100,7 @@ void build_overlay(Stage& stage) {
 void build_screenshot_mode(Stage& stage) {
     auto& mode = stage.single<screenshot>();
     const Panel page = screen(mode, ScreenLayer::hud);
-    const Panel drags = page.box("look around");
-    auto& area = drags.add<PointerArea>();
-    mode.touchbox = drags.add<touchbox>();
-    area.on_enter.add(BIND(mode.touchbox, pointer_enter));
-    area.on_exit.add(BIND(mode.touchbox, pointer_exit));
+    mode.touchbox = add_orbit_area(page);
 
     const Panel buttons = page.row().at(Anchor::bottom_right, Vec2{theme::margin});
     mode.content = buttons;

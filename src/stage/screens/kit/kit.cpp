@@ -29,13 +29,13 @@ public:
     }
 };
 
-/// Shows and hides another object. It cannot live on that one, where it would stop running.
-class ShownWhile : public Component {
+class EveryFrame : public Component {
 public:
-    Ref<Object> target;
-    std::function<bool()> condition;
+    explicit EveryFrame(std::function<void()> step) : step_(std::move(step)) {}
+    void on_update() override { step_(); }
 
-    void on_update() override { target->set_shown(condition()); }
+private:
+    std::function<void()> step_;
 };
 
 Panel adopt(Object& object, Object& parent) {
@@ -65,10 +65,15 @@ Panel beside_rail(Panel page) {
     return page.box().stretch(rail_width + margin, margin, margin, top_bar_height + margin);
 }
 
+Part<Text> live(Part<Text> label, std::function<std::string()> words) {
+    label.object().add<EveryFrame>([&text = *label, words = std::move(words)] { text.text = words(); });
+    return label;
+}
+
 void show_while(Panel part, std::function<bool()> condition) {
-    auto& watcher = part.object().parent()->add<ShownWhile>();
-    watcher.target = part.hidden();
-    watcher.condition = std::move(condition);
+    Object& object = part.hidden().object();
+    // On the parent, which goes on updating while the part is hidden.
+    object.parent()->add<EveryFrame>([&object, condition = std::move(condition)] { object.set_shown(condition()); });
 }
 
 Panel list_row(Object& object, float height, Color ground) {

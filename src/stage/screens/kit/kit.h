@@ -28,6 +28,8 @@ Panel menu_page(Stage& stage, Object& page);
 /// The room beside a `rail` and below the top bar.
 Panel beside_rail(Panel page);
 
+/// Keeps a label up to date for as long as it shows.
+Part<Text> live(Part<Text> label, std::function<std::string()> words);
 /// Shows the part only while `condition` holds.
 void show_while(Panel part, std::function<bool()> condition);
 
