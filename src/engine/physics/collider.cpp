@@ -13,7 +13,7 @@ namespace {
 /// Hands Bullet the triangles under whatever it is testing, sampled on the spot.
 class Ground final : public btConcaveShape {
 public:
-    explicit Ground(const HeightFieldShape& field) : field_(field) { m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE; }
+    explicit Ground(const HeightFieldShape& field) : field_(field) { m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE; }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
         const Area area = field_.area.overlap({{min.x(), min.z()}, {max.x(), max.z()}});

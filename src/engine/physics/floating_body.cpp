@@ -36,7 +36,9 @@ void FloatingBody::on_physics_step() {
         float upward = gravity * std::min(immersion, max_lift);
         if (floats) {
             const Vec3 velocity = body->velocity_at(point);
-            upward += resistance * clamp01(2 * immersion) * (waves.rise_rate(point, velocity) - velocity.y);
+            // A buried hull meets the water with more of itself, which keeps it from driving under.
+            const float wetted = std::min(2 * immersion, std::clamp(immersion / 1.5f, 1.0f, 2.0f));
+            upward += resistance * wetted * (waves.rise_rate(point, velocity) - velocity.y);
         }
         body->add_force_at(axis::up * upward * share, point);
     }

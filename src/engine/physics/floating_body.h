@@ -22,7 +22,7 @@ public:
     float draught = 0.3f;
     /// The most that the water carries, in weights of the body. Below 1 it sinks, at a steady
     /// (1 - max_lift) * 9.81 / water_drag metres a second.
-    float max_lift = 3;
+    float max_lift = 5;
     /// Share of critical damping of the bobbing.
     float damping = 0.4f;
     /// The share of its velocity that it loses a second while wet.

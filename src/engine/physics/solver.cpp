@@ -10,6 +10,23 @@ constexpr float friction = 0, restitution = 0.35f;
 /// Metres.
 constexpr float touching_distance = 0.02f;
 
+/// What a step on the ground leaves of the speed uphill: a share of it, less so many metres a second.
+constexpr float uphill_share = 0.85f, uphill_loss = 0.15f;
+
+/// Ground resists only the way up, so that a hull stops at the water's edge and can always back off.
+void dig_in(btRigidBody& body, const btVector3& ground_normal) {
+    const Vec3 uphill = normalized(from_bullet(ground_normal) * Vec3{-1, 0, -1});
+    const Vec3 velocity = from_bullet(body.getLinearVelocity());
+    const float speed = glm::dot(velocity, uphill);
+    if (speed <= 0) return;
+    const float left = std::max(0.0f, speed * uphill_share - uphill_loss);
+    body.setLinearVelocity(to_bullet(velocity + uphill * (left - speed)));
+}
+
+btRigidBody& rigid_of(const btCollisionObject* object) {
+    return *btRigidBody::upcast(const_cast<btCollisionObject*>(object));
+}
+
 btDefaultCollisionConstructionInfo small_pools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
@@ -53,7 +70,7 @@ std::vector<std::pair<Collider*, Collider*>> Physics::Solver::step(float dt, con
         world_.addRigidBody(entry.rigid.get(), int(1u << layer), int(physics.meets_[layer]));
     }
     world_.stepSimulation(dt, 0);
-    auto pairs = touching();
+    auto pairs = settle_contacts();
     for (const Entry& entry : entries_) {
         if (entry.body) read_back(entry);
         world_.removeRigidBody(entry.rigid.get());
@@ -62,14 +79,18 @@ std::vector<std::pair<Collider*, Collider*>> Physics::Solver::step(float dt, con
     return pairs;
 }
 
-std::vector<std::pair<Collider*, Collider*>> Physics::Solver::touching() {
+std::vector<std::pair<Collider*, Collider*>> Physics::Solver::settle_contacts() {
     std::vector<std::pair<Collider*, Collider*>> pairs;
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
         for (int point = 0; point < manifold.getNumContacts(); ++point) {
-            if (manifold.getContactPoint(point).getDistance() > touching_distance) continue;
-            pairs.emplace_back(static_cast<Collider*>(manifold.getBody0()->getUserPointer()),
-                               static_cast<Collider*>(manifold.getBody1()->getUserPointer()));
+            const btManifoldPoint& contact = manifold.getContactPoint(point);
+            if (contact.getDistance() > touching_distance) continue;
+            btRigidBody &first = rigid_of(manifold.getBody0()), &second = rigid_of(manifold.getBody1());
+            // Bullet puts the ground second.
+            if (second.getCollisionShape()->isConcave()) dig_in(first, contact.m_normalWorldOnB);
+            pairs.emplace_back(static_cast<Collider*>(first.getUserPointer()),
+                               static_cast<Collider*>(second.getUserPointer()));
             break;
         }
     }

@@ -29,7 +29,7 @@ private:
         std::unique_ptr<btRigidBody> rigid;
     };
 
-    std::vector<std::pair<Collider*, Collider*>> touching();
+    std::vector<std::pair<Collider*, Collider*>> settle_contacts();
     static void read_back(const Entry& entry);
 
     btDefaultCollisionConfiguration configuration_;

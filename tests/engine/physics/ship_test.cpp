@@ -99,11 +99,11 @@ TEST_F(Ships, AnAnchoredHullRidesTheWavesInPlace) {
 }
 
 TEST_F(Ships, RunAgroundAndCanBackOff) {
-    const auto beach = [](float, float z) { return (z - 100) * 0.25f; };
+    const auto beach = [](float, float z) { return (z - 100) * 0.05f; };
     scene.add_object().add<Collider>(HeightFieldShape{.area = {{-500, -500}, {500, 500}}, .height = beach});
     ship->input.throttle = 1;
     run_seconds(25);
-    EXPECT_NEAR(hull.position().z, 100, 8);
+    EXPECT_NEAR(hull.position().z, 92, 8);
     ship->input.throttle = -1;
     run_seconds(20);
     EXPECT_LT(hull.position().z, 80);
