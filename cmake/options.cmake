@@ -7,7 +7,7 @@ target_compile_definitions(brinehold_options INTERFACE
     BRINEHOLD_VERSION="${PROJECT_VERSION}")
 # The game's truncations and ceilings depend on true single precision.
 target_compile_options(brinehold_options INTERFACE
-    -ffp-contract=off -Wdouble-promotion -Wall -Wextra -Wno-missing-field-initializers)
+    -ffp-contract=off -Wdouble-promotion -Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct)
 
 if(BRINEHOLD_WARNINGS_AS_ERRORS)
     target_compile_options(brinehold_options INTERFACE -Werror)

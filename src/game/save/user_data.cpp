@@ -10,9 +10,7 @@ namespace {
 
 struct Key {
     const char* name;
-    std::variant<std::string PlayerState::*, int PlayerState::*, float PlayerState::*, bool PlayerState::*,
-                 DateTime PlayerState::*>
-        field;
+    PlayerField field;
     float since = 0;             ///< The first version that stored it.
     bool may_be_absent = false;  ///< A store without it leaves the field alone, where others would read zero.
     bool in_backup = true;
@@ -124,6 +122,12 @@ void take(StreamReader& stream, T& value) {
 void take(StreamReader& stream, DateTime& value) { take_clock(stream.read<std::string>(), value); }
 
 }  // namespace
+
+std::optional<PlayerField> user_data_field(std::string_view key) {
+    for (const Key& known : keys)
+        if (known.name == key) return known.field;
+    return std::nullopt;
+}
 
 bool has_user_data(const Preferences& store) { return store.has("version_number"); }
 

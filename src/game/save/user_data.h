@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <variant>
+
 #include "engine/storage/file_system.h"
 #include "game/save/player_state.h"
 
@@ -8,6 +12,11 @@
 namespace brinehold {
 
 class Preferences;
+
+using PlayerField = std::variant<std::string PlayerState::*, int PlayerState::*, float PlayerState::*,
+                                 bool PlayerState::*, DateTime PlayerState::*>;
+/// The field that is stored under a key.
+std::optional<PlayerField> user_data_field(std::string_view key);
 
 bool has_user_data(const Preferences& store);
 void write_user_data(const PlayerState& player, Preferences& store);

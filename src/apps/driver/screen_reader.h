@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/maths.h"
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+
+// What a player can see on the screen, and reach. Pixels, origin bottom left.
+namespace brinehold {
+
+struct SeenText {
+    std::string text;
+    Area area;
+    Ref<Text> label;
+};
+
+struct SeenControl {
+    /// With "#2", "#3" for later controls of the same name.
+    std::string name;
+    Area area;
+    Ref<Control> control;
+};
+
+/// Back to front.
+std::vector<SeenText> visible_texts(Scene& scene);
+std::vector<SeenControl> reachable_controls(Scene& scene);
+
+/// One line for each text that spills out of its room or off the screen, and for each control that is partly off the
+/// screen, too small for a finger, or overlapping another.
+std::vector<std::string> layout_faults(Scene& scene);
+
+}  // namespace brinehold

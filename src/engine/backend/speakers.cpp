@@ -1,0 +1,138 @@
+#include "engine/backend/speakers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <future>
+#include <map>
+#include <stdexcept>
+
+#include "engine/audio/audio.h"
+
+namespace brinehold {
+
+namespace {
+/// The library's low-pass is a shelf that is set by its gain at this frequency.
+constexpr float shelf_hertz = 5000;
+/// A longer clip is made off the main thread, and joins in when it is ready.
+constexpr float longest_instant_clip = 6;
+
+float shelf_gain(float cutoff) { return cutoff >= 20000 ? 1 : 1 / (1 + std::pow(shelf_hertz / cutoff, 3.0f)); }
+
+class OpenAl final : public LoopbackDevice {
+public:
+    OpenAl(ALCdevice* device, const ALCint* attributes)
+        : device_(device), context_(alcCreateContext(device, attributes)) {
+        alcMakeContextCurrent(context_);
+        alDistanceModel(AL_NONE);
+        alGenFilters(1, &filter_);
+        alFilteri(filter_, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    }
+
+    ~OpenAl() override {
+        for (const ALuint source : finishing_) alDeleteSources(1, &source);
+        for (const auto& [clip, sound] : sounds_) alDeleteBuffers(1, &sound.buffer);
+        alDeleteFilters(1, &filter_);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    Voice start(const ClipPtr& clip, bool loop, float from_seconds, const VoiceSettings& settings) override {
+        std::erase_if(finishing_, delete_if_silent);
+        const ALuint buffer = buffer_of(clip);
+        ALuint source = 0;
+        if (buffer) alGenSources(1, &source);
+        if (!source) return 0;
+        alSourcei(source, AL_BUFFER, ALint(buffer));
+        alSourcei(source, AL_LOOPING, loop);
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(source, AL_SEC_OFFSET, from_seconds);
+        adjust(source, settings);
+        alSourcePlay(source);
+        return source;
+    }
+
+    void adjust(Voice voice, const VoiceSettings& settings) override {
+        alSourcef(voice, AL_GAIN, settings.gain);
+        alSourcef(voice, AL_PITCH, std::max(settings.pitch, 0.01f));
+        // The library is right-handed.
+        alSource3f(voice, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
+        alFilterf(filter_, AL_LOWPASS_GAINHF, shelf_gain(settings.low_pass));
+        alSourcei(voice, AL_DIRECT_FILTER, ALint(filter_));
+    }
+
+    void release(Voice voice, bool let_finish) override {
+        if (!let_finish) alSourceStop(voice);
+        if (!delete_if_silent(voice)) finishing_.push_back(voice);
+    }
+
+    std::vector<Vec2> record(float seconds) override {
+        std::vector<Vec2> mix(std::size_t(seconds * sample_rate));
+        alcRenderSamplesSOFT(device_, mix.data(), ALCsizei(mix.size()));
+        return mix;
+    }
+
+private:
+    struct Sound {
+        std::future<std::vector<float>> samples;
+        ALuint buffer = 0;
+    };
+
+    static bool delete_if_silent(ALuint source) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) alDeleteSources(1, &source);
+        return state != AL_PLAYING;
+    }
+
+    /// 0 while the clip is still being made.
+    ALuint buffer_of(const ClipPtr& clip) {
+        Sound& sound = sounds_[clip];
+        if (sound.buffer) return sound.buffer;
+        const auto policy = clip->seconds() > longest_instant_clip ? std::launch::async : std::launch::deferred;
+        if (!sound.samples.valid()) sound.samples = std::async(policy, [clip] { return clip->render(); });
+        if (sound.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
+
+        const std::vector<float> samples = sound.samples.get();
+        alGenBuffers(1, &sound.buffer);
+        alBufferData(sound.buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(samples.size() * sizeof(float)),
+                     AudioClip::sample_rate);
+        return sound.buffer;
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    ALuint filter_ = 0;
+    std::map<ClipPtr, Sound> sounds_;
+    std::vector<ALuint> finishing_;
+};
+}  // namespace
+
+std::unique_ptr<AudioDevice> open_speakers() {
+    // A machine without sound is no fault, so the library need not complain about it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    return device ? std::make_unique<OpenAl>(device, nullptr) : nullptr;
+}
+
+std::unique_ptr<LoopbackDevice> open_loopback() {
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!device) throw std::runtime_error("the sound library has no loopback device");
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 LoopbackDevice::sample_rate,
+                                 0};
+    return std::make_unique<OpenAl>(device, attributes);
+}
+
+}  // namespace brinehold
