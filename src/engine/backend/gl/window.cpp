@@ -1,11 +1,11 @@
-#include "engine/backend/window.h"
+#include "engine/backend/gl/window.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string_view>
 
-namespace brinehold {
+namespace brinehold::gl {
 namespace {
 
 /// SDL falls back on these when it finds no display.
@@ -13,7 +13,7 @@ bool is_blind(std::string_view video_driver) { return video_driver == "offscreen
 
 }  // namespace
 
-Window::Window(const Options& options) : offscreen_(options.offscreen) {
+Window::Window(const DisplayOptions& options) : offscreen_(options.offscreen) {
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -35,12 +35,12 @@ Window::Window(const Options& options) : offscreen_(options.offscreen) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow("Brinehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x),
+                               int(options.size.y), flags);
     if (!window_) fail("cannot open a window for OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("OpenGL ES 3 is not available");
-    waits_for_display_ = !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
+    if (!offscreen_) SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() { close(); }
@@ -63,16 +63,8 @@ Vec2 Window::pixel_size() const {
     return {width, height};
 }
 
-Vec2 Window::point_size() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return {width, height};
-}
-
-bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
-
 void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 
 void Window::present() { SDL_GL_SwapWindow(window_); }
 
-}  // namespace brinehold
+}  // namespace brinehold::gl

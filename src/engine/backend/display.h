@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/renderer.h"
+
+namespace brinehold {
+
+struct DisplayOptions {
+    Vec2 size{1280, 720};
+    bool fullscreen = false;
+    /// Shows nothing and needs no display. It still does all the work of drawing.
+    bool offscreen = false;
+};
+
+/// The game's window and the OpenGL ES renderer that draws in it. Throws one clear line if either cannot be had.
+class Display final : public Renderer {
+public:
+    explicit Display(const DisplayOptions& options);
+    ~Display() override;
+
+    /// In pixels, which on a dense screen are finer than the points that the size was asked for in.
+    Vec2 size() const;
+
+    void draw(Scene& scene) override;
+    Bitmap capture(Scene& scene) override;
+    Bitmap capture_view(Scene& scene, Camera& camera, int width, int height) override;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace brinehold
