@@ -92,8 +92,10 @@ struct HelmDesign {
     /// The captain's feet.
     Vec3 at{0};
     std::optional<bool> seated, large_wheel;
+    /// The first-person view from the captain's feet, where the usual one would be blocked.
+    std::optional<Vec3> eye;
 };
-BOOST_DESCRIBE_STRUCT(HelmDesign, (), (at, seated, large_wheel))
+BOOST_DESCRIBE_STRUCT(HelmDesign, (), (at, seated, large_wheel, eye))
 
 struct MastDesign {
     Vec3 at{0};

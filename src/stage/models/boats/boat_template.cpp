@@ -42,7 +42,7 @@ void add_helm(boat& built, const HelmDesign& design) {
         built.steering_wheel = add_point(helm, "wheel mount", layout.wheel, {28, 0, 0});
     built.throttle = add_point(helm, "throttle mount", layout.throttle);
     built.compass = add_point(helm, "compass mount", layout.compass);
-    built.ik_look_at = add_point(helm, "gaze", layout.eye + axis::forward * 30.0f);
+    built.ik_look_at = add_point(helm, "gaze", {0, 1.6f, 30});
     built.vcam_first_person = add_camera_mount(helm, "first person", layout.eye, {9, 0, 0});
 
     avatar_point& captain = helm.add_child("captain").add<avatar_point>();

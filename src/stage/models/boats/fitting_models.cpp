@@ -62,7 +62,12 @@ void stack(MeshBuilder& m, Vec3 size, Vec3 unit, std::span<const std::uint32_t> 
 
 void life_ring(MeshBuilder& m) {
     m.torus(Vec3{0}, axis::right, 0.27f, 0.07f, 8, 4);
-    use(m, white).radial(4, [&] { m.box({0, 0.27f, 0}, {0.15f, 0.15f, 0.09f}); }, axis::right);
+    use(m, white).radial(
+        4,
+        [&] {
+            m.box({0, 0.27f, 0}, {0.15f, 0.15f, 0.09f});
+        },
+        axis::right);
 }
 
 void life_raft(MeshBuilder& m) {
@@ -161,8 +166,12 @@ void model_about_foot(MeshBuilder& m, const Fitting& fitting, Vec3 foot) {
         case FittingKind::crane: crane(m, size); break;
         case FittingKind::ladder: ladder(m, to); break;
         case FittingKind::dome:
-            m.lathe({{size.x * 0.3f, 0}, {size.x / 2, size.y * 0.3f}, {size.x * 0.47f, size.y * 0.65f},
-                     {size.x * 0.28f, size.y * 0.92f}, {0, size.y}}, 8);
+            m.lathe({{size.x * 0.3f, 0},
+                     {size.x / 2, size.y * 0.3f},
+                     {size.x * 0.47f, size.y * 0.65f},
+                     {size.x * 0.28f, size.y * 0.92f},
+                     {0, size.y}},
+                    8);
             break;
     }
 }
@@ -190,7 +199,7 @@ HelmLayout helm_layout(const HelmDesign& helm) {
     return {.wheel = {-0.06f, dash + 0.02f, 0.4f},
             .throttle = {0.34f, dash - 0.04f, 0.42f},
             .compass = {-0.06f, dash + 0.12f, 0.72f},
-            .eye = {0, dash + 0.66f, -0.08f}};
+            .eye = helm.eye.value_or(Vec3{0, dash + 0.66f, -0.08f})};
 }
 
 void model_helm(MeshBuilder& m, const HelmDesign& helm) {
@@ -198,13 +207,17 @@ void model_helm(MeshBuilder& m, const HelmDesign& helm) {
     m.at(helm.at, [&] {
         const Outline side{{0.5f, 0}, {0.42f, dash - 0.14f}, {0.58f, dash + 0.12f}, {0.86f, dash + 0.12f}, {1.05f, 0}};
         use(m, Surface::cabin, 0.95f).extrude_x(side, -0.4f, 0.4f);
-        use(m, iron).polygon({{-0.35f, dash - 0.1f, 0.435f}, {-0.35f, dash + 0.1f, 0.558f},
-                              {0.35f, dash + 0.1f, 0.558f}, {0.35f, dash - 0.1f, 0.435f}}, -axis::forward);
+        use(m, iron).polygon({{-0.35f, dash - 0.1f, 0.435f},
+                              {-0.35f, dash + 0.1f, 0.558f},
+                              {0.35f, dash + 0.1f, 0.558f},
+                              {0.35f, dash - 0.1f, 0.435f}},
+                             -axis::forward);
         m.at({0.2f, dash + 0.2f, 0.68f}, {15, 12, 0}, [&] {
             m.box(Vec3{0}, {0.24f, 0.17f, 0.05f});
             use(m, Color::hex(0x57c7c0)).box({0, 0, -0.02f}, {0.2f, 0.13f, 0.02f});
         });
-        if (helm.seated.value_or(false)) m.at({0, 0, -0.08f}, [&] { seat(use(m, Surface::trim), {0.55f, 0.42f, 0.45f}); });
+        if (helm.seated.value_or(false))
+            m.at({0, 0, -0.08f}, [&] { seat(use(m, Surface::trim), {0.55f, 0.42f, 0.45f}); });
     });
 }
 

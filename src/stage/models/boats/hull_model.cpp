@@ -129,18 +129,23 @@ void model_side_furniture(MeshBuilder& m, const HullLines& lines) {
         for (const float t : along(*hull.fenders, lines)) {
             const float radius = 0.16f + hull.length * 0.008f, y = lines.sheer(t) - 1.8f * radius;
             const Vec3 out = lines.normal(t, y);
-            use(m, boat_colors::rubber).torus(lines.skin(t, y) + out * (radius * 0.35f), out, radius, radius * 0.4f, 7, 4);
+            use(m, boat_colors::rubber)
+                .torus(lines.skin(t, y) + out * (radius * 0.35f), out, radius, radius * 0.4f, 7, 4);
         }
 }
 
+/// It runs right round a narrow stern, and ends in two cones beside a wide one.
 void model_collar(MeshBuilder& m, const HullLines& lines, float radius) {
-    Path tube{lines.rail(0) - Vec3{radius * 0.5f, radius * 0.4f, 2 * radius}};
+    const bool closed = lines.design().transom < 0.6f;
+    const Vec3 corner = lines.rail(0) - Vec3{radius * 0.5f, radius * 0.4f, 0};
+    Path tube{closed ? Vec3{0, corner.y, corner.z - radius / 2} : corner - axis::forward * (2 * radius)};
     for (const float t : lines.stations()) {
         const Vec3 rail = lines.rail(t);
         tube.push_back({std::max(0.0f, rail.x - radius * 0.5f), rail.y - radius * 0.4f, rail.z - radius * 0.5f * t});
     }
     for (std::size_t i = tube.size() - 1; i-- > 0;) tube.push_back(to_port(tube[i]));
-    use(m, Surface::trim).tube(tube, [=](float along) { return along == 0 || along == 1 ? radius * 0.3f : radius; }, 8);
+    const auto thickness = [=](float along) { return !closed && (along == 0 || along == 1) ? radius * 0.3f : radius; };
+    use(m, Surface::trim).tube(tube, thickness, 8);
 }
 
 }  // namespace
