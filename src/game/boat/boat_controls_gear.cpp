@@ -1,5 +1,6 @@
 #include <cmath>
 #include <utility>
+
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
@@ -16,6 +17,7 @@
 #include "game/zones/map_menu.h"
 #include "game/zones/minigame_menu.h"
 #include "game/zones/pin.h"
+#include "game/zones/pop_up_pin.h"
 #include "game/zones/prop.h"
 #include "game/zones/zone_manager.h"
 
@@ -38,12 +40,6 @@ bool is_line(const pin& deployed) {
 bool is_checkable(const pin& deployed) {
     if (deployed.type != pin_type::trap) return false;
     return type_of(deployed) == gear_type::gill_net || (type_of(deployed) == gear_type::trap && !is_line(deployed));
-}
-
-Color soak_color(float fill) {
-    if (fill < 0.25f) return Color::red;
-    if (fill < 0.5f) return Color::blue;
-    return fill < 1 ? Color::green : Color{1, 155.0f / 255, 0, 1};
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ void boat_controls::update_gear_gauge() {
     if (!gear_in_reach()) return GameManager::instance->current_boat->pickup_sensor->queue_next_pin();
     gear_super_soaked->set_shown(gear_pin->super_soaked);
     gear_guage->set_fill(gear_pin->super_soaked ? 1 : gear_pin->calculate_fill());
-    gear_guage->color = soak_color(gear_guage->fill());
+    gear_guage->color = soak_gauge_color(gear_guage->fill());
 }
 
 void boat_controls::toggle_gear() {

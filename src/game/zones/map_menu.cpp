@@ -150,8 +150,8 @@ void map_menu::on_disable() {
 
 void map_menu::on_late_update() {
     if (button_place_drag_pin->shown()) steer_drag_pin();
-    // Every change of the wallet brings the top bar's buttons back.
-    if (soak_paid()) hide_exits();
+    // Every change of the wallet shows the back button again.
+    if (soak_paid()) hide_back_button();
 
     zoom = Vec3{std::max(smallest_pop_up_scale, (1 - GameManager::instance->map->zoom) * nearest_pop_up_scale)};
     for (const auto& pop_up : pop_ups) {

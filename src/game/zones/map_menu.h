@@ -136,6 +136,8 @@ public:
     /// Takes back a trap, or a line by either of its ends.
     void remove_auto_soak(pin& placed);
     void toggle_restore_fish();
+    /// Whether a restore or a surge may be offered now. Tells the player if not.
+    bool may_change_stock() const;
     /// From the charge until the catch is sold.
     bool soak_paid() const { return soak_stage_ != SoakStage::placing; }
 
@@ -177,7 +179,7 @@ private:
     void set_second_end();
     void stop_dragging_line();
     void charge_for_soak();
-    void hide_exits();
+    void hide_back_button();
     /// Returns all placed gear to the boat.
     void clear_auto_soak();
 

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/animator.h"
-#include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat.h"
 #include "game/boat/map.h"
@@ -155,16 +154,11 @@ void map_menu::super_soak_pins() {
 
 void map_menu::charge_for_soak() {
     SaveManager::instance->apply_blue_chip_penalty(current_boat().blue_chip_cost, true);
-    hide_exits();
+    hide_back_button();
     ui_hud::instance->overlay->clock->show();
 }
 
-void map_menu::hide_exits() {
-    top_bar& bar = *ui_hud::instance->top_bar;
-    bar.button_back->hide();
-    bar.button_purchase->hide();
-    bar.hide_shortcuts();
-}
+void map_menu::hide_back_button() { ui_hud::instance->top_bar->button_back->hide(); }
 
 void map_menu::show_payout() {
     if (soak_stage_ != SoakStage::soaking) return;
@@ -194,10 +188,7 @@ void map_menu::cancel_auto_soak() {
 void map_menu::clear_auto_soak() {
     const bool changed = soak_paid() || !auto_soak_pins.empty();
     while (!auto_soak_pins.empty()) remove_auto_soak(*auto_soak_pins.front());
-    if (soak_paid()) {
-        ui_hud::instance->overlay->clock->hide();
-        ui_hud::instance->top_bar->button_purchase->show();
-    }
+    if (soak_paid()) ui_hud::instance->overlay->clock->hide();
     soak_stage_ = SoakStage::placing;
     if (changed) SaveManager::instance->save_progress();
 }
@@ -214,9 +205,18 @@ void map_menu::remove_auto_soak(pin& placed) {
     const GearPtr gear = placed.gear_data;
     boat& owner = *placed.boat;
     owner.remove_pin(placed);
-    if (is_towed(gear->metadata_gear->type)) owner.gear_inventory.push_back(gear);
+    // A net or a dredge comes back from the chart even when it is broken.
+    if (is_towed(gear->metadata_gear->type) && gear->health <= 0) owner.gear_inventory.push_back(gear);
 }
 
-void map_menu::toggle_restore_fish() { ui_hud::instance->info_stripe->open_fish_population_dialog(); }
+bool map_menu::may_change_stock() const {
+    // A short balance would lead to the store, and away from a catch that has been paid for.
+    if (soak_paid()) ui_hud::instance->overlay->fade("FINISH THE SOAK FIRST");
+    return !soak_paid();
+}
+
+void map_menu::toggle_restore_fish() {
+    if (may_change_stock()) ui_hud::instance->info_stripe->open_fish_population_dialog();
+}
 
 }  // namespace brinehold

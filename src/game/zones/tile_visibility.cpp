@@ -5,6 +5,7 @@
 #include "game/core/metadata.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
 #include "game/zones/zone_manager.h"
 
 namespace brinehold {
@@ -24,6 +25,9 @@ void tile_visibility::toggle_visibility(bool value) {
 
 void tile_visibility::toggle_fish() { metadata->show_info(); }
 
-void tile_visibility::toggle_surge() { ui_hud::instance->info_stripe->open_surge_dialog(*metadata); }
+void tile_visibility::toggle_surge() {
+    const ui_hud& hud = *ui_hud::instance;
+    if (hud.map_menu->may_change_stock()) hud.info_stripe->open_surge_dialog(*metadata);
+}
 
 }  // namespace brinehold
