@@ -66,7 +66,7 @@ void build_game_scene(Scene& scene) {
 
     build_zones(stage);
 
-    // build_fishing(stage);
+    build_fishing(stage);
 
     build_career(stage);
 

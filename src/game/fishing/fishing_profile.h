@@ -109,6 +109,8 @@ public:
     bool check_metadata(const fishing_gear_data& item) const;
     /// Reel, rod, line, lure, flasher.
     std::array<TacklePtr, 5> slots() const { return {data_reel, data_rod, data_line, data_lure, data_flasher}; }
+    /// None for a kind that has no slot.
+    TacklePtr* slot_for(fishing_gear_type kind);
     /// Whether the rod rig is on this spot.
     bool is_current() const;
 
@@ -140,8 +142,6 @@ public:
     Refs<Object> guide_points() const;
 
 private:
-    /// None for a kind that has no slot.
-    TacklePtr* slot_for(fishing_gear_type kind);
     void load_lure_values();
     void load_bait_chances();
     void take_chances(const fishing_gear_profile& tier);

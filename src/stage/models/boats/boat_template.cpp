@@ -1,3 +1,4 @@
+#include "stage/fishing/starter_kit.h"
 #include "stage/models/boats/boat_template.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ void add_fishing_spots(boat& built, const BoatDesign& design, const HullLines& l
         spot->downrigger = add_point(object, "downrigger", rail + axis::forward * 0.35f, {0, side * 110, 0});
         spot->downrigger->add<MeshRenderer>(downrigger_mesh());
         spot->downrigger->hide();
+        if (i == 0 && design.starter_kit.value_or(false)) fit_starter_kit(*spot);
         built.fishing_spots.push_back(std::move(spot));
     }
 }

@@ -1,0 +1,284 @@
+#include "stage/fishing/rod_rig.h"
+
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/virtual_camera.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/floating_body.h"
+#include "engine/physics/rope.h"
+#include "engine/physics/spring_follow.h"
+#include "engine/scene/animator.h"
+#include "game/core/game_manager.h"
+#include "game/fishing/fishing_manager.h"
+#include "game/fishing/lure.h"
+#include "game/fishing/rig_fishing.h"
+#include "game/ui/ui_util.h"
+#include "game/zones/rope_controller.h"
+#include "stage/fishing/rod_effects.h"
+#include "stage/models/tackle/tackle_models.h"
+
+// The rig's origin is the angler's feet, and it faces +z over the water.
+namespace brinehold {
+namespace {
+
+const Vec3 eye_position{0.1f, 1.62f, 0.05f};
+const Lens first_person{.field_of_view = 62, .near_clip = 0.1f};
+constexpr int camera_priority = 30;
+
+/// Where the rod's pivot is, and how it is turned so that the rod crosses the view and its bend can be seen.
+const Vec3 arms_position{-0.42f, 0.74f, 0.32f}, arms_angles{0, 4, -13};
+/// From the pivot to the reel seat.
+constexpr float arm_length = 0.75f;
+
+/// Heavy for a lure, so that a full cast with the plainest rod carries about 30 m.
+constexpr float lure_mass = 2.4f;
+/// Degrees above the horizon.
+constexpr float cast_elevation = 28;
+constexpr float line_width = 0.003f;
+
+AudioSource& add_loop(Object& object, const std::string& name, float volume) {
+    auto& source = object.add<AudioSource>();
+    source.clip = resources().load<AudioClip>("loops", name);
+    source.loop = true;
+    source.volume = volume;
+    return source;
+}
+
+template <class Shot>
+Shot& add_shot(Object& eye, const std::string& name, int rank) {
+    auto& shot = eye.add_child(name).add<Shot>();
+    shot.lens = first_person;
+    shot.priority = camera_priority + rank;
+    shot.set_shown(rank == 0);
+    return shot;
+}
+
+void add_cameras(rig_fishing& rig, Object& eye) {
+    rig.vcam_pov = add_shot<VirtualCamera>(eye, "first person", 0);
+    rig.vcam_lure = add_shot<VirtualCamera>(eye, "on the lure", 1);
+    rig.vcam_lure->screen_position = {0.5f, 0.52f};
+    // Near the boat the lure is almost underfoot; aiming above it keeps the rod in the picture.
+    rig.vcam_lure->look_offset = {0, 0.9f, 0};
+    rig.look_at = rig.object().add_child("look at");
+
+    rig.vcam_gear = add_shot<OrbitCamera>(eye, "tacklebox", 2);
+    rig.vcam_gear->lens.field_of_view = 52;
+    rig.vcam_gear->object().add<FacesWithRig>();
+    rig.ref_RIG_GEAR = eye.add_child("tackle display", {0, 0.1f, 1.4f});
+    rig.ref_CENTER_TARGET = rig.ref_RIG_GEAR->add_child("centre");
+}
+
+void animate_arms(Animator& animator, Object& arms) {
+    const auto lean = animator.channel([&arms](float angle) { arms.set_local_euler(arms_angles + Vec3{angle, 0, 0}); });
+    const auto follow_line = [&animator](float beat) {
+        const float tension = animator.get_float("tension");
+        return -4 * tension - 6 * animator.get_float("cast") + 0.35f * std::sin(2 * pi * beat) * (1 + tension);
+    };
+    animator.state("land", 2.6f).drive(lean, follow_line).loop();
+    animator.state("cast", 0.55f).keys(lean, {{0, 0}, {0.25f, 9, Ease::out_quad}, {1, 0}}).then("land");
+}
+
+void add_bend_body(rig_fishing& rig, RodEffects& effects) {
+    const auto tip = [](int feet) { return Vec3{0, arm_length + pole_reach(feet), 0}; };
+    Object& tip_body = rig.pivot->add_child("bend", tip(9));
+    rig.bend_rb = tip_body.add<Body>();
+    rig.bend_rb->mass = 28;
+    rig.bend_rb->use_gravity = false;
+    rig.bend_rb->constraints = freeze::rotation;
+    effects.tip_spring = tip_body.add<BodySpring>();
+    effects.tip_spring->damping = 0.35f;
+    effects.tip_spring->max_offset = 1.3f;
+
+    rig.bend_rb_pole_6 = tip_body.add_child("6 ft", tip(6) - tip(9));
+    rig.bend_rb_pole_9 = tip_body.add_child("9 ft");
+    rig.bend_rb_pole_12 = tip_body.add_child("12 ft", tip(12) - tip(9));
+    rig.normal_pole_6 = rig.pivot->add_child("6 ft at rest", tip(6));
+    rig.normal_pole_9 = rig.pivot->add_child("9 ft at rest", tip(9));
+    rig.normal_pole_12 = rig.pivot->add_child("12 ft at rest", tip(12));
+}
+
+void add_rod(rig_fishing& rig, RodEffects& effects) {
+    Object& arms = rig.object().add_child("arms", arms_position);
+    rig.tension_controller = rig.object().add<Animator>();
+    animate_arms(*rig.tension_controller, arms);
+    rig.pivot = arms.add_child("pivot");
+    rig.fishing_pole = rig.pivot->add_child("rod");
+    rig.fishing_pole_root = rig.fishing_pole->add_child("reel seat");
+    effects.hand = add_model(*rig.pivot, "hand", angler_hand_mesh(), plain_material(), {0, arm_length - 0.125f, 0}).object();
+    effects.hand->set_local_euler({0, -90, 0});
+    add_bend_body(rig, effects);
+
+    rig.lure_starting_position = rig.object().add_child("aim");
+    rig.lure_firing_direction = rig.lure_starting_position->add_child("throw");
+    rig.lure_firing_direction->set_local_euler({0, -90, cast_elevation});
+}
+
+void add_lures(rig_fishing& rig, GameManager& game) {
+    Scene& scene = rig.scene();
+    Object& thrown = game.boat->add_child("cast lure");
+    thrown.hide();
+    thrown.tag = lure::tag;
+    thrown.layer = scene.layer("lure");
+    rig.rb_lure_active = thrown.add<Body>();
+    rig.rb_lure_active->mass = lure_mass;
+    rig.rb_lure_active->drag = 0.25f;
+    rig.rb_lure_active->angular_drag = 4;
+    rig.water_object_lure_active = thrown.add<FloatingBody>();
+    rig.water_object_lure_active->max_lift = 0.6f;
+    rig.water_object_lure_active->water_drag = 2;
+    thrown.add<Collider>(SphereShape{0.08f});
+    thrown.add<lure>();
+    rig.lure_pt = thrown.add_child("knot");
+
+    Object& hanging = scene.add_object("hanging lure");
+    hanging.hide();
+    rig.rb_lure_static = hanging.add<Body>();
+    rig.rb_lure_static->drag = 1.6f;
+    rig.static_lure_pt = hanging.add_child("knot");
+
+    rig.lure_trigger = rig.object().add_child("take-back");
+    rig.lure_trigger->hide();
+    rig.lure_trigger->layer = scene.layer("take_back");
+    rig.lure_trigger->add<Collider>(SphereShape{1.5f}, Solidity::trigger);
+    rig.lure_trigger->add<lure_trigger>();
+
+    rig.fish_pivot = game.boat->add_child("hooked fish");
+    rig.fish_pivot->hide();
+}
+
+void add_lines(rig_fishing& rig, GameManager& game) {
+    rig.end_pt = rig.object().add_child("rod tip");
+    rig.sag_pt = rig.object().add_child("sag");
+    rig.fishing_line = rig.object().add_child("line on the rod").add<LineRenderer>(line_width * 0.6f);
+    rig.bezier_line = rig.object().add_child("line out").add<LineRenderer>(line_width, Color::white, rig.bezier_vertex_count + 1);
+    rig.bezier_line->hide();
+
+    Object& resting = rig.object().add_child("resting line");
+    resting.hide();
+    auto& rope = resting.add<Rope>();
+    rope.top = rig.end_pt;
+    rope.load = rig.rb_lure_static;
+    rope.load_axis = axis::forward;
+    rope.rest_length = 0.38f;
+    rope.line = resting.add<LineRenderer>(line_width);
+    game.rope_fishing = resting.add<rope_controller>();
+    game.rope_fishing->rope = rope;
+    game.rope_fishing->follow_target = rig.end_pt;
+}
+
+ParticleSystem& add_droplets(Object& parent, Spread speed, Spread size) {
+    auto& droplets = parent.add<ParticleSystem>();
+    droplets.box = {0.25f, 0, 0.25f};
+    droplets.cone_angle = 32;
+    droplets.speed = speed;
+    droplets.size = size;
+    droplets.lifetime = {0.45f, 0.8f};
+    droplets.gravity = 8;
+    droplets.growth = 1.8f;
+    droplets.start_color = Color::white.with_alpha(0.9f);
+    return droplets;
+}
+
+void add_spray(rig_fishing& rig, RodEffects& effects) {
+    Object& water = rig.object().add_child("spray");
+    effects.splash = add_droplets(water, {2, 4.2f}, {0.14f, 0.32f});
+    effects.spray = add_droplets(water, {1, 2.8f}, {0.08f, 0.22f});
+    effects.spray->loop = effects.spray->play_on_enable = true;
+}
+
+ParticleSystem& add_banknotes(Object& showcase) {
+    static const TexturePtr note = svg_texture(64, 32, [] {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32"><rect width="64" height="32" rx="3"
+            fill="#4fd1d9"/><rect x="4" y="4" width="56" height="24" rx="2" fill="none" stroke="#e6fbfc" stroke-width="2"/>
+            <path d="M18 16Q29 6 40 15L47 10V22L40 17Q29 26 18 16Z" fill="#0d5560"/></svg>)";
+    });
+    auto& notes = showcase.add_child("fish bucks", {0, -0.3f, 0.15f}).add<ParticleSystem>();
+    notes.texture = note;
+    notes.size = {0.09f, 0.12f};
+    notes.aspect = 0.5f;
+    notes.cone_angle = 55;
+    notes.speed = {1.2f, 2.2f};
+    notes.lifetime = {1.4f, 2};
+    notes.spin = {-240, 240};
+    notes.gravity = 1.6f;
+    notes.drag = 1.5f;
+    notes.flutter = 0.08f;
+    notes.local_space = true;
+    notes.lit = false;
+    return notes;
+}
+
+/// A landing tool, and the place where it holds a fish so that the fish looks `shortest` to `longest` metres long.
+std::pair<Ref<Object>, Ref<Object>> add_tool(rig_fishing& rig, Object& hoist, MeshPtr mesh, float height, float shortest,
+                                             float longest) {
+    Object& place = hoist.add_child("place", {0, height, 0});
+    auto& fit = place.add<ShowcaseFit>();
+    fit.shortest = shortest;
+    fit.longest = longest;
+    auto& tool = add_model(place, "tool", std::move(mesh), fittings_material());
+    rig.gaff_renderers.push_back(tool);
+    tool.hide();
+    return {tool.object(), place};
+}
+
+void add_showcase(Stage& stage, rig_fishing& rig, Object& eye) {
+    Object& showcase = eye.add_child("landed fish", {-0.12f, 0, 1.3f});
+    showcase.hide();
+    rig.fish_results = showcase;
+    Object& hoist = showcase.add_child("hoist");
+    std::tie(rig.gripper_hook_point, rig.gripper_snap_point) = add_tool(rig, hoist, gripper_mesh(), 0.42f, 0.7f, 1.05f);
+    std::tie(rig.gaff_hook_point, rig.gaff_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.6f, 1, 1.25f);
+    std::tie(rig.gaff_side_hook_point, rig.gaff_side_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.1f, 0.95f, 1.3f);
+    ParticleSystem& notes = add_banknotes(showcase);
+    stage.single<FishingManager>().dollar_FX = notes;
+
+    auto& animator = showcase.add<Animator>();
+    rig.fish_results_anim = animator;
+    const auto lift = animator.channel([&hoist](float height) { hoist.set_local_position({0, height, 0}); });
+    const auto twist = animator.channel([&hoist](float angle) { hoist.set_local_euler({0, angle, 0}); });
+    constexpr float out_of_sight = -1.6f;
+    animator.state("open", 0.8f)
+        .keys(lift, {{0, out_of_sight}, {1, 0, Ease::out_back}})
+        .keys(twist, {{0, 70}, {1, 0, Ease::out_quad}})
+        .at(0.4f, BIND(notes, play))
+        .then("hang");
+    animator.state("hang", 5).drive(twist, [](float beat) { return 16 * std::sin(2 * pi * beat); }).loop();
+    animator.state("close", 0.4f)
+        .keys(lift, {{0, 0}, {1, out_of_sight, Ease::in_back}})
+        .at_end(BIND(stage.single<ui_util>(), reset_fish));
+}
+
+void add_sounds(Stage& stage, rig_fishing& rig) {
+    rig.audio_reel = add_loop(rig.object(), "reel", 0.7f);
+    rig.audio_drag = add_loop(rig.object(), "drag", 0.8f);
+    rig.audio_cast = add_loop(rig.object(), "cast", 0.6f);
+    AudioSource& thrashing = add_loop(*rig.fish_pivot, "fish", 1);
+    thrashing.play_on_enable = true;
+    stage.single<FishingManager>().fish_audio = thrashing;
+}
+
+}  // namespace
+
+void build_rod_rig(Stage& stage) {
+    auto& game = stage.single<GameManager>();
+    auto& rig = stage.single<rig_fishing>();
+    game.rig_fishing = rig;
+    rig.hide();
+    auto& effects = rig.object().add<RodEffects>();
+    effects.rig = rig;
+
+    Object& eye = rig.object().add_child("eye", eye_position);
+    add_cameras(rig, eye);
+    add_rod(rig, effects);
+    add_lures(rig, game);
+    add_lines(rig, game);
+    add_spray(rig, effects);
+    add_showcase(stage, rig, eye);
+    add_sounds(stage, rig);
+}
+
+}  // namespace brinehold
