@@ -7,6 +7,8 @@ namespace brinehold {
 void set_up_collision_layers(Scene& scene) {
     Physics& physics = scene.system<Physics>();
     physics.meet_only("sensor", {"boat"});
+    physics.meet_only("cull", {"lookout"});
+    physics.meet_only("lookout", {"cull"});
     physics.meet_only("pin", {"pickup"});
     physics.meet_only("pickup", {"pin"});
     physics.meet_only("take_back", {"lure"});

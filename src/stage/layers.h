@@ -9,7 +9,9 @@ namespace brinehold {
 /// | layer | holds | meets |
 /// |---|---|---|
 /// | boat | hulls | land, piers, each other, sensors |
-/// | sensor | dock, cull, calm, discovery, davit and tender triggers | boat |
+/// | sensor | dock, calm, discovery, davit and tender triggers, parked boats' cull sensors | boat |
+/// | cull | the cull sensors of land and harbours | lookout |
+/// | lookout | what the camera rig carries for them | cull |
 /// | pin | floats of deployed gear, the chest | pickup |
 /// | pickup | the reach of a boat or of the drone | pin |
 /// | lure | the cast lure | land, piers, take_back |

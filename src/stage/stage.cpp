@@ -58,7 +58,7 @@ void build_game_scene(Scene& scene) {
 
     build_hud(stage);
 
-    // build_world(stage);
+    build_world(stage);
 
     build_fleet(stage);
 
