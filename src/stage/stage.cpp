@@ -54,7 +54,7 @@ void build_game_scene(Scene& scene) {
 
     build_sounds(stage);
 
-    // build_cameras(stage);
+    build_cameras(stage);
 
     build_hud(stage);
 
