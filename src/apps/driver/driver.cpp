@@ -6,10 +6,9 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/backend/display.h"
 #include "engine/backend/fonts.h"
-#include "engine/backend/gl_renderer.h"
 #include "engine/backend/system_device.h"
-#include "engine/backend/window.h"
 #include "engine/base/format.h"
 #include "engine/storage/content.h"
 #include "engine/storage/preferences.h"
@@ -25,16 +24,12 @@ namespace brinehold {
 /// Shows the driver's frames in a window, no faster than real time.
 class Monitor {
 public:
-    explicit Monitor(Vec2 size) : window({.title = "Brinehold", .width = int(size.x), .height = int(size.y)}) {}
-
     void show(Scene& scene) {
         scene.platform().renderer->draw(scene);
         if (Input ignored; !events_.poll(ignored)) throw DriveError("the window was closed");
         std::this_thread::sleep_until(shown_ + std::chrono::microseconds(std::lround(Driver::frame_seconds * 1e6f)));
         shown_ = std::chrono::steady_clock::now();
     }
-
-    Window window;
 
 private:
     SystemDevice events_;
@@ -75,8 +70,8 @@ Driver::Driver(FileSystem& files, DriverOptions options)
       clock_(options_.now),
       random_(options_.seed),
       content_(std::make_unique<Content>(options_.content.empty() ? installed_content_folder() : options_.content)),
-      monitor_(options_.window ? std::make_unique<Monitor>(options_.size) : nullptr),
-      renderer_(monitor_ ? make_renderer(monitor_->window) : make_offscreen_renderer()) {
+      monitor_(options_.window ? std::make_unique<Monitor>() : nullptr),
+      renderer_(std::make_unique<Display>(DisplayOptions{.size = options_.size, .offscreen = !options_.window})) {
     input_.resize(options_.size);
 }
 

@@ -82,35 +82,45 @@ struct Display::Parts {
     WidgetPass widgets{store};
 };
 
-Display::Display(const DisplayOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+Display::Display(const DisplayOptions& options) : options_(options) {
+    if (!options.offscreen) parts();
+}
 
 Display::~Display() = default;
 
-Vec2 Display::size() const { return parts_->window.pixel_size(); }
+Display::Parts& Display::parts() {
+    if (!parts_) parts_ = std::make_unique<Parts>(options_);
+    parts_->window.make_current();
+    return *parts_;
+}
+
+Vec2 Display::size() const { return options_.offscreen ? options_.size : parts_->window.pixel_size(); }
+
+bool Display::minimised() const { return parts_ && parts_->window.minimised(); }
 
 void Display::draw(Scene& scene) {
-    parts_->window.make_current();
-    if (parts_->window.offscreen()) {
-        parts_->draw_frame(scene, parts_->unseen.fit(screen_size(scene)).surface());
+    Parts& gl = parts();
+    if (options_.offscreen) {
+        gl.draw_frame(scene, gl.unseen.fit(screen_size(scene)).surface());
         glFinish();
     } else {
-        parts_->draw_frame(scene, {0, screen_size(scene)});
-        parts_->window.present();
+        gl.draw_frame(scene, {0, screen_size(scene)});
+        gl.window.present();
     }
 }
 
 Bitmap Display::capture(Scene& scene) {
-    parts_->window.make_current();
-    const Surface surface = parts_->unseen.fit(screen_size(scene)).surface();
-    parts_->draw_frame(scene, surface);
+    Parts& gl = parts();
+    const Surface surface = gl.unseen.fit(screen_size(scene)).surface();
+    gl.draw_frame(scene, surface);
     return read_back(surface);
 }
 
 Bitmap Display::capture_view(Scene& scene, Camera& camera, int width, int height) {
-    parts_->window.make_current();
-    const Surface surface = parts_->unseen.fit({width, height}).surface();
+    Parts& gl = parts();
+    const Surface surface = gl.unseen.fit({width, height}).surface();
     const std::optional<Vec2> usual_size = std::exchange(camera.shown_size, Vec2{width, height});
-    parts_->draw_camera(scene.system<Graphics>(), camera, surface, 1);
+    gl.draw_camera(scene.system<Graphics>(), camera, surface, 1);
     camera.shown_size = usual_size;
     return read_back(surface);
 }

@@ -9,7 +9,7 @@ namespace brinehold {
 struct DisplayOptions {
     Vec2 size{1280, 720};
     bool fullscreen = false;
-    /// Shows nothing and needs no display. It still does all the work of drawing.
+    /// Shows nothing and needs no display. It costs nothing until it first draws.
     bool offscreen = false;
 };
 
@@ -21,6 +21,7 @@ public:
 
     /// In pixels, which on a dense screen are finer than the points that the size was asked for in.
     Vec2 size() const;
+    bool minimised() const;
 
     void draw(Scene& scene) override;
     Bitmap capture(Scene& scene) override;
@@ -28,6 +29,10 @@ public:
 
 private:
     struct Parts;
+    /// With their context current.
+    Parts& parts();
+
+    DisplayOptions options_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -13,11 +13,11 @@ bool is_blind(std::string_view video_driver) { return video_driver == "offscreen
 
 }  // namespace
 
-Window::Window(const DisplayOptions& options) : offscreen_(options.offscreen) {
-    if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+Window::Window(const DisplayOptions& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (offscreen_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     if (!driver_was_chosen && is_blind(SDL_GetCurrentVideoDriver())) {
         close();
@@ -34,13 +34,13 @@ Window::Window(const DisplayOptions& options) : offscreen_(options.offscreen) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Brinehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x),
                                int(options.size.y), flags);
     if (!window_) fail("cannot open a window for OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("OpenGL ES 3 is not available");
-    if (!offscreen_) SDL_GL_SetSwapInterval(1);
+    if (!options.offscreen) SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() { close(); }
@@ -62,6 +62,8 @@ Vec2 Window::pixel_size() const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {width, height};
 }
+
+bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 

@@ -17,7 +17,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     Vec2 pixel_size() const;
-    bool offscreen() const { return offscreen_; }
+    bool minimised() const;
 
     void make_current();
     /// Shows what has been drawn, at the display's pace where that can be had.
@@ -29,7 +29,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool offscreen_;
 };
 
 }  // namespace brinehold::gl
