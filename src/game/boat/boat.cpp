@@ -21,6 +21,7 @@
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
 #include "game/zones/rig.h"
+#include "game/boat/davit.h"
 
 namespace brinehold {
 
@@ -119,6 +120,8 @@ void boat::unload() {
     for (const auto* slots : {&rigs, &extras})
         for (const GearPtr& slot : *slots)
             if (slot->rig) slot->rig->turn_off();
+    // A dinghy may hang from it, or come back to it.
+    if (davit_rig) davit_rig->rig->show();
     for (Ref<cargo> stack : cargoes) stack->hide();
     for (const ProfilePtr& spot : fishing_spots) spot->unload();
     if (tender_sensor) tender_sensor->hide();

@@ -178,7 +178,7 @@ void boat::load_secondary_rig() {
             secondary_rig_equipped = true;
         } else if (slot->rig && slot->equipped) {
             slot->rig->show();
-            if (is_davit(slot)) davit_rig = slot->rig->object().get<davit>();
+            if (is_davit(slot)) davit_rig = slot->rig->object().find_all<davit>(true).at(0);
         } else if (slot->rig) {
             slot->rig->turn_off();
         }

@@ -7,8 +7,8 @@ namespace brinehold {
 class boat;
 class rig;
 
-/// The crane on a mother boat that lifts a dinghy aboard and launches it again. It shares the object of its
-/// gear slot's rig, whose trigger is the water that `beam` marks.
+/// The crane on a mother boat that lifts a dinghy aboard and launches it again. It is under its gear slot's
+/// rig, and is passed the trigger events of `beam`.
 class davit : public Component {
 public:
     /// Also takes super dinghies.
