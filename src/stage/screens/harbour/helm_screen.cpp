@@ -6,6 +6,9 @@
 #include "game/fishing/rig_fishing.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/harbour/harbour.h"
+#include "stage/screens/hud_tiles.h"
+#include "game/ui/compass.h"
+#include "game/boat/rig_camera.h"
 
 namespace brinehold {
 
@@ -141,7 +144,7 @@ void build_instruments(Panel page, boat_controls& helm) {
     helm.ref_slider_monitor = indicator;
 }
 
-void build_top_row(Panel page, boat_controls& helm) {
+void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
     const Panel bar = page.row().at(Anchor::top_left, {edge, edge});
     bar.hud_button(icon::map, "Map", BIND(helm, toggle_map)).keys({Key::m});
     helm.button_radio = bar.hud_button(icon::radio_handheld, "Radio", BIND(helm, toggle_radio)).keys({Key::r});
@@ -149,6 +152,7 @@ void build_top_row(Panel page, boat_controls& helm) {
     helm.button_light = bar.hud_toggle(icon::lightbulb, "Lights", BIND(helm, toggle_lights)).keys({Key::l});
     bar.hud_button(icon::quadcopter, "Drone", BIND(helm, toggle_drone));
 
+    build_compass(page).width(192).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
     helm.auto_pilot_prompt =
         page.text("", {Font::bold, 14, theme::brass}).centred().shadowed().width(480).at(Anchor::top, {0, 84}).hidden();
 }
@@ -177,7 +181,7 @@ void build_helm(Stage& stage) {
     helm.touchbox = add_orbit_area(page);
     helm.camera_pan_touchbox = add_pan_area(stage, page);
 
-    build_top_row(page, helm);
+    build_top_row(stage, page, helm);
     build_steering(page, helm);
     build_instruments(page, helm);
     build_actions(stage, page, helm);

@@ -1,0 +1,145 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "game/boat/rig_camera.h"
+#include "game/ui/info_stripe.h"
+#include "game/zones/pin.h"
+#include "play/harbour_test.h"
+
+namespace brinehold {
+namespace {
+
+class Berth : public HarbourTest {
+protected:
+    void SetUp() override {
+        HarbourTest::SetUp();
+        give_boat("skipjack", 1);
+        wallet().gold = 200;
+        player.tap("toggle_go_fishing");
+    }
+
+    static material_group& hull() { return current().material_groups.at(0); }
+
+    void paint(const std::string& swatch) { play("tap toggle_paint\ntap " + swatch + "\ntap done"); }
+
+    /// By way of the chart and the marina's card.
+    void open_marina_page() {
+        play("tap toggle_map\nwait 1\ndismiss");
+        ui_hud::instance->info_stripe->open_port_dialog(home().marker->get<pin>());
+        play("wait 1\ntap toggle_port_info\nwait 1");
+    }
+};
+
+TEST_F(Berth, PaidLooksLastAndADiscardOnlyUndoesWhatCameAfter) {
+    player.tap("go_to_customize");
+    paint("toggle_button_color#5");
+    const Color paid = hull().color;
+    play("tap toggle_name\ntap update_name\ntype II\ntap done");
+    play("tap toggle_decals\ntap toggle_decal_texture_right\ntap done");
+    play("tap toggle_flag\ntap toggle_flag#2\ntap done\ntap toggle_buy_gold");
+    EXPECT_EQ(wallet().gold, 200 - 10 - 5 - 25 - 25);
+    EXPECT_FALSE(player.can_reach("toggle_buy_gold"));
+
+    const TexturePtr finish = hull().local_material->texture;
+    play("tap toggle_paint\ntap toggle_button_color#9\ntap toggle_tab_paint_material\ntap toggle_material#4\ntap done");
+    play("tap back\ntap toggle_mods_no\nexpect screen dock");
+    EXPECT_EQ(hull().color, paid);
+    EXPECT_EQ(hull().local_material->texture, finish);
+
+    play("restart\ntap toggle_go_fishing");
+    EXPECT_EQ(hull().color, paid);
+    EXPECT_EQ(hull().decal_index_A, 1);
+    EXPECT_EQ(current().material_flag->name, "Canada");
+    EXPECT_TRUE(current().boat_name.ends_with("II"));
+    EXPECT_EQ(wallet().gold, 135);
+}
+
+TEST_F(Berth, OneBoatsNewPaintIsNeitherShownOnNorChargedToTheNext) {
+    boat& sister = give_boat("skipjack", 2);
+    const Color factory = sister.material_groups[0].color;
+    current().color_change_enabled = true;
+    player.tap("go_to_customize");
+    paint("toggle_button_color#11");
+    play("tap back\nexpect screen dock");
+
+    visit_berth(2);
+    player.tap("go_to_customize");
+    EXPECT_FALSE(player.can_reach("toggle_buy_gold"));
+    EXPECT_EQ(hull().local_material->color, factory);
+}
+
+TEST_F(Berth, TheArrowsStepTheWayThatTheyPointFromEitherSide) {
+    for (const float orbit : {-130.0f, -50.0f, 50.0f, 130.0f}) {
+        visit_berth(1);
+        game().rig_camera->vcam_freelook->horizontal.value = orbit;
+        player.wait(2);
+        const Vec3 start = game().current_boat_point->object().position();
+        const Vec3 rightwards = game().rig_camera->root_cam->object().right();
+        player.tap("move_right");
+        EXPECT_GT(dot(game().current_boat_point->object().position() - start, rightwards), 0) << orbit;
+    }
+    visit_berth(0);
+    EXPECT_NE(player.can_reach("move_left"), player.can_reach("move_right"));
+}
+
+TEST_F(Berth, PierSpaceIsPaidInCashOrElseInGold) {
+    const auto& berths = home().boat_points;
+    const int last = int(berths.size()) - 1;
+    wallet().cash = float(berths[last]->cost_cash);
+    wallet().gold = berths[last - 1]->cost_gold;
+    for (const int index : {last, last - 1}) {
+        visit_berth(index);
+        play("tap build_pier_spot_cash\nexpect text \"Pier space constructed\"\ndismiss");
+        EXPECT_TRUE(player.can_reach("open_selection"));
+    }
+    EXPECT_EQ(wallet().cash, 0);
+    EXPECT_EQ(wallet().gold, 0);
+
+    visit_berth(last - 2);
+    play("tap build_pier_spot_cash\nexpect screen purchase_gold\nrestart");
+    EXPECT_FALSE(home().boat_points[last]->locked);
+    EXPECT_TRUE(home().boat_points[last - 2]->locked);
+}
+
+TEST_F(Berth, AQuotaResetIsOfferedOnlyOnceSomethingIsCounted) {
+    EXPECT_FALSE(player.can_reach("toggle_reset_quota"));
+    EXPECT_TRUE(player.can_reach("toggle_auto_soak"));
+    current().add_fish(species("bluefish"), 5, true);
+    const int chips = wallet().auto_soaks_remaining;
+    visit_berth(1);
+    player.tap("toggle_reset_quota");
+    EXPECT_EQ(current().current_fish_quota, 0);
+    EXPECT_EQ(wallet().auto_soaks_remaining, chips - current().blue_chip_cost);
+}
+
+TEST_F(Berth, SellingABoatFreesItsBerthAndLeavesTheCaptainsAndThePropsForTheNext) {
+    play("tap deploy\ndismiss\ntap open\ntap back\ntap toggle_notification");
+    play("tap go_to_maintenance\ntap toggle_sell_boat\nexpect text \"Sell your boat for $\"\ntap toggle_sell_yes\nwait 1");
+    EXPECT_EQ(home().boat_points[1]->boat_point_state, boat_point_state::empty);
+    EXPECT_TRUE(game().male_avatar && game().female_avatar);
+    EXPECT_FALSE(game().current_fishing_profile);
+
+    open_marina_page();
+    play("expect text \"Vacant\"\ntap toggle_boat_point#2\nwait 1\nexpect screen dock");
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    play("tap open\nexpect screen fishing_cast");
+}
+
+TEST_F(Berth, ABerthOnTheMarinaPageBringsTheWorldBack) {
+    open_marina_page();
+    play("expect text \"Build pier spot for $\"\ntap toggle_market_chart\nexpect text \"Crustacean\"");
+    play("tap toggle_boat_list\ntap toggle_boat_point#2\nwait 1\nexpect screen dock");
+    EXPECT_EQ(current().object().parent(), game().boat_group.get());
+    EXPECT_TRUE(game().world->shown() && game().rig_camera->root_cam->live());
+}
+
+TEST_F(Berth, TheFleetListLeadsBackToABoatAtSea) {
+    put_to_sea(1);
+    visit_berth(1);
+    open_marina_page();
+    play("tap show_fleet\ntap toggle_boat_tile\nwait 1\nexpect screen boat");
+    EXPECT_TRUE(owned(0).is_current() && owned(0).driving && owned(0).object().active());
+}
+
+}  // namespace
+}  // namespace brinehold

@@ -1,0 +1,150 @@
+#include "game/boat/boat_controls.h"
+#include "game/boat/pickup_sensor.h"
+#include "game/zones/pin.h"
+#include "game/zones/tools.h"
+#include "play/harbour_test.h"
+
+namespace brinehold {
+namespace {
+
+class DeckWork : public HarbourTest {
+protected:
+    /// Opens the gear window, finds the item and deploys it.
+    void deploy(const std::string& gear_id) {
+        tools& window = *ui_hud::instance->tools;
+        if (!window.shown()) player.tap("toggle_tools");
+        for (int turns = 0; turns < 5 && window.selected_gear->gear_id != gear_id; ++turns) player.tap("toggle_right");
+        player.tap("toggle_gear_selection");
+    }
+
+    void run_for(float seconds) {
+        set_lever(1);
+        player.wait(seconds);
+        set_lever(0);
+    }
+
+    void call_for_a_tow() { play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nwait 1\nexpect screen dock"); }
+
+    /// Floats the bonus chest that far ahead of the boat.
+    void float_chest(float metres) {
+        home().spawn_chest();
+        game().chest->set_position(current().object().to_world({0, 0, metres}));
+    }
+};
+
+TEST_F(DeckWork, CheckingAPotFillsTheHoldUpToTheQuotaAndLeavesItSoaking) {
+    boat& crabber = give_boat("skipjack", 1, {"crab_pot"});
+    put_to_sea(1);
+    deploy("crab_pot");
+    pin& pot = *crabber.pin_list.at(0);
+    pot.fish_inventory.clear();
+    pot.fish_inventory["blue_crab"] = std::make_shared<fish_data>(species("blue_crab"), 20);
+    crabber.current_crustacean_quota = crabber.crustacean_quota - 10;
+
+    play("clock 5\ntap toggle_check_gear\nexpect text \"You have reached your crustacean quota and excess fish\"");
+    play("dismiss\ntap toggle_inventory\nexpect text \"10 lbs\"\nrestart");
+    EXPECT_EQ(owned(0).current_fish_value, 10);
+    EXPECT_EQ(owned(0).pin_list.size(), 1u);
+}
+
+TEST_F(DeckWork, AnEmptyTowedHaulLeavesTheCrewAbleToReachPots) {
+    give_boat("harbour_belle", 1, {"rig_micro_dragger", "shrimp_trawl", "crab_pot"});
+    put_to_sea(1);
+    deploy("shrimp_trawl");
+    player.until("the net is down", [] { return current().dragging; }, 60);
+    player.tap("toggle_retrieve");
+    player.until("the net is up", [] { return !current().rig_pin; }, 60);
+    ASSERT_EQ(read_boat().hold, 0);
+
+    deploy("crab_pot");
+    EXPECT_TRUE(player.can_reach("toggle_check_gear"));
+}
+
+TEST_F(DeckWork, ATowTakesInWhateverGearIsOut) {
+    give_boat("harbour_belle", 1, {"rig_micro_dragger", "shrimp_trawl"});
+    give_boat("bluewater", 2, {"rig_long_line", "long_line"});
+    for (const auto& [position, gear_id] : {std::pair(0, "shrimp_trawl"), {1, "long_line"}}) {
+        put_to_sea(owned(position).boat_point->index);
+        deploy(gear_id);
+        run_for(8);
+        ASSERT_TRUE(current().has_gear_out());
+        call_for_a_tow();
+
+        put_to_sea(current().boat_point->index);
+        EXPECT_FALSE(player.can_reach("toggle_retrieve") || player.can_reach("toggle_drop_line")) << gear_id;
+        EXPECT_EQ(current().gear_inventory.size(), 1u) << gear_id;
+        run_for(8);
+        EXPECT_FALSE(current().dragging);
+        deploy(gear_id);
+        EXPECT_TRUE(current().has_gear_out());
+        call_for_a_tow();
+    }
+}
+
+TEST_F(DeckWork, ALineEndsWithTheGearThatItBeganWith) {
+    boat& liner = give_boat("bluewater", 1, {"rig_long_line", "long_line", "crab_pot"});
+    put_to_sea(1);
+    deploy("long_line");
+    const Ref<pin> first_end = liner.longline_pin;
+    if (player.can_reach("toggle_right")) player.tap("toggle_right");
+    if (player.can_reach("toggle_gear_selection")) player.tap("toggle_gear_selection");
+    EXPECT_EQ(liner.longline_pin, first_end);
+    EXPECT_TRUE(liner.pin_list.empty());
+
+    // The line drops by itself when it runs out.
+    set_lever(1);
+    player.until("the line is laid", [&] { return !liner.longline_pin; }, 120);
+    ASSERT_EQ(liner.pin_list.size(), 1u);
+    EXPECT_EQ(liner.pin_list[0]->gear_data->gear_id, "long_line");
+    EXPECT_EQ(liner.pin_list[0]->child, first_end);
+    ASSERT_EQ(liner.gear_inventory.size(), 1u);
+    EXPECT_EQ(liner.gear_inventory[0]->gear_id, "crab_pot");
+}
+
+TEST_F(DeckWork, GearMustBeInBeforeTheBoatDocks) {
+    give_boat("bluewater", 1, {"rig_long_line", "long_line"});
+    visit_berth(1);
+    play("tap deploy\ndismiss");
+    deploy("long_line");
+    play("expect text \"Drop line before docking\"\ntap toggle_notification\nexpect screen boat");
+    play("tap toggle_drop_line\ntap toggle_notification\nexpect screen dock");
+}
+
+TEST_F(DeckWork, DockingEndsTrolling) {
+    give_boat("skipjack", 1);
+    visit_berth(1);
+    play("tap deploy\ndismiss");
+    current().troll();
+    player.tap("toggle_notification");
+    EXPECT_FALSE(current().trolling);
+}
+
+TEST_F(DeckWork, AChestTakenByTheDroneCannotBeTakenAgainByTheBoat) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    wallet().drone_unlocked = true;
+    const int chests = wallet().chest_basic_count;
+    float_chest(4);
+    play("wait 1\nexpect text \"BONUS CHEST\"\ntap toggle_drone\nexpect screen drone");
+
+    // Down as far as it goes, by a stick that opens under the thumb.
+    play("hold 1000,300\ndrag 1000,300 0 -90 0.2\nwait 4\nrelease 1000,300");
+    play("tap toggle_chest\ndismiss\ntap back\nwait 1\nexpect no text \"BONUS CHEST\"");
+    EXPECT_EQ(wallet().chest_basic_count, chests + 1);
+
+    float_chest(4);
+    play("wait 1\ntap toggle_gear\ndismiss\nexpect no text \"BONUS CHEST\"\nrestart");
+    EXPECT_EQ(wallet().chest_basic_count, chests + 2);
+}
+
+TEST_F(DeckWork, ShowingARigThatTheBoatLacksChangesNothing) {
+    boat& trawler = give_boat("harbour_belle", 1, {"rig_crab_block"});
+    const GearPtr fitted = trawler.primary_rig;
+    trawler.force_load_primary_rig(gear_type::rig_net);
+    trawler.force_load_secondary_rig(gear_type::paravene);
+    EXPECT_TRUE(trawler.primary_rig_equipped && fitted->equipped);
+    EXPECT_EQ(trawler.primary_rig, fitted);
+}
+
+}  // namespace
+}  // namespace brinehold

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/physics/ship.h"
+#include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
+#include "game/boat/marina.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/save/save_manager.h"
+#include "engine/widgets/controls.h"
+#include "game/ui/ui_hud.h"
+#include "play/play_test.h"
+
+namespace brinehold {
+
+/// A game in which boats appear in their berths without a trip to the shop.
+class HarbourTest : public PlayTest {
+protected:
+    static constexpr Vec2 open_water{900, 0};
+
+    static GameManager& game() { return *GameManager::instance; }
+    static SaveManager& wallet() { return *SaveManager::instance; }
+    static boat& current() { return *game().current_boat; }
+    static marina& home() { return *DataManager::instance->marina_list.at(0); }
+    static boat& owned(int position) { return *DataManager::instance->owned_boats.at(position); }
+
+    /// Fuelled and fitted with `equipment`, in a berth of the first marina.
+    boat& give_boat(const std::string& model, int berth, std::initializer_list<std::string> equipment = {}) {
+        boat& given = DataManager::instance->boat_dictionary.at(model)->make_copy();
+        given.sale_index = wallet().sale_count++;
+        given.load_local_references();
+        DataManager::instance->owned_boats.push_back(given);
+        home().boat_points.at(berth)->locked = false;
+        home().boat_points.at(berth)->load_boat(given);
+
+        given.load();
+        for (const auto* slots : {&given.rigs, &given.extras, &given.traps}) {
+            for (const GearPtr& slot : *slots) {
+                if (std::ranges::count(equipment, slot->gear_id) == 0) continue;
+                slot->unlocked = true;
+                given.equip(slot);
+            }
+        }
+        given.refuel();
+        given.repair();
+        given.deactivate();
+        wallet().save_boat(given);
+        wallet().save_progress();
+        return given;
+    }
+
+    /// From the home page or another berth.
+    void visit_berth(int berth) {
+        game().current_marina = home();
+        game().current_boat_point = home().boat_points.at(berth);
+        ui_hud::instance->switch_menu(menu_state::dock);
+        player.wait(0.5f);
+    }
+
+    /// Deploys the boat in that berth and puts it far from everything.
+    void put_to_sea(int berth, Vec2 place = open_water) {
+        visit_berth(berth);
+        player.tap("deploy");
+        put_boat(place);
+        settle();
+    }
+
+    /// Reads whatever discoveries and achievements have to say.
+    void settle() {
+        player.wait(1);
+        player.dismiss();
+    }
+
+    /// Drags the lever to -1..1.
+    void set_lever(float value) {
+        for (const SeenControl& seen : player.controls()) {
+            if (seen.name != "set_throttle") continue;
+            const Area groove = static_cast<Slider&>(*seen.control).track->screen_area();
+            return player.drag("set_throttle", {0, value * groove.size().y / 2}, 0.1f);
+        }
+        throw DriveError("the helm has no throttle");
+    }
+
+    static Vec2 chart_position(const Object& thing) {
+        const Vec3 place = game().point_of_origin->to_local(thing.position());
+        return {place.x, place.z};
+    }
+
+    static metadata& species(const std::string& id) { return *DataManager::instance->fish_dictionary.at(id); }
+};
+
+}  // namespace brinehold

@@ -1,0 +1,185 @@
+#include "engine/graphics/camera.h"
+#include "game/boat/boat_controls.h"
+#include "game/boat/boat_rules.h"
+#include "game/boat/rig_camera.h"
+#include "game/boat/sensor_dock.h"
+#include "game/zones/map_menu.h"
+#include "game/zones/pin.h"
+#include "play/harbour_test.h"
+
+namespace brinehold {
+namespace {
+
+class Voyage : public HarbourTest {
+protected:
+    static boat_controls& helm() { return *ui_hud::instance->boat_controls; }
+
+    /// Works the arrows to head for a point of the chart, until `arrived`.
+    void steer_for(Vec2 target, const std::function<bool()>& arrived) {
+        std::string held;
+        player.until("the boat arrives", [&] {
+            const Vec2 course = target - read_boat().position;
+            const float error = bearing_error({course.x, 0, course.y}, current().object().forward() * Vec3{1, 0, 1});
+            const std::string wanted = error > 6 ? "throttle_left" : error < -6 ? "throttle_right" : "";
+            if (arrived()) return true;
+            if (wanted != held && !held.empty()) player.release(held);
+            if (wanted != held && !wanted.empty()) player.hold(wanted);
+            held = wanted;
+            return false;
+        }, 240);
+        if (!held.empty()) player.release(held);
+    }
+
+    void steer_to(Vec2 target) {
+        steer_for(target, [&] { return distance(read_boat().position, target) < 20; });
+    }
+
+    /// Degrees to starboard that the boat turns in two seconds.
+    float turn_made() {
+        const float before = current().object().euler().y;
+        player.wait(2);
+        return delta_angle(before, current().object().euler().y);
+    }
+};
+
+TEST_F(Voyage, ABoatGoesOutAndComesBackToItsBerthForFuel) {
+    give_boat("skipjack", 1);
+    play("tap toggle_go_fishing\ntap deploy\nexpect screen boat");
+    const Vec2 berth = chart_position(home().boat_points[1]->sensor_dock->object());
+    EXPECT_FALSE(home().boat_points[1]->boat);
+
+    set_lever(1);
+    steer_to(berth + Vec2{350, 0});
+    EXPECT_GT(read_boat().knots, 20);
+    EXPECT_LT(read_boat().knots, 30);
+    EXPECT_FALSE(player.shows("Tap to dock"));
+
+    steer_to(berth + Vec2{150, 0});
+    set_lever(0.4f);
+    steer_for(berth, [&] { return player.shows("Tap to dock boat."); });
+    play("tap toggle_notification\nexpect screen dock");
+    EXPECT_EQ(current().boat_point, home().boat_points[1]);
+    EXPECT_NEAR(current().fuel_capacity - read_boat().fuel, 720, 120);
+    EXPECT_LT(read_boat().hull, 1);
+
+    const float cash = wallet().cash;
+    play("dismiss\ntap go_to_maintenance\ntap toggle_refuel\ntap toggle_repair\nrestart\ntap toggle_go_fishing");
+    EXPECT_LT(wallet().cash, cash);
+    EXPECT_EQ(read_boat().fuel, current().fuel_capacity);
+    EXPECT_EQ(read_boat().hull, 1);
+}
+
+TEST_F(Voyage, EveryControlModeAndTheKeysTurnTheBoat) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    const struct {
+        int mode;
+        const char *turn, *straighten;
+        float direction;
+    } cases[] = {{0, "hold throttle_right", "release throttle_right", 1},
+                 {0, "key_down a", "key_up a", -1},
+                 {1, "key_down right", "key_up right", 1},
+                 {3, "key_down left", "key_up left", -1},
+                 {2, "tilt 0.3 0 -1", "tilt 0 0 -1", 1},
+                 {3, "tilt -0.3 0 -1", "tilt 0 0 -1", -1}};
+    for (const auto& c : cases) {
+        wallet().controls_index = c.mode;
+        helm().load_metadata();
+        play("key_down w\nwait 2\nkey_up w");
+        play(c.turn);
+        EXPECT_GT(turn_made() * c.direction, 15) << c.turn;
+        play(c.straighten);
+        player.wait(2);
+        EXPECT_NEAR(turn_made(), 0, 4) << c.straighten;
+    }
+}
+
+TEST_F(Voyage, ThrustersWalkTheBoatSideways) {
+    give_boat("harbour_belle", 1, {"thruster"});
+    put_to_sea(1);
+    const Vec3 start = current().object().position(), starboard = current().object().right();
+    play("tap toggle_thrusters\nhold bow_right\nhold stern_right\nwait 6");
+    EXPECT_FALSE(player.can_reach("set_throttle"));
+    EXPECT_GT(dot(current().object().position() - start, starboard), 2);
+}
+
+TEST_F(Voyage, TheAutopilotSteersToItsWaypointAndSignsOff) {
+    give_boat("bluewater", 1, {"auto_pilot"});
+    put_to_sea(1);
+    play("tap toggle_auto_pilot\nexpect text \"NO WAYPOINT DETECTED\"");
+    EXPECT_FALSE(helm().auto_piloting);
+
+    map_menu& chart = *ui_hud::instance->map_menu;
+    chart.place_waypoint(Vec3{open_water.x - 150, 0, 300});
+    chart.waypoint_auto_pilot = chart.waypoints[0];
+    set_lever(1);
+    player.tap("toggle_auto_pilot");
+    player.until("it arrives", [&] { return player.shows("DESTINATION REACHED"); }, 90);
+    EXPECT_FALSE(helm().auto_piloting);
+}
+
+TEST_F(Voyage, ABoatThatRunsDryIsTowedHomeWithoutItsCatch) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    current().add_fish(species("bluefish"), 20, true);
+    current().current_fuel_capacity = 60;
+    set_lever(1);
+    player.until("the tank is dry", [&] { return !player.can_reach("set_throttle"); }, 30);
+
+    const float cash = wallet().cash;
+    play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nwait 1\nexpect screen dock");
+    EXPECT_EQ(wallet().cash, cash - float(current().cash_value) * 0.05f);
+    EXPECT_EQ(read_boat().hold, 0);
+    EXPECT_EQ(current().current_fish_quota, 20);
+
+    play("tap deploy\nexpect text \"Fix your boat\"\ndismiss\ntap go_to_maintenance\ntap toggle_refuel\ntap back");
+    play("tap deploy\nexpect screen boat");
+    EXPECT_TRUE(player.can_reach("set_throttle"));
+}
+
+TEST_F(Voyage, AnUnreliableEngineBreaksDownAndOffersTheRepair) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    ASSERT_LT(current().engine_profile->reliability, 1);
+    current().breakdown_distance = 30;
+    set_lever(1);
+    play("until text \"ENGINE BROKEN\"");
+    EXPECT_FALSE(player.can_reach("set_throttle"));
+    play("tap toggle_repair\nexpect screen minigame_menu");
+}
+
+TEST_F(Voyage, TheOriginShiftsUnseenWithGearInTheWater) {
+    give_boat("harbour_belle", 1, {"crab_pot"});
+    put_to_sea(1, {400, 0});
+    play("tap toggle_tools\ntap toggle_gear_selection\ntap toggle_tools");
+    const Vec2 pot = chart_position(current().pin_list.at(0)->object());
+    set_lever(1);
+    steer_to({700, 0});
+
+    const Camera& camera = *game().rig_camera->root_cam;
+    const auto view = [&] { return camera.object().position() - current().object().position(); };
+    Vec3 origin = game().point_of_origin->position();
+    for (int shifts = 0; shifts < 2; player.dismiss()) {
+        const BoatReading before = read_boat();
+        const Vec3 view_before = view();
+        player.step();
+        const BoatReading after = read_boat();
+        ASSERT_LT(distance(view(), view_before), 0.3f);
+        ASSERT_LT(distance(after.position, before.position), 0.5f);
+        ASSERT_NEAR(after.knots, before.knots, 0.5f);
+        ASSERT_NEAR(after.fuel, before.fuel, 0.5f);
+        ASSERT_LT(player.seconds_played(), 900);
+        shifts += std::exchange(origin, game().point_of_origin->position()) != game().point_of_origin->position();
+    }
+
+    EXPECT_LT(distance(chart_position(current().pin_list.at(0)->object()), pot), 0.1f);
+    set_lever(0);
+    player.wait(8);
+    put_boat(pot);
+    play("wait 1\nclock 10\ntap toggle_gear");
+    EXPECT_TRUE(current().pin_list.empty());
+    EXPECT_EQ(current().gear_inventory.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brinehold
