@@ -23,7 +23,7 @@ namespace brinehold {
 
 namespace {
 
-constexpr float row_height = 85;
+constexpr float row_height = 48;
 constexpr float minimap_pop_up_scale = 0.5f;
 
 }  // namespace

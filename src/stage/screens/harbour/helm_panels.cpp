@@ -78,8 +78,7 @@ Panel side_panel(Panel page, std::string title, Action<> close) {
 
 void build_hold(Panel page, boat_controls& helm) {
     const Panel panel = side_panel(page, "Hold", BIND(helm, toggle_inventory));
-    // Tall enough for a few rows, so it stands clear of the throttle.
-    helm.inventory = panel.size(330, 420).at(Anchor::top_right, {108, edge});
+    helm.inventory = panel.size(330, 284);
     helm.inventory_content = panel.list();
 }
 
