@@ -16,6 +16,8 @@ constexpr float revs_rate = 1.6f, helm_rate = 3.2f;
 constexpr float linear_resistance = 0.4f;
 /// The share of sideways speed that the keel stops a second: at rest, and more for each metre a second ahead.
 constexpr float keel_at_rest = 0.4f, keel_under_way = 0.22f;
+/// The share of that sideways motion which the keel turns into headway, so that a hull carves and does not plough.
+constexpr float carving = 0.75f;
 /// The propeller's wash over the rudder steers like this much speed, in metres a second.
 constexpr float wash_speed = 3.5f;
 /// Degrees of tilt beyond which the hull is hauled back upright.
@@ -84,7 +86,10 @@ void Ship::propel(Vec3 ahead, Vec3 abeam, float dt) {
     const float sideways =
         thruster_push(ShipThruster::Place::bow) + thruster_push(ShipThruster::Place::stern) - keel * slip;
 
-    body->add_force(grip_ * body->mass * (ahead * (thrust / body->mass - resistance - brake) + abeam * sideways));
+    const float carve = way > 2 ? carving * keel * slip * slip / way : 0;
+    const float onward = thrust / body->mass + carve - resistance - brake;
+
+    body->add_force(grip_ * body->mass * (ahead * onward + abeam * sideways));
 }
 
 void Ship::steer(float dt) {
