@@ -8,9 +8,9 @@
 namespace brinehold {
 namespace {
 
-using Sounds = SceneTest;
+using SynthesisedSounds = SceneTest;
 
-TEST_F(Sounds, EveryOneIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
+TEST_F(SynthesisedSounds, EveryOneIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
     scene.build([&] { build_sounds(scene.system<Stage>()); });
     for (const std::string folder : {"sfx", "loops"})
         for (const auto& [name, clip] : resources().load_all<AudioClip>(folder)) {
