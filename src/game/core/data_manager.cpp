@@ -44,7 +44,8 @@ bool is_listed_under(const boat& model, const std::string& list) {
 void DataManager::load_metadata() {
     const GameManager& game = *GameManager::instance;
     for (Object* child : game.cull_sensors->children()) cull_sensors_list.emplace_back(child->get<cull_sensor>());
-    for (Object* child : game.shop->children()) boat_list.emplace_back(child->get<boat>());
+    for (Object* child : game.shop->children())
+        if (boat* model = child->find<boat>()) boat_list.emplace_back(model);
     load_props();
     load_records();
     ui_hud::instance->map_menu->load_charts();
