@@ -78,8 +78,8 @@ TexturePtr render_texture(int width, int height);
 class Bloom : public Component {
 public:
     /// The brightness, 0..1, at which it begins.
-    float threshold = 0.8f;
-    float intensity = 0.55f;
+    float threshold = 0.9f;
+    float intensity = 0.5f;
 };
 
 /// Softens jagged edges after the fact.

@@ -118,7 +118,8 @@ Triangles particle_cards(const View& view, const ParticleSystem& system) {
 
         const float width = std::max(particle.size, 1.5f * view.pixel_size_at(particle.position));
         // Not so close that one drop blots out the view.
-        const float near_fade = smooth_step(2, 7, depth / particle.size);
+        const float near_fade =
+            system.surrounds_camera ? smooth_step(1, 3.5f, depth) : smooth_step(2, 7, depth / particle.size);
         const Color color =
             in_light(particle.color, light).with_alpha(particle.color.a * near_fade * particle.size / width);
         const float turn = radians(particle.angle);

@@ -70,15 +70,16 @@ in vec3 v_normal;
 vec3 shade(vec3 paint) {
     vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
     float sunny = dot(normal, to_sun.xyz);
-    // The shaded side keeps some of its form.
-    vec3 light = ambient.rgb * (0.92 + 0.2 * normal.y + 0.1 * sunny) + sunlight.rgb * (0.7 * saturate(sunny * 0.9 + 0.1));
+    vec3 sight = normalize(v_point - eye.xyz);
+    float facing = -dot(sight, normal);
+    // The shaded side keeps some of its form, and a boat seen against the sun some of its colour.
+    vec3 light = ambient.rgb * (0.92 + 0.16 * normal.y + 0.08 * sunny + 0.26 * facing) +
+                 sunlight.rgb * (0.62 * saturate(sunny * 0.9 + 0.1));
 #ifdef LAMPS
     light += lamp_light(v_point, normal);
 #endif
     vec3 color = paint * light;
 #ifdef GLOSSY
-    vec3 sight = normalize(v_point - eye.xyz);
-    float facing = -dot(sight, normal);
     vec3 mirrored = sight + 2.0 * facing * normal;
     vec3 surroundings = mix(mix(around.rgb, above.rgb, saturate(mirrored.y * 1.6)), below.rgb, saturate(-mirrored.y * 3.0));
     color = mix(color, paint * (surroundings + light * 0.3), u_finish.y * 0.65);
@@ -89,7 +90,7 @@ vec3 shade(vec3 paint) {
 #endif
     // White paint in full sun rolls off instead of burning out.
     vec3 over = max(color - 0.72, 0.0);
-    return color - over + over / (1.0 + over * 3.0);
+    return color - over + over / (1.0 + over * 3.4);
 }
 #endif
 

@@ -9,7 +9,7 @@
 namespace brinehold::gl {
 namespace {
 
-constexpr int side = 256;
+constexpr int side = 512;
 
 /// A square of numbers that wraps round at its edges.
 class Field {
@@ -94,15 +94,14 @@ float about_a_half(float value) { return clamp01(0.5f + value); }
 
 Bitmap ripple_pattern() {
     RandomSource random(7);
-    Field height = sum_of_waves(random, 70, 3, 26, 1.15f, 1.15f, true);
-    Field large = bubbles(random, 11), small = bubbles(random, 27),
-          mottle = sum_of_waves(random, 30, 2, 30, 0.5f, pi, false);
+    Field height = sum_of_waves(random, 110, 3, 54, 1.2f, 1.25f, true);
+    Field large = bubbles(random, 19), small = bubbles(random, 53),
+          mottle = sum_of_waves(random, 50, 3, 110, 0.3f, pi, false);
     return to_bitmap([&](int x, int y) {
-        const Vec2 slope = height.slope(x, y, 1) * 0.42f;
+        const Vec2 slope = height.slope(x, y, 1) * 0.72f;
         // Bent by the wavelets, so that the holes in the foam are not round.
-        const int bent_x = x + int(height.at(x, y) * 2.5f), bent_y = y + int(mottle.at(y, x) * 2.5f);
-        const float lace =
-            large.at(bent_x, bent_y) * 0.12f + small.at(bent_x, bent_y) * 0.09f + mottle.at(x, y) * 0.11f;
+        const int bent_x = x + int(height.at(x, y) * 6), bent_y = y + int(mottle.at(y, x) * 3);
+        const float lace = large.at(bent_x, bent_y) * 0.11f + small.at(bent_x, bent_y) * 0.09f + mottle.at(x, y) * 0.1f;
         return Color{about_a_half(slope.x), about_a_half(slope.y), about_a_half(lace),
                      about_a_half(height.at(x, y) / 6)};
     });
@@ -110,11 +109,11 @@ Bitmap ripple_pattern() {
 
 Bitmap cloud_pattern() {
     RandomSource random(21);
-    Field thickness = sum_of_waves(random, 80, 2, 36, 0.85f, pi, false);
-    Field puffs = bubbles(random, 14), tufts = bubbles(random, 33);
+    Field thickness = sum_of_waves(random, 110, 4, 90, 0.85f, pi, false);
+    Field puffs = bubbles(random, 30), tufts = bubbles(random, 75);
     thickness.add([&](int x, int y) { return -0.3f * puffs.at(x, y) - 0.13f * tufts.at(x, y); });
     return to_bitmap([&](int x, int y) {
-        const Vec2 slope = thickness.slope(x, y, 3) * 0.2f;
+        const Vec2 slope = thickness.slope(x, y, 4) * 0.17f;
         return Color{about_a_half(thickness.at(x, y) / 6), about_a_half(slope.x), about_a_half(slope.y), 1};
     });
 }

@@ -14,7 +14,7 @@ struct RippleLayer {
     /// Metres that the pattern spans, degrees that it is turned, and metres a second that it travels.
     float span, heading, speed;
 };
-constexpr std::array<RippleLayer, 3> ripple_layers{{{13, 20, 0.55f}, {47, -25, 1.3f}, {610, 50, 2}}};
+constexpr std::array<RippleLayer, 3> ripple_layers{{{12, 20, 0.5f}, {53, -25, 1.3f}, {610, 50, 2}}};
 
 constexpr const char* shared_source = R"(
 // Each holds one number of each of the four waves.
@@ -90,31 +90,32 @@ void main() {
     o_color = vec4(mix(color, v_haze.rgb, v_haze.a), 1.0);
 #else
     float shallow = square(v_water.y);
-    float glowing = 0.2 + crest * 0.22 + dot(slope, sight.xz) * 0.55 + broad.a * 0.25 + shallow * 0.7 + wake.b * 0.55;
+    float glowing = 0.2 + crest * 0.22 - dot(slope, sight.xz) * 0.3 + (broad.a + fine.a) * 0.2 + shallow * 0.7 + wake.b * 0.55;
     vec3 color = mix(deep.rgb, u_surface.rgb, saturate(glowing)) * (1.0 - wake.g * 0.45);
 
     vec3 mirrored = sight + 2.0 * facing * normal;
     mirrored.y = abs(mirrored.y);
     float grazing = 1.0 - saturate(facing);
-    float mirroring = (0.04 + 0.66 * grazing * square(square(grazing))) * (1.0 - wake.g * 0.7);
+    float mirroring = (0.02 + square(grazing) * (0.2 + 0.5 * square(square(grazing)))) * (1.0 - wake.g * 0.7);
     color = mix(color, sky_color(vec3(mirrored.x, mirrored.y + 0.05, mirrored.z)), mirroring);
 
     vec3 off_sun = mirrored - to_sun.xyz;
     float apart = dot(off_sun, off_sun);
-    float glitter = saturate(1.4 - apart * 190.0) + 0.3 * square(saturate(1.0 - apart * 7.0));
+    float glitter = saturate(1.2 - apart * 130.0) * saturate(0.45 + fine.b * 3.0) + 0.26 * square(saturate(1.0 - apart * 6.0));
     color += sunlight.rgb * (glitter * u_surface.a * (1.0 - wake.g));
 
     float whitecap = saturate((crest + broad.a * 1.3 - 0.45) * 1.5) * u_sea.y * v_water.x;
     float surf = saturate(v_water.y * 9.0 - 8.0) * 0.55;
     float froth = max(max(wake.r, whitecap), surf);
-    float foam = saturate((froth * 1.1 + fine.b * 1.15 + broad.b * 0.35 - 0.6) * 4.0) * saturate(froth * 5.0);
+    float lace = froth + fine.b * 1.25 + broad.b * 0.45 - 0.58;
+    float foam = (saturate(lace * 9.0) * 0.45 + saturate(lace * 2.0) * 0.45 + froth * 0.14) * saturate(froth * 5.0);
     vec3 foam_light = u_foam.rgb;
 #ifdef LAMPS
     vec3 lamps = lamp_light(v_point, normal);
     color += lamps * (vec3(0.1, 0.2, 0.22) + saturate(dot(slope, sight.xz) * 1.2));
     foam_light += lamps * 0.6;
 #endif
-    color = mix(color, foam_light * (1.0 - wake.g * 0.2), foam * 0.92);
+    color = mix(color, foam_light * (1.0 - wake.g * 0.2), foam * 0.95);
     color = mix(color, v_haze.rgb, v_haze.a);
 
     // Where nothing lies under the surface the picture is `deep` already, so letting that through changes nothing.
@@ -180,11 +181,11 @@ void SeaPass::draw(const View& view) {
     const Waves& waves = view.ocean->waves();
     const float highest = set_swell(program, waves, view.eye);
     set_ripples(program, view.graphics.origin(), view.camera.scene().game_time());
-    const float roughness = 0.2f + 0.5f * waves.choppiness, whitecaps = 0.72f * smooth_step(0.2f, 1.1f, waves.scale);
+    const float roughness = 0.24f + 0.55f * waves.choppiness, whitecaps = 0.72f * smooth_step(0.2f, 1.1f, waves.scale);
     program.set("u_sea", Vec4{roughness, whitecaps, 1 / (highest * 0.75f + 0.25f), SeaGrid::coarseness(view)});
     // The glitter is the disc's reflection, and goes with it behind the clouds.
     program.set("u_surface", view.ocean->surface_color.with_alpha(view.sky ? view.sky->look().disc.a : 0));
-    program.set("u_foam", Vec4{view.diffuse_light() * 0.95f, 1});
+    program.set("u_foam", Vec4{view.diffuse_light() * Vec3{0.91f, 0.95f, 0.97f}, 1});
 
     program.set("u_ripples", ripples_, 0);
     program.set("u_wakes", wakes_.picture(), 1);

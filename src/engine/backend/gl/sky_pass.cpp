@@ -45,19 +45,19 @@ void main() {
     vec3 off_shadow = off_sun + vec3(0.012, -0.011, 0.018);
     disc *= 0.08 + 0.92 * saturate((dot(off_shadow, off_shadow) - 0.0006) * 4000.0);
 #endif
-    color += u_disc.rgb * (u_disc.a * 0.0007 / (apart + 0.0028));
+    color += u_disc.rgb * (u_disc.a * 0.0005 / (apart + 0.003));
     color = mix(color, u_disc.rgb, disc * u_disc.a);
 
-    vec2 overhead = direction.xz * (0.13 / (max(direction.y, 0.0) + 0.14));
+    vec2 overhead = direction.xz * (0.125 / (max(direction.y, 0.0) + 0.17));
     vec3 cloud = texture(u_clouds, overhead + u_drift.xy).rgb - 0.5;
-    cloud += (texture(u_clouds, overhead * 3.3 + u_drift.zw).rgb - 0.5) * vec3(0.26, 0.4, 0.4);
+    cloud += (texture(u_clouds, overhead * 3.3 + u_drift.zw).rgb - 0.5) * vec3(0.2, 0.3, 0.3);
     float thickness = cloud.r - u_amounts.x;
     // Its top is lit, which from below is the edge nearer the zenith, and so is the edge towards the sun.
     vec2 to_light = to_sun.xz * 0.6 - direction.xz * 0.8;
-    float lit = saturate(0.8 - dot(cloud.gb, to_light) * 1.25 - thickness * 1.1);
+    float lit = saturate(0.78 - dot(cloud.gb, to_light) * 1.3 - thickness * 0.9);
     vec3 cloud_color = mix(u_cloud_shade.rgb, u_cloud_light.rgb, lit);
-    cloud_color += glow.rgb * (0.035 / (apart + 0.12) * saturate(1.0 - thickness * 4.0));
-    float cover = smoothstep(0.0, 0.085, thickness) * smoothstep(0.005, 0.13, direction.y) * u_amounts.y;
+    cloud_color += glow.rgb * (0.018 / (apart + 0.09) * saturate(1.0 - thickness * 4.0));
+    float cover = smoothstep(0.0, 0.11, thickness) * smoothstep(0.005, 0.13, direction.y) * u_amounts.y;
     color = mix(color, cloud_color, cover);
 
     // A little grain hides the steps of so gentle a gradient.
