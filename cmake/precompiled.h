@@ -1,6 +1,7 @@
 #pragma once
 
-// The libraries' headers that most sources use. Nothing of our own belongs here.
+// The headers that most sources use. Of our own, only the engine's settled core belongs here: a change to any of them
+// rebuilds everything.
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 #include <fmt/format.h>
@@ -31,3 +32,15 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/base/clock.h"
+#include "engine/base/event.h"
+#include "engine/base/format.h"
+#include "engine/base/ordered_map.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/bind.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/content.h"
+#include "engine/widgets/icons.h"
+#include "engine/widgets/widgets.h"

@@ -8,7 +8,7 @@
 namespace brinehold {
 namespace {
 
-struct Key {
+struct StoredKey {
     const char* name;
     PlayerField field;
     float since = 0;             ///< The first version that stored it.
@@ -17,7 +17,7 @@ struct Key {
 };
 
 // The backup is read by position, so only append.
-const Key keys[] = {
+const StoredKey keys[] = {
     {"version_number", &PlayerState::version_number},
     {"username", &PlayerState::username},
     {"last_logged_in_timestamp", &PlayerState::last_logged_in_timestamp},
@@ -94,7 +94,7 @@ const Key keys[] = {
 };
 
 /// Whether the version that stored the data knew the key. A version that is not one number knew no later key.
-bool was_stored(const Key& key, const std::string& version) {
+bool was_stored(const StoredKey& key, const std::string& version) {
     return key.since == 0 || parse_float(version).value_or(0) >= key.since;
 }
 
@@ -124,7 +124,7 @@ void take(StreamReader& stream, DateTime& value) { take_clock(stream.read<std::s
 }  // namespace
 
 std::optional<PlayerField> user_data_field(std::string_view key) {
-    for (const Key& known : keys)
+    for (const StoredKey& known : keys)
         if (known.name == key) return known.field;
     return std::nullopt;
 }
@@ -132,11 +132,11 @@ std::optional<PlayerField> user_data_field(std::string_view key) {
 bool has_user_data(const Preferences& store) { return store.has("version_number"); }
 
 void write_user_data(const PlayerState& player, Preferences& store) {
-    for (const Key& key : keys) std::visit([&](auto field) { put(store, key.name, player.*field); }, key.field);
+    for (const StoredKey& key : keys) std::visit([&](auto field) { put(store, key.name, player.*field); }, key.field);
 }
 
 void read_user_data(const Preferences& store, PlayerState& player) {
-    for (const Key& key : keys) {
+    for (const StoredKey& key : keys) {
         if (!was_stored(key, player.version_number) || (key.may_be_absent && !store.has(key.name))) continue;
         std::visit([&](auto field) { take(store, key.name, player.*field); }, key.field);
     }
@@ -145,7 +145,7 @@ void read_user_data(const Preferences& store, PlayerState& player) {
 
 Bytes encode_backup(const PlayerState& player) {
     StreamWriter stream;
-    for (const Key& key : keys) {
+    for (const StoredKey& key : keys) {
         if (key.in_backup) std::visit([&](auto field) { put(stream, player.*field); }, key.field);
     }
     return stream.bytes();
@@ -153,7 +153,7 @@ Bytes encode_backup(const PlayerState& player) {
 
 PlayerState decode_backup(Bytes backup, PlayerState player) {
     StreamReader stream(std::move(backup));
-    for (const Key& key : keys) {
+    for (const StoredKey& key : keys) {
         if (!key.in_backup || !was_stored(key, player.version_number)) continue;
         std::visit([&](auto field) { take(stream, player.*field); }, key.field);
     }
