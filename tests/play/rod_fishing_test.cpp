@@ -1,0 +1,233 @@
+#include <cmath>
+
+#include "engine/graphics/line_renderer.h"
+#include "engine/physics/body.h"
+#include "engine/widgets/widgets.h"
+#include "game/fishing/lure_trolling.h"
+#include "game/fishing/pole.h"
+#include "game/zones/zone.h"
+#include "play/rod_test.h"
+
+namespace brinehold {
+namespace {
+
+using RodFishing = RodTest;
+
+TEST_F(RodFishing, AFishCaughtByStickIsPaidRecordedKeptAndStillThereAfterARestart) {
+    const float bucks = wallet().cash_sport_fishing;
+    const int gold = wallet().gold;
+    cast();
+    EXPECT_GT(rig().distance, 15) << "a shorter cast gets fewer bites";
+    wait_for_strike();
+    EXPECT_FLOAT_EQ(spot().data_line->health, 0.99f);
+
+    const Vec3 straight = spot().pole->original_positions.back();
+    player.wait(1);
+    EXPECT_GT(glm::distance(spot().pole->joints.back()->local_position(), straight), 0.1f) << "the rod bends";
+    EXPECT_TRUE(rig().audio_drag->is_playing());
+    reel_until("fishing_results");
+
+    const handline_fishing_data caught = spot().fish_data;
+    const std::string species = caught.metadata->id;
+    const int stock = caught.zone->current_amount;
+    EXPECT_EQ(wallet().cash_sport_fishing, bucks + float(caught.fish_bucks));
+    EXPECT_TRUE(player.shows("has been added to the aquarium"));
+    player.dismiss();
+    EXPECT_GE(wallet().gold, gold + 3);
+    EXPECT_TRUE(player.shows("NEW RECORD"));
+    play("tap toggle_keep\n expect screen fishing_cast");
+    EXPECT_EQ(caught.zone->current_amount, stock - int(caught.weight));
+    EXPECT_FALSE(rig().fish_results->shown());
+
+    restart();
+    EXPECT_EQ(read_boat().hold, int(caught.weight));
+    EXPECT_EQ(manager().aquarium_dictionary.at(species).weight, caught.weight);
+    EXPECT_GE(wallet().cash_sport_fishing, bucks + float(caught.fish_bucks));
+    EXPECT_FLOAT_EQ(spot().data_line->health, 0.99f);
+}
+
+TEST_F(RodFishing, AFlickOfThePhoneCastsAndASlowReleaseDoesNot) {
+    play("tilt 0 -0.7 -0.7\n tap toggle_controls\n tap toggle_recalibrate\n dismiss\n wait 2");
+    EXPECT_NEAR(rig().side_tilt, 0, 0.01f) << "the attitude at calibration is neutral";
+    play("tap cast_release\n wait 1\n expect screen fishing_cast");
+    EXPECT_FALSE(rig().casting);
+
+    play("hold cast_release\n tilt 0 -0.9 0.3\n wait 0.6\n tilt 0 0 -1.6\n wait 0.05\n release cast_release");
+    play("wait 0.1\n tilt 0 -0.7 -0.7");
+    until_screen("fishing_reel", 8);
+    EXPECT_GT(rig().distance, 15);
+    wait_for_strike();
+    reel_until("fishing_results");
+    play("dismiss\n tap toggle_release\n expect screen fishing_cast");
+    EXPECT_EQ(read_boat().hold, 0);
+}
+
+TEST_F(RodFishing, KeysAloneCastAndReelTheLureBack) {
+    play("key_down s\n wait 0.6\n key_up s");
+    until_screen("fishing_reel", 8);
+    const float line_out = rig().distance;
+    play("key_down space\n wait 1");
+    EXPECT_LT(rig().distance, line_out - 4);
+    EXPECT_TRUE(rig().audio_reel->is_playing());
+    player.until("the lure is back", [&] { return player.screen() != "fishing_reel"; }, 60);
+    EXPECT_FALSE(rig().reeling);
+}
+
+TEST_F(RodFishing, AJHookMustBeSetInItsMomentAndTheFishEatsOneBait) {
+    rig_hook("hook_j", 2);
+    wallet().vibrate = true;
+    cast();
+    play("until text \"Wait\"");
+    player.drag("rod_stick", {0, -90}, 0.1f);
+    EXPECT_FALSE(manager().fish_on) << "too early";
+    play("until text \"Tilt back to set hook\"");
+    EXPECT_GT(player.device().vibrations, 0);
+    player.until("the fish has gone", [] { return !manager().fish_hooked; }, 3);
+    EXPECT_FALSE(manager().fish_on);
+    EXPECT_EQ(spot().data_line->health, 1);
+
+    player.until("another chance", [] { return manager().fish_hooked; });
+    player.drag("rod_stick", {0, -90}, 0.1f);
+    ASSERT_TRUE(manager().fish_on);
+    reel_until("fishing_results");
+    EXPECT_EQ(baits_left(), 1);
+}
+
+TEST_F(RodFishing, AHookWithoutBaitIsNotCast) {
+    rig_hook("hook_circle", 0);
+    player.drag("cast_release", {0, -90}, 0.4f);
+    play("wait 4\n expect screen fishing_cast\n expect text \"No bait\"");
+}
+
+TEST_F(RodFishing, ALureSinksToItsOwnDepthAndStillComesBack) {
+    for (const auto& [name, depth] : {std::pair{"lure_popper", 0.0f}, {"lure_wobbler", 6.0f}, {"lure_bucktail", 12.0f}}) {
+        spot().install_gear(make_tackle(name));
+        player.wait(0.5f);
+        cast();
+        rig().fish_check_timer = 1000;
+        player.wait(10);
+        EXPECT_NEAR(rig().projected_y_lure - rig().rb_lure_active->object().position().y, depth, 0.3f) << name;
+        reel_until("fishing_cast");
+    }
+}
+
+TEST_F(RodFishing, TenSecondsOfOverloadSnapTheLineAndLoseTheLureForGood) {
+    cast();
+    wait_for_strike();
+    overload();
+    player.wait(9);
+    EXPECT_EQ(angling::controls().line_tension->color, Color::red);
+    ASSERT_EQ(player.screen(), "fishing_reel");
+    until_screen("fishing_cast", 1.5f);
+    play("release reel_hold\n wait 0.5\n expect text \"LINE BROKEN\"\n expect text \"Open Tackle\"");
+    EXPECT_FALSE(manager().fish_on);
+
+    restart();
+    EXPECT_TRUE(spot().data_line->isEmpty && spot().data_lure->isEmpty);
+    EXPECT_FALSE(spot().data_rod->isEmpty || spot().data_reel->isEmpty);
+    EXPECT_TRUE(manager().get_inventory(fishing_gear_type::lure).empty());
+}
+
+TEST_F(RodFishing, ReelAndRodBreakingTogetherCostOneBait) {
+    rig_hook("hook_circle", 5);
+    cast();
+    wait_for_strike();
+    spot().data_reel->health = spot().data_rod->health = 0.05f;
+    overload();
+    until_screen("fishing_cast", 2);
+    player.wait(0.5f);
+    EXPECT_TRUE(player.shows("ROD BROKEN"));
+    for (const TacklePtr& part : spot().slots()) EXPECT_TRUE(part->isEmpty);
+    EXPECT_EQ(baits_left(), 4);
+}
+
+TEST_F(RodFishing, ALureThatWearsOutOnTheStrikeStillLandsItsFish) {
+    spot().data_lure->health = 0.001f;
+    cast();
+    wait_for_strike();
+    reel_until("fishing_results");
+    play("dismiss\n tap toggle_keep\n expect text \"Open Tackle\"");
+    EXPECT_TRUE(spot().data_lure->isEmpty);
+    EXPECT_FALSE(spot().data_line->isEmpty);
+    EXPECT_GT(read_boat().hold, 0);
+}
+
+TEST_F(RodFishing, AFishCannotBeKeptWithoutRoomNorASharkAtAll) {
+    cast();
+    wait_for_strike();
+    vessel().current_fish_quota = vessel().fish_quota;
+    reel_until("fishing_results");
+    player.dismiss();
+    EXPECT_FALSE(player.can_reach("toggle_keep"));
+    player.tap("toggle_release");
+
+    vessel().current_fish_quota = 0;
+    cast();
+    wait_for_strike();
+    spot().fish_data.metadata->is_shark = true;
+    reel_until("fishing_results");
+    play("dismiss\n tap toggle_keep\n expect text \"You cannot sell sharks\"\n dismiss\n expect screen fishing_results");
+    EXPECT_EQ(read_boat().hold, 0);
+}
+
+TEST_F(RodFishing, TheDragDialSnapsToTheReelsDetents) {
+    cast();
+    player.drag("drag_dial", {50, 0}, 0.2f);
+    EXPECT_NEAR(rig().drag, 20.0f / 3, 0.01f) << "three o'clock is the second of six";
+}
+
+TEST_F(RodFishing, AFrameThatTakesNoTimeLeavesTheRodSound) {
+    player.scene().run_frame(0);
+    player.step();
+    EXPECT_TRUE(std::isfinite(rig().lure_firing_direction->right().x));
+    EXPECT_EQ(rig().accelerometer_speed, Vec3{0});
+    cast();
+}
+
+TEST_F(RodFishing, ATrolledHookStrikesAtOnceAndHandsThePlayerTheRod) {
+    rig_hook("hook_j", 3);
+    cast();
+    rig().fish_check_timer = 1000;
+    play("tap toggle_troll\n expect screen fishing_cast\n key escape\n wait 0.5");
+    if (player.screen() == "boat") play("key_down w\n wait 2\n key_up w");
+    until_screen("fishing_reel", 300);
+    EXPECT_TRUE(manager().fish_on);
+    EXPECT_FALSE(spot().trolling);
+    reel_until("fishing_results");
+}
+
+TEST_F(RodFishing, ATrolledLineFollowsItsRodWhenTheModelsAreExchanged) {
+    wallet().gold = 100;
+    cast();
+    player.tap("toggle_troll");
+    const Ref<lure_trolling> towed = spot().lure_trolling;
+    const float length = towed->line_length;
+
+    // The same models now serve the second spot, and the first gets others.
+    play("tap rod_slot:2\n tap toggle_buy_fishing_spot\n dismiss");
+    fishing_profile& first = *vessel().fishing_spots[0];
+    first.free_models();
+    player.tap("rod_slot:2");
+    for (const char* name : {"rod_dockside", "reel_minnow"}) spot().install_gear(make_tackle(name));
+    rig().distance = 3;
+    player.tap("rod_slot:1");
+
+    EXPECT_TRUE(towed->end_pt->is_within(*first.fishing_stand));
+    EXPECT_EQ(towed->line_renderer->points.at(0), first.reel->line_pts.at(0)->position());
+    EXPECT_EQ(towed->line_length, length);
+}
+
+TEST_F(RodFishing, ABoughtSpotIsNotOfferedAgain) {
+    wallet().gold = 120;
+    play("tap rod_slot:2\n tap toggle_buy_fishing_spot\n dismiss");
+    // With all of its tackle it shows no picture that could tell it from a locked one.
+    player.tap("rod_slot:2");
+    for (const char* name : {"rod_dockside", "reel_minnow", "line_mono", "lure_popper"}) spot().install_gear(make_tackle(name));
+    play("tap rod_slot:1\n tap rod_slot:2");
+    EXPECT_TRUE(vessel().fishing_spots[1]->is_current());
+    EXPECT_EQ(wallet().gold, 70);
+    cast();
+}
+
+}  // namespace
+}  // namespace brinehold

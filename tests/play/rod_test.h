@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/boat/boat.h"
+#include "game/core/metadata.h"
+#include "game/fishing/fishing_context.h"
+#include "game/save/save_manager.h"
+#include "play/play_test.h"
+
+namespace brinehold {
+
+/// The starter boat, bought and taken out from the first marina, with its rod in hand.
+class RodTest : public PlayTest {
+protected:
+    static constexpr Vec2 fishing_ground{700, 0};
+
+    void SetUp() override {
+        PlayTest::SetUp();
+        player.dismiss();
+        play("tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n wait 2\n dismiss");
+        take_up_rod();
+    }
+
+    /// From the berth.
+    void take_up_rod() {
+        player.tap("deploy");
+        put_boat(fishing_ground);
+        play("wait 2\n dismiss\n tap open\n expect screen fishing_cast\n wait 1");
+    }
+    void restart() {
+        player.start();
+        play("dismiss\n tap toggle_go_fishing");
+        take_up_rod();
+    }
+
+    static rig_fishing& rig() { return angling::rod_rig(); }
+    static FishingManager& manager() { return angling::manager(); }
+    static fishing_profile& spot() { return angling::spot(); }
+    static SaveManager& wallet() { return *SaveManager::instance; }
+    static boat& vessel() { return *GameManager::instance->current_boat; }
+
+    /// A new item, behind the player's back.
+    static TacklePtr make_tackle(const std::string& name, int tier = 0) {
+        return std::make_shared<fishing_gear_data>(*manager().gear_dictionary.at(name), tier);
+    }
+    /// Puts a small hook on the rod in place of its lure, with so many baits in the box.
+    void rig_hook(const std::string& name, int baits) {
+        spot().install_gear(make_tackle(name, 1));
+        manager().add_bait(*make_tackle("bait_herring"), baits);
+        angling::controls().load_metadata();
+        player.wait(0.5f);
+    }
+    static int baits_left() { return manager().bait_inventory.get("bait_herring_0"); }
+
+    void until_screen(const std::string& name, float seconds = 60) {
+        player.until(name, [&] { return player.screen() == name; }, seconds);
+    }
+    void cast() {
+        player.drag("cast_release", {0, -90}, 0.4f);
+        until_screen("fishing_reel", 8);
+    }
+    void wait_for_strike() {
+        player.until("a strike", [] { return manager().fish_on; }, 300);
+    }
+    void reel_until(const std::string& screen) {
+        player.hold("reel_hold");
+        until_screen(screen, 120);
+        player.release("reel_hold");
+        player.wait(1);
+    }
+    /// Makes the fish on the line far too heavy for the starter kit, and cranks against it too slowly to land it.
+    void overload() {
+        spot().fish_data.weight = 60;
+        player.drag("reel_speed", {0, -200}, 0.1f);
+        player.hold("reel_hold");
+    }
+};
+
+}  // namespace brinehold
