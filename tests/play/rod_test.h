@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/boat/boat.h"
+#include "game/core/data_manager.h"
 #include "game/core/metadata.h"
 #include "game/fishing/fishing_context.h"
 #include "game/save/save_manager.h"
@@ -17,18 +18,19 @@ protected:
         PlayTest::SetUp();
         player.dismiss();
         play("tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n wait 2\n dismiss");
+        player.tap("deploy");
+        put_boat(fishing_ground);
         take_up_rod();
     }
 
-    /// From the berth.
-    void take_up_rod() {
-        player.tap("deploy");
-        put_boat(fishing_ground);
-        play("wait 2\n dismiss\n tap open\n expect screen fishing_cast\n wait 1");
-    }
+    void take_up_rod() { play("wait 2\n dismiss\n tap open\n expect screen fishing_cast\n wait 1"); }
+    /// Ends the game without warning, and goes back aboard the boat where it was left.
     void restart() {
         player.start();
-        play("dismiss\n tap toggle_go_fishing");
+        player.dismiss();
+        GameManager::instance->set_current_boat(DataManager::instance->owned_boats.at(0));
+        vessel().start_driving();
+        ui_hud::instance->switch_menu(menu_state::boat);
         take_up_rod();
     }
 

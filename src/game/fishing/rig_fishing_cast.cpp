@@ -48,7 +48,11 @@ bool ready_to_cast() {
 
 }  // namespace
 
-void rig_fishing::recalibrate() { initialAcceleration = currentAcceleration = input().acceleration(); }
+void rig_fishing::recalibrate() {
+    initialAcceleration = input().acceleration();
+    // The filtered input counts from the neutral attitude, so this puts the rod at rest. A stick is not affected.
+    if (SaveManager::instance->gyro_enabled) currentAcceleration = Vec3{0};
+}
 
 Routine rig_fishing::reset_gyro_routine() {
     co_await wait_seconds(1);

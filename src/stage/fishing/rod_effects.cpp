@@ -1,6 +1,7 @@
 #include "stage/fishing/rod_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -42,6 +43,15 @@ void RodEffects::on_animate() {
     rig->lure_trigger->set_position(on_surface(rig->object().to_world({0, 0, 1.8f})));
     sag_line(pose.get_float("tension"));
     stir_water();
+    frame_lure();
+}
+
+void RodEffects::frame_lure() {
+    // The camera lets the lure move up or down the picture before it tilts, so that the rod and the sea stay in view.
+    VirtualCamera& camera = *rig->vcam_lure;
+    const Vec3 sight = normalized(rig->look_at->position() + camera.look_offset - camera.object().position());
+    const float elevation = degrees(std::asin(sight.y));
+    camera.screen_position.y = std::clamp(0.5f - 0.8f * elevation / camera.lens.field_of_view, 0.14f, 0.75f);
 }
 
 void RodEffects::sag_line(float tension) {
@@ -72,9 +82,15 @@ void ShowcaseFit::on_update() {
     object().set_local_scale(lerp(shortest, longest, inverse_lerp(0.25f, 2.0f * longest, length)) / length);
 }
 
-void FacesWithRig::on_enable() {
+void TackleFraming::on_enable() {
     object().get<OrbitCamera>().horizontal.value = delta_angle(0, rod_rig().object().euler().y);
     object().get<OrbitCamera>().vertical.value = 0.5f;
+}
+
+void TackleFraming::on_update() {
+    auto& camera = object().get<OrbitCamera>();
+    const bool on_lure = camera.look_at && camera.look_at->is_within(rod_rig().rb_lure_static->object());
+    camera.look_offset.y = on_lure ? -0.085f : 0;
 }
 
 void FishWatcher::on_late_update() {

@@ -23,6 +23,7 @@ public:
 private:
     void sag_line(float tension);
     void stir_water();
+    void frame_lure();
 
     bool was_casting_ = false;
 };
@@ -37,10 +38,12 @@ public:
     void on_update() override;
 };
 
-/// On the tacklebox's camera: starts it off facing the way that the angler does.
-class FacesWithRig : public Component {
+/// On the tacklebox's camera: starts it off facing the way that the angler does, and centres a lure, which hangs
+/// below the point that the camera is given.
+class TackleFraming : public Component {
 public:
     void on_enable() override;
+    void on_update() override;
 };
 
 /// On the camera that shows the HUD a hooked fish: swims along beside it.

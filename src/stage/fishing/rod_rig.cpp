@@ -30,7 +30,7 @@ const Lens first_person{.field_of_view = 62, .near_clip = 0.1f};
 constexpr int camera_priority = 30;
 
 /// Where the rod's pivot is, and how it is turned so that the rod crosses the view and its bend can be seen.
-const Vec3 arms_position{-0.42f, 0.74f, 0.32f}, arms_angles{0, 4, -13};
+const Vec3 arms_position{-0.4f, 0.69f, 0.44f}, arms_angles{6, 0, -12};
 /// From the pivot to the reel seat.
 constexpr float arm_length = 0.75f;
 
@@ -60,14 +60,13 @@ Shot& add_shot(Object& eye, const std::string& name, int rank) {
 void add_cameras(rig_fishing& rig, Object& eye) {
     rig.vcam_pov = add_shot<VirtualCamera>(eye, "first person", 0);
     rig.vcam_lure = add_shot<VirtualCamera>(eye, "on the lure", 1);
-    rig.vcam_lure->screen_position = {0.5f, 0.52f};
     // Near the boat the lure is almost underfoot; aiming above it keeps the rod in the picture.
     rig.vcam_lure->look_offset = {0, 0.9f, 0};
     rig.look_at = rig.object().add_child("look at");
 
     rig.vcam_gear = add_shot<OrbitCamera>(eye, "tacklebox", 2);
     rig.vcam_gear->lens.field_of_view = 52;
-    rig.vcam_gear->object().add<FacesWithRig>();
+    rig.vcam_gear->object().add<TackleFraming>();
     rig.ref_RIG_GEAR = eye.add_child("tackle display", {0, 0.1f, 1.4f});
     rig.ref_CENTER_TARGET = rig.ref_RIG_GEAR->add_child("centre");
 }

@@ -138,12 +138,11 @@ void build_quick_menu(Stage& stage, tacklebox& box) {
 Object& build_tile(Object& parent) {
     Object& object = parent.add_child("tackle tile");
     auto& tile = object.add<tacklebox_menu_tile>();
-    const Panel row = list_row(object, 68);
+    const Panel row = list_row(object, 68, theme::abyss);
     tile.rt = object.widget();
     tile.icon = row.icon({}, 52);
-    const Panel words = row.column(2).pack(Pack::centre);
-    tile.title = words.heading();
-    tile.stars = words.row().height(22).picture().width(96);
+    tile.title = row.heading();
+    tile.stars = row.icon({}, 34);
     row.tappable(BIND(tile, toggle_tile));
     return object;
 }
@@ -160,11 +159,11 @@ void build_list(Panel room, tacklebox& box) {
 
 void add_item_heading(Panel window, tacklebox& box) {
     const Panel heading = window.row().height(theme::touch);
+    box.gear_brand = heading.icon({}, 42);
     const Panel names = heading.column(2);
     box.gear_title = names.heading();
     const Panel marks = names.row(theme::margin).height(22);
     box.gear_stars = marks.stars(18);
-    box.gear_brand = marks.picture().width(96);
     box.incompatible = marks.badge("ROD AND REEL DO NOT MATCH", theme::coral).object();
 
     const Panel tiers = heading.row().keep_places();
