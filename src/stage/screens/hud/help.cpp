@@ -13,7 +13,7 @@ struct Shortcut {
     const char* effect;
 };
 
-constexpr int slide_count = 8;
+constexpr int slide_count = 9;
 
 /// Gives the column beside the slide's picture.
 Panel add_slide(Panel holder, help_menu& guide, const Sprite& picture, const char* title) {
@@ -49,21 +49,53 @@ void add_shortcuts(Panel column, const char* place, std::initializer_list<Shortc
     }
 }
 
-void add_keys(Panel text) {
+void add_helm_keys(Panel text) {
     const Panel columns = text.row(28).height(300);
     const Panel left = columns.column(7), right = columns.column(7);
-    add_shortcuts(left, "At the helm",
-                  {{{"W", "S"}, "Throttle"}, {{"A", "D"}, "Steer"}, {{"Arrows"}, "The same"}, {{"M"}, "Map"}});
-    left.spacer(4);
-    add_shortcuts(left, "Anywhere", {{{"Esc"}, "Go back"}, {{"Enter"}, "Next message"}, {{"Wheel"}, "Zoom"}});
-    add_shortcuts(right, "With the rod", {{{"Space"}, "Reel in"}, {{"W", "A", "S", "D"}, "Rod"}});
+    add_shortcuts(left, "Driving (or the arrows)",
+                  {{{"W", "S"}, "Throttle"},
+                   {{"A", "D"}, "Steer"},
+                   {{"Space"}, "Dock"},
+                   {{"C"}, "Camera"},
+                   {{"L"}, "Lights"},
+                   {{"P"}, "Autopilot"},
+                   {{"T"}, "Thrusters"},
+                   {{"Z", "X", "V", "B"}, "Bow, stern"}});
+    add_shortcuts(right, "Working",
+                  {{{"F"}, "Take up the rod"},
+                   {{"G"}, "Gear"},
+                   {{"E"}, "Haul gear"},
+                   {{"Q"}, "Check gear"},
+                   {{"H"}, "Hold"},
+                   {{"M"}, "Map"},
+                   {{"R"}, "Radio"}});
+}
+
+void add_other_keys(Panel text) {
+    const Panel columns = text.row(28).height(300);
+    const Panel left = columns.column(7), right = columns.column(7);
+    add_shortcuts(left, "With the rod",
+                  {{{"S"}, "Hold, let go: cast"},
+                   {{"S"}, "Set the hook"},
+                   {{"Space"}, "Reel"},
+                   {{"W", "A", "S", "D"}, "Move the rod"},
+                   {{"Q", "E"}, "Reel speed"},
+                   {{"K", "R"}, "Keep, release"},
+                   {{"T"}, "Tacklebox"},
+                   {{"I"}, "Your rig"}});
+    add_shortcuts(right, "Anywhere",
+                  {{{"Esc"}, "Go back"},
+                   {{"Enter"}, "Carry on"},
+                   {{"Wheel"}, "Zoom or scroll"},
+                   {{"Drag"}, "Look round"},
+                   {{"O"}, "Screenshot mode, if on"}});
 }
 
 void add_slides(Panel holder, help_menu& guide) {
     add_points(add_slide(holder, guide, art::boat(), "Your first boat"),
                {{art::ship_wheel(), "Tap Go fishing to reach your berth at Gullhaven."},
-                {icon::cart, "The berth is empty: open the boat shop there and buy a boat that you can afford."},
-                {icon::wrench, "Under Upgrade, buy a crab pot or two. Then launch her."}});
+                {icon::cart, "The berth is empty. Tap Buy a boat: the Skipjack, under Fishing, comes with a rod."},
+                {icon::wrench, "Under Upgrade, buy a crab pot or two. Then tap Deploy."}});
     add_points(add_slide(holder, guide, art::ship_wheel(), "At the helm"),
                {{icon::speedometer, "Push the throttle lever and steer. Drag the view to look round; pinch to zoom."},
                 {icon::gas_station, "Every metre burns fuel and wears the hull. Leave enough to come home on."},
@@ -91,7 +123,8 @@ void add_slides(Panel holder, help_menu& guide) {
                {{art::boat(), "Build more berths and fill them. Every boat has its own quotas."},
                 {art::coin(Currency::gold), "Gold, from chests and achievements, unlocks marinas along the coast."},
                 {art::coin(Currency::blue_chip), "Blue chips refuel at sea, reset quotas and restock the fish."}});
-    add_keys(add_slide(holder, guide, icon::keyboard, "Keyboard and mouse"));
+    add_helm_keys(add_slide(holder, guide, icon::keyboard, "Keys at the helm"));
+    add_other_keys(add_slide(holder, guide, icon::mouse, "More keys, and the mouse"));
 }
 
 }  // namespace

@@ -105,13 +105,13 @@ void build_screenshot_mode(Stage& stage) {
     const Panel buttons = page.row().at(Anchor::bottom_right, Vec2{theme::margin});
     mode.content = buttons;
     buttons.icon_button(icon::camera, BIND(stage.single<MobileServicesManager>(), save_screenshot), Tone::quiet);
-    buttons.close_button(BIND(mode, toggle_screenshot)).keys({Key::back, Key::p});
+    buttons.close_button(BIND(mode, toggle_screenshot)).keys({Key::back, Key::o});
 
     // A desktop has no five fingers to open it with.
     const auto way_in = screen_layer(stage.scene(), ScreenLayer::window)
                             .icon_button(icon::camera, BIND(mode, toggle_screenshot), Tone::quiet)
                             .at(Anchor::top, {0, theme::top_bar_height + theme::gap})
-                            .keys({Key::p});
+                            .keys({Key::o});
     show_while(way_in, [&hud = stage.single<ui_hud>(), &player = stage.single<SaveManager>()] {
         return player.screenshot_mode && (hud.menu_state == menu_state::boat || hud.menu_state == menu_state::dock);
     });

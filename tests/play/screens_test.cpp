@@ -1,0 +1,182 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/scene/animator.h"
+#include "game/boat/rig_camera.h"
+#include "game/ui/overlay.h"
+#include "game/zones/pop_up_pin.h"
+#include "play/harbour_test.h"
+
+namespace brinehold {
+namespace {
+
+class Screens : public HarbourTest {
+protected:
+    struct Step {
+        /// "escape" is the key; anything else is tapped.
+        const char *control, *screen;
+    };
+
+    void SetUp() override {
+        HarbourTest::SetUp();
+        player.dismiss();
+    }
+
+    /// Also checks the layout of each screen on the way.
+    void walk(std::initializer_list<Step> steps) {
+        for (const auto& [control, screen] : steps) {
+            SCOPED_TRACE(std::string(control) + " on " + player.screen());
+            play(control == std::string("escape") ? "key back\nwait 0.5" : std::string("tap ") + control);
+            player.dismiss();
+            ASSERT_EQ(player.screen(), screen);
+            check_layout();
+        }
+    }
+
+    void check_layout() {
+        for (const Vec2 size : {Vec2{960, 540}, Vec2{1024, 768}, Vec2{2400, 1080}, Vec2{1280, 720}}) {
+            player.input().resize(size);
+            player.wait(0.05f);
+            EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{}) << size.x << " by " << size.y;
+        }
+    }
+};
+
+TEST_F(Screens, TheMenusLeadBackToTheGame) {
+    for (const Step page : {Step{"toggle_career", "main_menu_career"}, Step{"toggle_journal", "main_menu_journal"},
+                            Step{"toggle_store", "main_menu_store"}, Step{"toggle_settings", "main_menu_settings"},
+                            Step{"toggle_multiplayer", "main_menu_multiplayer"}, Step{"toggle_map", "map"}})
+        walk({page, {"escape", "dock"}, {"escape", "dock"}, {"toggle_home", "main_menu_home"}});
+
+    walk({{"toggle_help_guide", "help_menu"},
+          {"escape", "main_menu_home"},
+          {"toggle_market_prices", "main_menu_market_prices"},
+          {"escape", "main_menu_home"},
+          {"toggle_career", "main_menu_career"},
+          {"toggle_aquarium", "aquarium"},
+          {"escape", "main_menu_career"},
+          {"toggle_go_fishing", "dock"}});
+}
+
+TEST_F(Screens, TheStoreReturnsToWhereItWasEnteredEvenAfterAChest) {
+    wallet().chest_basic_count = 1;
+    wallet().timed_basic_chest_primed = false;
+    walk({{"toggle_career", "main_menu_career"},
+          {"toggle_purchase", "purchase_gold"},
+          {"toggle_cash", "purchase_cash"},
+          {"toggle_earn_gold", "purchase_earn"},
+          {"toggle_blue_chip", "purchase_blue_chip"},
+          {"toggle_chests", "purchase_chest"},
+          {"toggle_basic_chest", "loot"}});
+    play("wait 3\ntap toggle_open_chest\nwait 5\ndismiss");
+    walk({{"toggle_queue_next", "purchase_chest"}, {"escape", "main_menu_career"}});
+}
+
+TEST_F(Screens, TheBerthsScreensLeadBackToIt) {
+    walk({{"toggle_go_fishing", "dock"},
+          {"open_selection", "boat_selection"},
+          {"go_to_shop:fishing", "shop"},
+          {"escape", "boat_selection"},
+          {"escape", "dock"}});
+
+    give_boat("skipjack", 1);
+    visit_berth(1);
+    walk({{"go_to_upgrade", "dock_upgrade"},
+          {"load_gear_menu:traps", "dock_upgrade_selection"},
+          {"escape", "dock_upgrade"},
+          {"escape", "dock"},
+          {"go_to_maintenance", "dock_maintenance"},
+          {"escape", "dock"},
+          {"go_to_customize", "dock_customize"},
+          {"toggle_paint", "dock_customize_selection"},
+          {"escape", "dock_customize"},
+          {"toggle_purchase", "purchase_gold"}});
+    EXPECT_FALSE(player.can_reach("toggle_home"));
+    walk({{"escape", "dock_customize"}, {"escape", "dock"}});
+}
+
+TEST_F(Screens, TheScreensAtSeaLeadBackToTheHelm) {
+    wallet().drone_unlocked = wallet().screenshot_mode = true;
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    walk({{"escape", "boat"},
+          {"toggle_map", "map"},
+          {"escape", "boat"},
+          {"toggle_drone", "drone"},
+          {"escape", "boat"},
+          {"toggle_screenshot", "screenshot"},
+          {"escape", "boat"},
+          {"open", "fishing_cast"},
+          {"toggle_tacklebox", "tacklebox"},
+          {"toggle_rod", "tacklebox_selection"},
+          {"escape", "tacklebox"},
+          {"escape", "fishing_cast"},
+          {"escape", "boat"}});
+    EXPECT_TRUE(game().world->shown());
+    EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
+}
+
+TEST_F(Screens, LeavingTheAutoSoakAsksFirst) {
+    give_boat("skipjack", 1, {"crab_pot"});
+    visit_berth(1);
+    ui_hud::instance->switch_menu(menu_state::auto_soak);
+    play(R"(wait 0.5
+            tap back
+            tap toggle_stripe
+            expect screen auto_soak
+            tap back
+            tap toggle_cancel_soak_yes
+            wait 1
+            expect screen dock)");
+    EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
+}
+
+TEST_F(Screens, TheGuideStopsAtItsEndsAndKeepsItsPlace) {
+    play("tap toggle_help_guide");
+    EXPECT_FALSE(player.can_reach("toggle_left"));
+    while (player.can_reach("toggle_right")) {
+        check_layout();
+        player.tap("toggle_right");
+    }
+    play("tap back\ntap toggle_help_guide\nexpect text \"Go back\"");
+    check_layout();
+}
+
+TEST_F(Screens, EachSettingGoesRoundItsChoicesAndIsSavedOnLeaving) {
+    const std::pair<const char*, int> cycles[] = {
+        {"quality", 5},      {"sound", 2},           {"time_of_day", 11}, {"vibrate", 2},
+        {"controls", 4},     {"draw_distance", 3},   {"seagulls", 2},     {"light_settings", 2},
+        {"measurements", 2}, {"screenshot_mode", 2}, {"gender", 2},       {"wave_mode", 5},
+        {"music", 4},        {"aa", 3},              {"ao", 2}};
+    play("tap toggle_settings");
+    const PlayerState before = wallet();
+    for (const auto& [name, choices] : cycles) {
+        int taps = 0;
+        do player.tap(std::string("toggle_") + name);
+        while (++taps < 20 && PlayerState(wallet()) != before);
+        EXPECT_EQ(taps, choices) << name;
+    }
+
+    play("set aa_index 1\ntap toggle_aa\ntap back\nrestart\ndismiss\ntap toggle_settings\nexpect text \"MSAA\"");
+    EXPECT_TRUE(game().rig_camera->root_cam->allow_msaa);
+    EXPECT_FALSE(game().rig_camera->post_fxaa->enabled());
+}
+
+TEST_F(Screens, NoticesAndTheCatchRowClearThemselvesAndBlockNothing) {
+    overlay& layer = *ui_hud::instance->overlay;
+    layer.explode("STRIKE!");
+    layer.fade("GEAR LOWERED");
+    layer.show_title("REGION DISCOVERED", "The Banks", 250);
+    for (const char* id : {"bluefish", "blue_crab", "rock_crab"}) layer.queue(species(id), 12);
+    layer.payout();
+    play("wait 0.6\nexpect no text \"STRIKE!\"\nexpect text \"GEAR LOWERED\"\nexpect text \"+250 EXP\"");
+    std::vector<float> places;
+    for (const pop_up_pin* marker : layer.display->object().find_all<pop_up_pin>())
+        places.push_back(marker->rt->position.x);
+    EXPECT_EQ(places, (std::vector<float>{-250, 0, 250}));
+
+    play("tap toggle_help_guide\nwait 8\nexpect no text \"GEAR LOWERED\"\nexpect no text \"The Banks\"");
+    EXPECT_TRUE(layer.display->object().find_all<pop_up_pin>().empty());
+}
+
+}  // namespace
+}  // namespace brinehold
