@@ -1,8 +1,8 @@
 #include <functional>
 
+#include "game/boat/material_flag.h"
 #include "game/career/career_manager.h"
 #include "game/career/metadata_achievement.h"
-#include "game/boat/material_flag.h"
 #include "game/core/fish_data.h"
 #include "game/core/metadata.h"
 #include "game/fishing/fishing_manager.h"
@@ -75,7 +75,10 @@ TEST_F(Dialogs, EveryOneFitsEveryScreenAndClosesOnEscape) {
         {"downrigger", [&] { s.open_downrigger_prompt(); }},
         {"loadout_slot", [&] { s.open_purchase_fishing_loadout(0); }},
         {"loadout", [&] { s.open_fishing_loadout_menu(0), s.toggle_fishing_loadout_save(); }},
-        {"install", [&] { s.open_gear_inventory_dialog({part, current().fishing_spots[0]->data_rod}); }},
+        {"install",
+         [&] {
+             s.open_gear_inventory_dialog({part, current().fishing_spots[0]->data_rod});
+         }},
         {"rig", [&] { s.open_fishing_gear_info(); }},
         {"offer", [&] { s.open_contract_dialog(job); }},
         {"contract", [&] { s.open_contract_dialog_full(job); }},
@@ -117,7 +120,8 @@ TEST_F(Dialogs, RefuellingAtSeaBringsTheThrottleBackAndIsSaved) {
     put_to_sea(1);
     current().current_fuel_capacity = 1;
     set_lever(1);
-    player.until("the tank is dry", [] { return current().out_of_fuel; }, 30);
+    player.until(
+        "the tank is dry", [] { return current().out_of_fuel; }, 30);
     settle();
     ASSERT_FALSE(player.can_reach("set_throttle"));
 
@@ -193,7 +197,7 @@ TEST_F(Dialogs, APortTakesCashFirstThenGoldAndOtherwiseLeadsToTheStore) {
 }
 
 TEST_F(Dialogs, ANewMarinaBringsItsFlagAndCanBeVisitedAfterARestart) {
-    play("set gold 60\ntap toggle_map");
+    play("set gold 60\ntap toggle_map\ndismiss");
     open_card("saltmarsh");
     play("tap toggle_port_unlock\nexpect text \"flag unlocked!\"\nrestart\ndismiss\ntap toggle_map");
     EXPECT_EQ(wallet().gold, 10);

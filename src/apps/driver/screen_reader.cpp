@@ -6,6 +6,7 @@
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/widgets.h"
+#include "stage/screens/kit/kit.h"
 
 namespace brinehold {
 
@@ -24,7 +25,10 @@ Text* legible_text(const Canvas::Item& item) {
 }
 
 /// Lists scroll and markers follow the world, so only what is fixed has to lie wholly on the screen.
-bool in_a_list(const Object& object) { return object.parent() && object.parent()->find_in_parents<ScrollView>(); }
+bool moves_about(const Object& object) {
+    return object.is_within(screen_layer(object.scene(), ScreenLayer::markers).object()) ||
+           (object.parent() && object.parent()->find_in_parents<ScrollView>());
+}
 
 bool is_target(const Control& control) {
     const auto* button = dynamic_cast<const Button*>(&control);
@@ -62,7 +66,7 @@ std::vector<std::string> layout_faults(Scene& scene) {
     const Canvas& canvas = scene.system<Canvas>();
     const Area screen = Area{Vec2{0}, canvas.size() * canvas.scale()}.grown(1);
     const auto spills = [&](const Object& object, const Area& area) {
-        return !in_a_list(object) && !(screen.contains(area.min) && screen.contains(area.max));
+        return !moves_about(object) && !(screen.contains(area.min) && screen.contains(area.max));
     };
     std::vector<std::string> faults;
     for (const Canvas::Item& item : canvas.items()) {
@@ -82,7 +86,7 @@ std::vector<std::string> layout_faults(Scene& scene) {
             faults.push_back(fmt::format("{} is only {:.0f} by {:.0f}", seen->name, size.x, size.y));
         for (auto other = controls.begin(); other != seen; ++other) {
             const Object& below = other->control->object();
-            const bool apart = object.is_within(below) || in_a_list(object) != in_a_list(below);
+            const bool apart = object.is_within(below) || moves_about(object) != moves_about(below);
             if (!apart && !seen->area.overlap(other->area).grown(-1).empty())
                 faults.push_back(seen->name + " overlaps " + other->name);
         }

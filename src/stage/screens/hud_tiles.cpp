@@ -25,9 +25,12 @@ Sprite bearings() {
         svg += fmt::format(R"(<path d="M{} 26{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" )"
                            R"(stroke-linejoin="round"/>)",
                            mark * width / marks, shape,
-                           mark == marks / 2 ? "#f7bf4f" : cardinal ? "#f6f3e9" : "#b2cbd9", cardinal ? 3 : 2);
+                           mark == marks / 2 ? "#f7bf4f"
+                           : cardinal        ? "#f6f3e9"
+                                             : "#b2cbd9",
+                           cardinal ? 3 : 2);
     }
-    Sprite strip = art::drawing(svg, width);
+    Sprite strip = art::drawing(svg, width, 96);
     strip.texture->repeats = true;
     return strip;
 }

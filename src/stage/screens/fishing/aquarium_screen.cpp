@@ -4,6 +4,7 @@
 #include "game/core/object_manager.h"
 #include "game/fishing/aquarium.h"
 #include "game/fishing/aquarium_fish.h"
+#include "game/ui/ui_hud.h"
 #include "stage/screens/fishing/fishing_screens.h"
 
 namespace brinehold {
@@ -69,7 +70,9 @@ void build_record(Panel room, aquarium& tank) {
 
 void build_aquarium(Stage& stage) {
     auto& tank = stage.single<aquarium>();
-    const Panel room = screen(tank, ScreenLayer::hud).box().below_top_bar().row(theme::margin).stretch();
+    const Panel page = screen(tank, ScreenLayer::hud);
+    page.back_button(BIND(stage.single<ui_hud>(), back)).at(Anchor::top_left, Vec2{theme::margin});
+    const Panel room = page.box().below_top_bar().row(theme::margin).stretch();
     tank.content = room.card().width(280).list();
     const Panel view = room.box();
     tank.center = view.box().size(1, 1).at(Anchor::top, {0, 120});

@@ -1,6 +1,8 @@
+#include "game/ui/background.h"
+
 #include <fmt/format.h>
 
-#include "game/ui/background.h"
+#include "game/ui/ui_hud.h"
 #include "stage/screens/hud/hud.h"
 
 namespace brinehold {
@@ -19,6 +21,15 @@ public:
     }
 };
 
+class Dimmer : public Widget {
+public:
+    void on_update() override {
+        const bool home = ui_hud::instance->menu_state == menu_state::main_menu_home;
+        Color& tint = object().get<Image>().color;
+        tint = lerp(tint, home ? Color::white : Color::hex(0x38506b), 12 * scene().unscaled_frame_time());
+    }
+};
+
 /// A repeatable scatter, 0..1.
 float scatter(int index, float salt) { return repeat(std::sin(float(index) * 12.9898f + salt) * 437.585f, 1); }
 
@@ -34,6 +45,9 @@ std::string sky() {
     <stop offset="1" stop-color="#a85a6a" stop-opacity="0"/></radialGradient>
   <linearGradient id="sea" gradientUnits="userSpaceOnUse" x1="0" y1="{1}" x2="0" y2="{2}">
     <stop offset="0" stop-color="#174a66"/><stop offset="1" stop-color="#06141f"/></linearGradient>
+  <linearGradient id="beam" gradientUnits="userSpaceOnUse" x1="1236" y1="0" x2="880" y2="0">
+    <stop offset="0" stop-color="#ffe3a3" stop-opacity="0.4"/>
+    <stop offset="1" stop-color="#ffe3a3" stop-opacity="0"/></linearGradient>
 </defs>
 <rect width="{0}" height="{2}" fill="url(#sky)"/><rect width="{0}" height="{1}" fill="url(#dawn)"/>
 <circle cx="1010" cy="{1}" r="58" fill="#ffe3a3"/>)svg",
@@ -51,8 +65,8 @@ std::string sea() {
     std::string svg = fmt::format(R"svg(<rect y="{}" width="{}" height="{}" fill="url(#sea)"/>)svg", horizon,
                                   scene_width, scene_height - horizon);
     const auto ripple = [&](float x, float depth, float length, const char* color, float opacity) {
-        svg += fmt::format(R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.1f}" fill="{}" opacity="{:.2f}"/>)", x,
-                           horizon + 3 + depth * depth * 280, length, 0.9f + depth * 1.6f, color, opacity);
+        svg += fmt::format(R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.1f}" fill="{}" opacity="{:.2f}"/>)",
+                           x, horizon + 3 + depth * depth * 280, length, 0.9f + depth * 1.6f, color, opacity);
     };
     for (int wave = 0; wave < 130; ++wave) {
         const float depth = scatter(wave, 4);
@@ -69,7 +83,7 @@ std::string sea() {
 /// A headland with its light, a trawler going out, and her gulls.
 constexpr const char* silhouettes = R"svg(
 <path d="M0 432V392q90-34 190-14t170 20q80 10 170 34z" fill="#0e2f47"/>
-<path d="M1236 243L960 196v70z" fill="#ffe3a3" opacity="0.13"/>
+<path d="M1236 243L880 186v88z" fill="url(#beam)"/>
 <path d="M1110 446l36-22l18-36l42-22l72-6q80-30 162-18v112z" fill="#081c2b"/>
 <path d="M1218 368l9-108h18l9 108zM1220 254h32v7h-32zM1224 235l12-14l12 14z" fill="#081c2b"/>
 <rect x="1228" y="235" width="16" height="19" fill="#ffe3a3"/>
@@ -99,6 +113,8 @@ void build_background(Stage& stage) {
     picture->sprite.texture->mipmaps = false;
     picture.add<CoverFit>();
     backdrop.image = picture;
+    // Only the home page leaves it in view. Between the cards of the others it would glare.
+    picture.add<Dimmer>();
 }
 
 }  // namespace brinehold

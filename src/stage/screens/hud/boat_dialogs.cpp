@@ -42,7 +42,7 @@ void build_radio(const StripWindows& windows) {
         .row.button({}, "Call", BIND(strip, toggle_tow))
         .width(button_width);
     strip.radio_menu_timemachine_blue_chip_value =
-        add_service(card, icon::clock_fast, "Time machine", "Super soaks this boat's gear for three times the catch.")
+        add_service(card, icon::clock_fast, "Time machine", "Triples the catch of this boat's traps.")
             .row.price_button({}, Currency::blue_chip, {}, BIND(strip, toggle_time_machine), Tone::secondary)
             .width(button_width)
             .its_text();
@@ -60,10 +60,11 @@ void build_tow(const StripWindows& windows) {
                          .row.button({}, "Tow", BIND(strip, toggle_tow_yes), Tone::danger)
                          .width(button_width);
     strip.tow_cash_value = tow.text({}, theme::button).fit();
-    strip.tow_blue_chip_value = add_service(card, icon::gas_station, "Refuel at sea", "A full tank, and you keep the catch.")
-                                    .row.price_button("Refuel", Currency::blue_chip, {}, BIND(strip, toggle_refuel))
-                                    .width(button_width)
-                                    .its_text();
+    strip.tow_blue_chip_value =
+        add_service(card, icon::gas_station, "Refuel at sea", "A full tank, and you keep the catch.")
+            .row.price_button("Refuel", Currency::blue_chip, {}, BIND(strip, toggle_refuel))
+            .width(button_width)
+            .its_text();
     card.button({}, "Never mind", BIND(strip, toggle_tow_no), Tone::quiet);
 }
 

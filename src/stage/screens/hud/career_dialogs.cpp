@@ -6,14 +6,15 @@ namespace {
 void build_contract(const StripWindows& windows) {
     info_stripe& strip = windows.strip;
     const Panel card = windows.dialog(strip.contract_posting, 720, "Contract");
-    const Panel body = card.row(theme::padding).height(222);
+    const Panel body = card.row(theme::padding).height(238);
 
     const Panel issuer = body.tile().width(170).gap(theme::gap).pack(Pack::centre);
     strip.contract_posting_marina = issuer.picture().size(90, 90);
     issuer.overline("Reward").centred();
     strip.contract_posting_reward_cash = issuer.row().pack(Pack::centre).amount(Currency::cash);
     strip.contract_posting_reward_exp = issuer.row().pack(Pack::centre).amount(art::experience());
-    strip.contract_posting_content = body.list();
+    const Panel orders = body.column().padding(theme::gap, theme::gap).ground(theme::abyss);
+    strip.contract_posting_content = orders.list();
 
     strip.contract_posting_prompt = windows.optional(card.label("Will you land this catch for the marina?").centred());
     const Panel complete = card.row().pack(Pack::centre);
@@ -43,7 +44,7 @@ void build_rating(const StripWindows& windows) {
     const Panel card = windows.dialog(strip.rate, 480, "Enjoying Brinehold?");
     const Panel stars = card.row().pack(Pack::centre);
     for (int value = 1; auto& lit : strip.rate_stars) {
-        const auto star = stars.icon(icon::star, 68);
+        const auto star = stars.icon(art::star(), 68);
         star.tappable(BIND(strip, toggle_star, value++));
         lit = star;
     }
@@ -61,9 +62,10 @@ void build_chest_info(const StripWindows& windows) {
     const Panel card = windows.message(windows.strip.chest_info, 560);
     card.icon(art::chest(), 96);
     card.title("What is in a chest?").centred();
-    card.paragraph("Cash, gold, fish bucks and blue chips, sometimes a flag, and on a lucky day a boat that no shop "
-                   "sells. The finer the chest, the richer the haul.\nA basic chest comes free every eight hours, "
-                   "and with every level.")
+    card.paragraph(
+            "Cash, gold, fish bucks and blue chips, sometimes a flag, and on a lucky day a boat that no shop "
+            "sells. The finer the chest, the richer the haul.\nA basic chest comes free every eight hours, "
+            "and with every level.")
         .centred()
         .fit();
     add_tap_prompt(card);

@@ -28,7 +28,7 @@ Panel add_slide(Panel holder, help_menu& guide, const Sprite& picture, const cha
     guide.slides.push_back(slide);
 
     const Panel text = slide.column(14).pack(Pack::centre);
-    text.text(title, {Font::display, 34, theme::foam});
+    text.text(title, {Font::display, 34, theme::foam, 0.025f});
     return text;
 }
 
@@ -36,7 +36,7 @@ void add_points(Panel text, std::initializer_list<Point> points) {
     for (const Point& point : points) {
         const Panel line = text.row(14).height(68);
         line.icon(point.symbol, 32).color(art::takes_tint(point.symbol) ? theme::brass : Color::white);
-        line.paragraph(point.words).middle();
+        line.paragraph(point.words, {Font::regular, 19, theme::foam}).middle();
     }
 }
 

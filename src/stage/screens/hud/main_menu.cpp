@@ -1,10 +1,11 @@
+#include "game/ui/main_menu.h"
+
 #include "game/career/career.h"
 #include "game/career/journal.h"
 #include "game/career/market_prices.h"
 #include "game/career/purchase.h"
 #include "game/ui/home.h"
 #include "game/ui/info_stripe.h"
-#include "game/ui/main_menu.h"
 #include "game/ui/settings.h"
 #include "stage/screens/hud/hud.h"
 
@@ -21,7 +22,8 @@ void add_rail(Panel page, main_menu& menu) {
     menu.button_multiplayer_quad =
         rail.rail_tab(icon::flag_checkered, "Race", BIND(menu, toggle_multiplayer)).its_highlight();
     rail.spacer();
-    rail.hud_button(art::ship_wheel(), "Go fishing", BIND(menu, toggle_go_fishing), Tone::primary).size(88, 88);
+    const auto go = rail.hud_button(art::ship_wheel(), "Go fishing", BIND(menu, toggle_go_fishing), Tone::primary);
+    go.size(88, 88).keys({Key::enter}).its_text()->font_size = 14;
 }
 
 /// Gives the row at its foot, for the buttons.
@@ -43,7 +45,8 @@ void build_store_front(Stage& stage, main_menu& menu) {
     const Panel chests = add_counter(shelf, art::chest(), "Chests", "Cash, gold, flags and now and then a boat.");
     chests.primary_button({}, "Open chests", BIND(store, toggle_chests)).grow();
     chests.icon_button(icon::information_outline, BIND(stage.single<info_stripe>(), open_chest_info));
-    add_counter(shelf, art::coin(Currency::blue_chip), "Blue chips", "Refuel at sea, reset a quota or restock the fish.")
+    add_counter(shelf, art::coin(Currency::blue_chip), "Blue chips",
+                "Refuel at sea, reset a quota or restock the fish.")
         .button({}, "Get blue chips", BIND(store, toggle_blue_chip))
         .grow();
     add_counter(shelf, art::coin(Currency::gold), "Gold", "For new marinas, extra rods and a fresh coat of paint.")

@@ -8,7 +8,7 @@ void add_port_heading(Panel card, info_stripe& strip) {
     const Panel heading = card.row(theme::padding).height(96);
     strip.port_logo = heading.picture().size(96, 96);
     const Panel names = heading.column(2).pack(Pack::centre);
-    strip.port_name = names.text({}, {Font::display, 32, theme::brass});
+    strip.port_name = names.text({}, {Font::display, 32, theme::brass, 0.025f});
     const Panel place = names.row();
     strip.port_icon = place.icon({}, 22).color(theme::lagoon);
     strip.port_city = place.label().color(theme::mist);

@@ -40,7 +40,11 @@ void build_loadout(const StripWindows& windows) {
 void build_install(const StripWindows& windows) {
     info_stripe& strip = windows.strip;
     const Panel card = windows.dialog(strip.gear_inventory, 520, "Choose a part");
-    strip.gear_inventory_content = card.list().height(200);
+    // Magnified, because the rows are too close together for a finger.
+    constexpr float zoom = 1.25f;
+    const Panel parts = card.box().height(220).list().size(480 / zoom, 220 / zoom);
+    parts.object().set_local_scale(zoom);
+    strip.gear_inventory_content = parts;
     card.primary_button(icon::wrench, "Install", BIND(strip, toggle_install_fishing_gear));
 }
 

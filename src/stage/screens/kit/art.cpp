@@ -23,7 +23,7 @@ Sprite white(const std::string& strokes, const std::string& solids = {}, float s
                                        R"(<path d="{}" fill="#fff" fill-rule="evenodd"/>)",
                                        strokes, stroke_width, solids);
     Sprite& picture = white_pictures()[elements];
-    if (!picture) picture = drawing(std::move(elements), 48, 128);
+    if (!picture) picture = drawing(std::move(elements), 48, 192);
     return picture;
 }
 
@@ -35,7 +35,7 @@ Vec2 around(Vec2 centre, float radius, float turns) {
     return centre + radius * Vec2{std::sin(2 * pi * turns), -std::cos(2 * pi * turns)};
 }
 
-std::string star(Vec2 centre, float outer, float inner, int points = 5) {
+std::string star_path(Vec2 centre, float outer, float inner, int points = 5) {
     std::string path;
     for (int corner = 0; corner < 2 * points; ++corner) {
         const Vec2 at = around(centre, corner % 2 ? inner : outer, float(corner) / float(2 * points));
@@ -105,8 +105,13 @@ Sprite stars(int rating) {
     if (row) return row;
     std::string elements;
     for (int place = 0; place < 5; ++place)
-        elements += solid(star({24 + 48 * float(place), 26}, 23, 10.5f), place < rating ? "#f7bf4f" : "#3b6d8e");
+        elements += solid(star_path({24 + 48 * float(place), 26}, 23, 10.5f), place < rating ? "#f7bf4f" : "#3b6d8e");
     return row = drawing(elements, 240, 48);
+}
+
+Sprite star() {
+    static const Sprite picture = drawing(solid(star_path({24, 26}, 21, 9.6f), "#f7bf4f"));
+    return picture;
 }
 
 Sprite chest() {
@@ -122,7 +127,7 @@ Sprite chest() {
 }
 
 Sprite experience() {
-    static const Sprite picture = drawing(disc("#0b4a52", "#4fd1d9") + solid(star({24, 25}, 15, 6.8f), "#0b4a52"));
+    static const Sprite picture = drawing(disc("#0b4a52", "#4fd1d9") + solid(star_path({24, 25}, 15, 6.8f), "#0b4a52"));
     return picture;
 }
 
@@ -162,7 +167,10 @@ Sprite crab() {
 }
 Sprite shell() { return white("M19 36L5 23Q8 7 24 7t19 16L29 36l3 6H16zM24 8v26M13 12l8 22M35 12l-8 22", {}, 3); }
 Sprite buoy() { return white("M22 26V5M4 40q5 4 10 0t10 0t10 0t10 0", "M22 4l14 6l-14 6zM12 35a10 10 0 0 1 20 0z", 3); }
-Sprite pier() { return white("M3 19h42M10 11v21M24 11v21M38 11v21M4 40q5 4 10 0t10 0t10 0t10 0", {}, 3.8f); }
+Sprite pier() {
+    return white("M4 41q5 4 10 0t10 0t10 0t10 0M11 12q13 9 26 0",
+                 "M2 21h44v6H2zM8 7h6v14H8zM34 7h6v14h-6zM8 27h6v9H8zM34 27h6v9h-6z", 3);
+}
 Sprite lighthouse() {
     return white("M11 44h26M12 12L4 9M36 12l8-3M12 17l-7 2M36 17l7 2",
                  "M24 2l8 7H16zM19 11h10v6H19zM18 19h12l1 7l-14 3zM16.6 32l14.8-3L33 43H15z", 2.6f);
@@ -174,6 +182,6 @@ Sprite waves() {
     return white("M4 13q5 5 10 0t10 0t10 0t10 0M4 24q5 5 10 0t10 0t10 0t10 0M4 35q5 5 10 0t10 0t10 0t10 0");
 }
 Sprite gull() { return white("M3 22Q15 9 24 29Q33 9 45 22", {}, 4); }
-Sprite compass_rose() { return white(circle(24, 24, 15), star(Vec2{24}, 23, 6, 4) + circle(24, 24, 2.5f), 2); }
+Sprite compass_rose() { return white(circle(24, 24, 15), star_path(Vec2{24}, 23, 6, 4) + circle(24, 24, 2.5f), 2); }
 
 }  // namespace brinehold::art

@@ -11,6 +11,7 @@ namespace brinehold::art {
 Sprite coin(Currency currency);
 /// Five stars in a row with so many of them lit, five times as wide as high.
 Sprite stars(int rating);
+Sprite star();
 Sprite chest();
 Sprite experience();
 /// The game's badge: an anchor in a ring of rope.
@@ -43,6 +44,6 @@ Sprite compass_rose();
 bool takes_tint(const Sprite& sprite);
 
 /// Draws SVG elements that lie on a grid 48 high and `columns` wide.
-Sprite drawing(std::string elements, int columns = 48, int pixels_high = 96);
+Sprite drawing(std::string elements, int columns = 48, int pixels_high = 192);
 
 }  // namespace brinehold::art

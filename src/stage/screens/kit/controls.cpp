@@ -46,7 +46,7 @@ Part<Text> add_words(Panel control, std::string words, Color ink, float size = t
 }
 
 Part<Image> add_highlight(Panel control, float radius) {
-    const auto glow = control.shape(theme::brass.with_alpha(0.2f), radius).stretch().hidden();
+    const auto glow = control.shape(theme::steel.with_alpha(0.75f), radius).stretch().hidden();
     glow.shape(theme::brass, radius)->rim = 2;
     glow.object().name = "its highlight";
     return glow;
@@ -80,7 +80,7 @@ Panel add_hud_body(const PartMaker& parent, const Sprite& symbol, std::string wo
     picture.anchor_max = picture.anchor_min + 0.52f;
     if (words.empty()) return body;
 
-    const Panel tag = body.row().height(17).padding(6, 0).at(Anchor::bottom);
+    const Panel tag = body.row().height(18).padding(6, 0).at(Anchor::bottom);
     tag.ground(theme::abyss, round, paint.rim.with_alpha(0.5f))->blocks_pointer = false;
     add_words(tag, std::move(words), theme::foam, 11);
     return body;

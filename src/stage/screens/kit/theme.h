@@ -31,8 +31,8 @@ struct TextStyle {
     Color color;
     float letter_spacing = 0;
 };
-inline constexpr TextStyle hero{Font::display, 46, foam};
-inline constexpr TextStyle title{Font::display, 27, foam};
+inline constexpr TextStyle hero{Font::display, 46, foam, 0.02f};
+inline constexpr TextStyle title{Font::display, 27, foam, 0.025f};
 inline constexpr TextStyle heading{Font::bold, 19, foam};
 inline constexpr TextStyle number{Font::bold, 22, foam};
 inline constexpr TextStyle label{Font::medium, 17, foam};
