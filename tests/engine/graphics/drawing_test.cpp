@@ -1,0 +1,94 @@
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/world_text.h"
+#include "engine/physics/waves.h"
+#include "support/studio.h"
+
+namespace brinehold {
+namespace {
+
+class DrawingTest : public StudioTest {
+protected:
+    /// A square that faces a camera at zero.
+    MeshRenderer& add_card(Vec3 centre, float side, MaterialPtr material) {
+        const float half = side / 2;
+        MeshBuilder m;
+        m.quad({-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0});
+        return add_model(scene.add_object(), "card", m.build(), std::move(material), centre);
+    }
+    Color seen_at(const Bitmap& picture, Vec3 point) const {
+        const Vec3 pixel = camera.world_to_screen(point);
+        return picture.get(int(pixel.x), int(pixel.y));
+    }
+    Color seen_at(Vec3 point) { return seen_at(photograph(), point); }
+};
+
+#define EXPECT_COLOR(actual, ...) EXPECT_LT(glm::distance((actual).rgb(), Vec3(__VA_ARGS__)), 0.03f)
+
+TEST_F(DrawingTest, MaterialsCoverBlendAndAddInOrder) {
+    add_card({2, 1, 9}, 1, unlit_material({0, 0, 1, 0.5f}));
+    add_card({2, 1, 10}, 2, unlit_material(Color::red));
+    add_card({2, 1, 11}, 2, unlit_material(Color::white));
+    EXPECT_COLOR(seen_at({2, 1, 9}), 0.5f, 0, 0.5f);
+    MeshRenderer& glow = add_card({2, 1, 8}, 2, additive_material({0, 1, 0, 0.5f}));
+    EXPECT_COLOR(seen_at({2, 1, 9}), 0.5f, 0.5f, 0.5f);
+    glow.object().layer = 3;
+    camera.cull_distances[3] = 5;
+    EXPECT_COLOR(seen_at({2, 1, 9}), 0.5f, 0, 0.5f);
+}
+
+TEST_F(DrawingTest, DecalsLieOverThePaintWhereTheirMappingPutsThem) {
+    const MaterialPtr paint = unlit_material(Color::red);
+    const TexturePtr patch = std::make_shared<Texture>(Bitmap(4, 4, Color::white));
+    paint->decals = {{{patch, Color::green, {2, 1}}, {patch, Color::blue, {1, 2}, {0, -1}}}};
+    add_card({0, 0, 10}, 4, paint);
+    const Bitmap picture = photograph();
+    EXPECT_COLOR(seen_at(picture, {1, -1, 10}), 1, 0, 0);
+    EXPECT_COLOR(seen_at(picture, {-1, -1, 10}), 0, 1, 0);
+    EXPECT_COLOR(seen_at(picture, {-1, 1, 10}), 0, 0, 1);
+}
+
+TEST_F(DrawingTest, ASecondCameraDrawsIntoATexture) {
+    Camera& second = scene.add_object().add<Camera>();
+    second.target = render_texture(32, 32);
+    second.culling_mask = 0;
+    second.background = Color::green;
+    add_card({0, 0, 10}, 4, unlit_material(Color::white, second.target));
+    EXPECT_COLOR(seen_at({0, 0, 10}), 0, 1, 0);
+}
+
+TEST_F(DrawingTest, TheDrawnSeaIsWithinFiveCentimetresOfTheHeightQuery) {
+    sea.show();
+    sea.waves().scale = 1.3f;
+    sea.waves().choppiness = 1;
+    run_seconds(3);
+    camera.object().set_position({0, 9, 0});
+    camera.object().set_euler({35, 0, 0});
+    // Lines are drawn after the sea, so they show wherever it does not cover them.
+    const auto add_line = [&](Vec3 at, Color color) {
+        auto& line = scene.add_object().add<LineRenderer>(0.06f, color);
+        line.points = {at - axis::right * 0.06f, at + axis::right * 0.06f};
+        line.lit = false;
+        return at;
+    };
+    std::vector<Vec3> above, below;
+    for (float z = 8; z < 22; z += 1.3f) {
+        above.push_back(add_line({-2, sea.height(-2, z) + 0.05f, z}, Color::red));
+        below.push_back(add_line({2, sea.height(2, z) - 0.05f, z}, Color::red));
+    }
+    const Bitmap picture = photograph();
+    const auto shows = [&](Vec3 point) { return seen_at(picture, point).b < 0.05f; };
+    for (const Vec3& point : above) EXPECT_TRUE(shows(point)) << point.z;
+    for (const Vec3& point : below) EXPECT_FALSE(shows(point)) << point.z;
+}
+
+TEST_F(DrawingTest, LetteringKeepsWithinItsRoom) {
+    auto& name = scene.add_object().add<WorldText>(1.0f, 4.0f);
+    name.set_text("A very long name for so small a <b>boat</b>");
+    EXPECT_NEAR(name.mesh_to_draw(0)->bounds().size().x, 4, 1e-4f);
+    name.set_text("Jo");
+    EXPECT_NEAR(name.mesh_to_draw(0)->bounds().size().y, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace brinehold
