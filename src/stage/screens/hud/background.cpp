@@ -26,7 +26,7 @@ public:
     void on_update() override {
         const bool home = ui_hud::instance->menu_state == menu_state::main_menu_home;
         Color& tint = object().get<Image>().color;
-        tint = lerp(tint, home ? Color::white : Color::hex(0x38506b), 12 * scene().unscaled_frame_time());
+        tint = lerp(tint, home ? Color::white : Color::hex(0x56769b), 12 * scene().unscaled_frame_time());
     }
 };
 

@@ -1,5 +1,6 @@
-#include "game/career/exp_bar.h"
 #include "game/ui/top_bar.h"
+
+#include "game/career/exp_bar.h"
 #include "game/ui/ui_hud.h"
 #include "stage/screens/career/exp_bar_view.h"
 #include "stage/screens/hud/hud.h"
@@ -41,8 +42,8 @@ void build_top_bar(Stage& stage) {
     row.shape(theme::brass.with_alpha(0.7f)).height(1.5f).at(Anchor::bottom);
 
     bar.button_back = row.back_button(BIND(stage.single<ui_hud>(), back));
-    bar.button_map = row.icon_button(icon::map, BIND(bar, toggle_map)).keys({Key::m});
-    const Panel level = row.box("level").size(220, 42);
+    bar.button_map = row.button(icon::map, "Map", BIND(bar, toggle_map)).padding(10, 0).keys({Key::m});
+    const Panel level = row.box("level").size(200, 42);
     bar.exp_bar_commercial = add_exp_bar(stage, level.box().rect(), false);
     bar.exp_bar_sport = add_exp_bar(stage, level.box().rect(), true);
     add_boat(row, bar);

@@ -12,7 +12,7 @@ namespace brinehold {
 namespace {
 
 constexpr float line_spacing = 1.3f;
-constexpr Color track_color = theme::abyss.with_alpha(0.85f);
+constexpr Color track_color = theme::line.with_alpha(0.45f);
 
 /// The whole of `holder`, standing for the text in it.
 Part<Text> wrapping(Panel holder, Part<Text> words) {
@@ -72,7 +72,8 @@ Part<Text> PartMaker::paragraph(std::string words, const theme::TextStyle& style
 
 Part<Text> PartMaker::stat(Sprite symbol, std::string name, std::string value) const {
     const Panel line = row().height(26);
-    if (symbol) line.icon(symbol, 20).color(art::takes_tint(symbol) ? theme::lagoon : Color::white).object().name = "its icon";
+    if (symbol)
+        line.icon(symbol, 20).color(art::takes_tint(symbol) ? theme::lagoon : Color::white).object().name = "its icon";
     line.text(std::move(name), {Font::regular, 15, theme::mist}).fit();
     return wrapping(line, line.text(std::move(value), {Font::bold, 16, theme::foam}).right());
 }

@@ -1,5 +1,7 @@
 #include "stage/screens/kit/panel.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 
@@ -47,11 +49,14 @@ public:
     void on_update() override { rect().size.y = column->wanted(1); }
 };
 
+/// Under the rectangle's contents, and over the backings that it already has.
 Image& add_backing(Rect& rect, Color color, float radius) {
+    const auto& children = rect.object().children();
+    const auto grounds = std::ranges::count_if(children, [](const Object* child) { return child->name == "ground"; });
     Image& image = rect.add_child("ground").object().add<Image>();
     image.color = color;
     image.corner_radius = radius;
-    image.object().set_sibling_index(0);
+    image.object().set_sibling_index(int(grounds));
     return image;
 }
 
@@ -123,10 +128,11 @@ void PartMaker::hug_text() const {
 }
 
 void PartMaker::lay_ground(Color color, float radius, Color rim) const {
+    if (color.a > 0) {
+        add_backing(*rect_, color, radius);
+        rect_->blocks_pointer = true;
+    }
     if (rim.a > 0) add_backing(*rect_, rim, radius).rim = 1.5f;
-    if (color.a <= 0) return;
-    add_backing(*rect_, color, radius);
-    rect_->blocks_pointer = true;
 }
 
 void PartMaker::animate_entrance(float from_scale) const {
