@@ -18,6 +18,11 @@ class HarbourTest : public PlayTest {
 protected:
     static constexpr Vec2 open_water{900, 0};
 
+    void SetUp() override {
+        PlayTest::SetUp();
+        player.dismiss();
+    }
+
     static GameManager& game() { return *GameManager::instance; }
     static SaveManager& wallet() { return *SaveManager::instance; }
     static boat& current() { return *game().current_boat; }

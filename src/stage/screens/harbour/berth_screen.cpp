@@ -89,7 +89,7 @@ void build_boat_selection(Panel page, dock& berth) {
         if (i % tiles_per_row == 0) row = card.row().height(140);
         const bool first_boat = i++ == 0;
         const Panel tile = row->tile().gap(2).grow().pack(Pack::centre);
-        tile.ground(Color::clear, theme::control_radius, first_boat ? theme::brass : theme::line);
+        tile.shape(first_boat ? theme::brass : theme::line, theme::control_radius).stretch()->rim = 1.5f;
         tile.icon(kind.symbol, 56).color(first_boat ? theme::brass : theme::lagoon);
         tile.heading(kind.title).centred();
         tile.caption(kind.blurb).centred();

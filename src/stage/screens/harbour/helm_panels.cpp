@@ -64,7 +64,7 @@ void build_gear_out(Panel cards, boat_controls& helm) {
 void build_prompt(Panel page, boat_controls& helm) {
     const auto prompt = page.primary_button(icon::anchor, "Tap", BIND(helm, toggle_notification)).keys({Key::space});
     helm.notification_text = prompt.its_text();
-    helm.notification = prompt.width(264).padding(10, 0).at(Anchor::bottom, {0, 96}).pops_up().hidden();
+    helm.notification = prompt.width(272).padding(10, 0).at(Anchor::top, {0, 84}).pops_up().hidden();
 }
 
 /// A panel that opens over the three buttons at the top right.

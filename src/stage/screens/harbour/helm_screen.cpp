@@ -154,7 +154,7 @@ void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
 
     build_compass(page).width(192).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
     helm.auto_pilot_prompt =
-        page.text("", {Font::bold, 14, theme::brass}).centred().shadowed().width(480).at(Anchor::top, {0, 84}).hidden();
+        page.text("", {Font::bold, 14, theme::brass}).centred().shadowed().width(480).at(Anchor::top, {0, 56}).hidden();
 }
 
 void build_actions(Stage& stage, Panel page, boat_controls& helm) {
