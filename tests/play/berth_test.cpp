@@ -1,8 +1,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "game/boat/rig_camera.h"
-#include "game/ui/info_stripe.h"
-#include "game/zones/pin.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/settings.h"
 #include "play/harbour_test.h"
 
 namespace brinehold {
@@ -24,8 +24,7 @@ protected:
     /// By way of the chart and the marina's card.
     void open_marina_page() {
         play("tap toggle_map\nwait 1\ndismiss");
-        ui_hud::instance->info_stripe->open_port_dialog(home().marker->get<pin>());
-        play("wait 1\ntap toggle_port_info\nwait 1");
+        play("tap toggle_marina\ntap toggle_port_info\nwait 1");
     }
 };
 
@@ -112,7 +111,10 @@ TEST_F(Berth, AQuotaResetIsOfferedOnlyOnceSomethingIsCounted) {
 }
 
 TEST_F(Berth, SellingABoatFreesItsBerthAndLeavesTheCaptainsAndThePropsForTheNext) {
-    play("tap deploy\ndismiss\ntap open\ntap back\ntap toggle_notification");
+    play("tap deploy\ndismiss");
+    ui_hud::instance->main_menu->settings->toggle_gender();
+    current().update_avatar_position();
+    play("tap open\ntap back\ntap toggle_notification");
     play("tap go_to_maintenance\ntap toggle_sell_boat\nexpect text \"Sell your boat for $\"\ntap toggle_sell_yes\nwait 1");
     EXPECT_EQ(home().boat_points[1]->boat_point_state, boat_point_state::empty);
     EXPECT_TRUE(game().male_avatar && game().female_avatar);

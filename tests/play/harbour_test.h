@@ -41,7 +41,7 @@ protected:
         given.load();
         for (const auto* slots : {&given.rigs, &given.extras, &given.traps}) {
             for (const GearPtr& slot : *slots) {
-                if (std::ranges::count(equipment, slot->gear_id) == 0) continue;
+                if (std::ranges::count(equipment, slot->gear_id) == 0 || slot->tier_index > 0) continue;
                 slot->unlocked = true;
                 given.equip(slot);
             }

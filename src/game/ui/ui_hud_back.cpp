@@ -48,8 +48,9 @@ void return_to_sea() {
 }
 
 Routine leave_map(ui_hud& ui) {
-    ui.switch_menu(ui.gameplay_menu_state);
+    // Before the switch, because a berth may make another boat current.
     if (game().current_boat) current_boat().object().set_parent(game().boat_group);
+    ui.switch_menu(ui.gameplay_menu_state);
     game().ocean->hide();
     linger_on_map();
     game().map->camera_map->hide();

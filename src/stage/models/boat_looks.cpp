@@ -119,7 +119,7 @@ void load_boat_looks(const Content& content, ui_hud& hud) {
     for (const auto& [name, elements] : content.read<OrderedMap<std::string>>("looks/decals"))
         hud.decals.push_back(draw(elements, 240, 60));
 
-    hud.fonts = {Font::script, Font::display, Font::bold, Font::display_outline, Font::regular};
+    hud.fonts = {Font::script, Font::display, Font::bold, Font::display_light, Font::regular};
 
     for (const FlagEntry& entry : content.read<std::vector<FlagEntry>>("looks/flags")) {
         const bool national = entry.type == flag_type::country;

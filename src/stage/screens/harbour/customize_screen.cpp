@@ -15,14 +15,14 @@ namespace brinehold {
 namespace {
 
 constexpr Vec2 tile_size{97, 76};
-constexpr Vec2 picker_size{250, 170};
+constexpr Vec2 picker_size{220, 170};
 
 constexpr std::uint32_t swatches[] = {0xf5f3ec, 0xb9c0c4, 0x23272b, 0x14345c, 0x2173c4, 0x63c1dd, 0x127a6e,
                                       0x3c8a3f, 0xf2c230, 0xee7b22, 0xc22f2a, 0xe878a4, 0x6b3f9e, 0x9a6534};
 
-/// A detail panel: a card along the bottom that leaves the boat in view, with room above it for a colour picker.
+/// A detail panel: a card across the sky, which leaves the boat in view.
 Panel add_sheet(Panel panel) {
-    return panel.card().padding(theme::margin, theme::margin).at(Anchor::bottom);
+    return panel.card().padding(theme::margin, theme::margin).at(Anchor::top);
 }
 
 void add_done_button(Stage& stage, Panel header) {
@@ -30,7 +30,7 @@ void add_done_button(Stage& stage, Panel header) {
 }
 
 ColorPicker& add_picker(Panel panel, Action<Color> pick) {
-    const Panel field = panel.box("colour picker").size(picker_size.x, picker_size.y).at(Anchor::top_right, {10, 10});
+    const Panel field = panel.box("colour picker").size(picker_size.x, picker_size.y).at(Anchor::bottom_right, {10, 10});
     field.shape(theme::deep, theme::card_radius).stretch(-10);
     ColorPicker& picker = field.add<ColorPicker>();
     picker.on_change.add(std::move(pick));

@@ -15,7 +15,7 @@ namespace brinehold {
 
 namespace {
 
-constexpr float row_height = 52;
+constexpr float row_height = theme::touch;
 
 void add_berth_circles(Panel row, marina_tile& card, float side) {
     for (Ref<Image>& circle : card.circles) circle = row.icon({}, side);
@@ -159,7 +159,7 @@ void build_marina_page(Stage& stage) {
     const Panel side = columns.column().width(264);
     const Panel views = columns.box();
 
-    const Panel berths = views.scroll_column(6);
+    const Panel berths = views.scroll_column(3);
     for (int i = 0; i < most_berths; ++i) page.boat_point_tiles.push_back(add_berth_tile(berths));
     page.boat_list = berths;
     const auto prices = views.list().hidden();

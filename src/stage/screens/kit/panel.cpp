@@ -218,6 +218,8 @@ Part<Rect> PartMaker::list() const {
 
 Panel PartMaker::scroll_column(float gap) const {
     const Panel scrolling = list();
+    // It grows downwards, so that it opens at its top.
+    scrolling.rect().object().get<ScrollView>().content->pivot.y = 1;
     const Panel contents = scrolling.column(gap).stretch();
     object().scene().build([&] { scrolling->object().add<ScrollHeight>().column = contents.stack(); });
     return {scrolling.rect(), contents.rect(), *scrolling};
