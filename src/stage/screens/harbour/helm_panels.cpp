@@ -29,7 +29,6 @@ public:
 void build_gear_in_reach(Panel cards, boat_controls& helm) {
     const Panel card = cards.glass().hidden();
     helm.gear = card;
-    helm.gear_button = card.tappable(BIND(helm, toggle_gear)).keys({Key::e});
 
     const Panel heading = card.row().height(36);
     helm.gear_icon = heading.icon({}, 36);
@@ -43,7 +42,9 @@ void build_gear_in_reach(Panel cards, boat_controls& helm) {
     const Panel choices = card.row().height(theme::touch);
     helm.gear_button_check = choices.button({}, "Check", BIND(helm, toggle_check_gear)).grow().keys({Key::q});
     helm.gear_button_retrieve = choices.primary_button({}, "Retrieve", BIND(helm, toggle_gear)).grow().keys({Key::e});
-    helm.gear_retrieve_prompt = choices.primary_button(icon::arrow_up_bold, "Tap to retrieve", BIND(helm, toggle_gear)).grow().keys({Key::e});
+    const auto only_choice = choices.primary_button(icon::arrow_up_bold, "Tap to retrieve", BIND(helm, toggle_gear));
+    helm.gear_button = only_choice.grow().keys({Key::e});
+    helm.gear_retrieve_prompt = only_choice;
 }
 
 void build_gear_out(Panel cards, boat_controls& helm) {

@@ -9,6 +9,7 @@
 #include "stage/screens/hud_tiles.h"
 #include "game/ui/compass.h"
 #include "game/boat/rig_camera.h"
+#include "game/zones/tools.h"
 
 namespace brinehold {
 
@@ -75,7 +76,7 @@ void build_steering(Panel page, boat_controls& helm) {
                          .size(thumb_button, thumb_button)
                          .at(Anchor::bottom_left);
     helm.tilt_assisted = corner.hud_button(icon::screen_rotation, "Level tilt", BIND(helm, toggle_recalibrate))
-                             .at(Anchor::bottom_left, {2 * thumb_button + 28, 0});
+                             .at(Anchor::bottom_left, {0, thumb_button + theme::gap});
 }
 
 void build_throttle(Panel page, boat_controls& helm) {
@@ -123,8 +124,10 @@ Part<Image> add_level(Panel levels, Sprite symbol, std::string name) {
     return line.bar(Color::white, 8);
 }
 
-void build_instruments(Panel page, boat_controls& helm) {
+void build_instruments(Stage& stage, Panel page, boat_controls& helm) {
     const Panel dash = page.glass().gap(4).width(264).at(Anchor::bottom, {0, edge});
+    // The gear window opens in its place.
+    show_while(dash, [&window = stage.single<tools>()] { return !window.shown(); });
     const Panel readings = dash.row(10).height(44);
     const Panel log = readings.column(0).width(64);
     helm.speed = log.text("0.0", {Font::bold, 26, theme::foam}).centred().height(30);
@@ -158,8 +161,8 @@ void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
 }
 
 void build_actions(Stage& stage, Panel page, boat_controls& helm) {
-    const Panel corner = page.column().at(Anchor::bottom_right, {148, edge}).width(196);
-    const Panel switches = corner.row(2).height(64).pack(Pack::end);
+    const Panel corner = page.column().at(Anchor::bottom_right, {148, edge}).width(208);
+    const Panel switches = corner.row().height(64).pack(Pack::end);
     helm.button_paravene = switches.hud_toggle(icon::scale_balance, "Paravene", BIND(helm, toggle_paravene));
     helm.button_auto_pilot =
         switches.hud_toggle(icon::navigation, "Autopilot", BIND(helm, toggle_auto_pilot)).keys({Key::p});
@@ -183,7 +186,7 @@ void build_helm(Stage& stage) {
 
     build_top_row(stage, page, helm);
     build_steering(page, helm);
-    build_instruments(page, helm);
+    build_instruments(stage, page, helm);
     build_actions(stage, page, helm);
     build_throttle(page, helm);
     build_thrusters(page, helm);

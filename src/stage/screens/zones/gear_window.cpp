@@ -57,7 +57,7 @@ void add_actions(Panel card, tools& window) {
 void build_gear_window(Stage& stage) {
     auto& window = stage.single<tools>();
     stage.single<ui_hud>().tools = window;
-    const Panel card = screen(window, ScreenLayer::hud).glass().width(380).at(Anchor::bottom, {0, theme::margin});
+    const Panel card = screen(window, ScreenLayer::hud).glass().width(376).at(Anchor::bottom, {-73, theme::margin});
     window.gear_window = card;
     add_item(card, window);
     add_actions(card, window);
