@@ -6,12 +6,24 @@
 #include "engine/physics/ship.h"
 #include "game/boat/boat.h"
 #include "game/zones/gear_holder.h"
-#include "stage/models/boats/boat_motion.h"
+#include "stage/world/effects.h"
+#include "engine/scene/scene.h"
 #include "stage/models/boats/boat_template.h"
 #include "stage/models/boats/shipwright.h"
 
 namespace brinehold {
 namespace {
+
+/// Turns its object as fast as the ship's engines run.
+class PaddleWheel : public Component {
+public:
+    Ref<Ship> ship;
+
+    void on_update() override {
+        constexpr float degrees_a_second = 170;
+        object().rotate(axis::right, degrees_a_second * ship->revs() * scene().frame_time());
+    }
+};
 
 /// Dark by day and lamplit by night.
 const MaterialPtr& window_material() {
@@ -68,12 +80,18 @@ void add_propulsion(boat& built, const BoatModel& model, const HullLines& lines)
         motor.set_local_scale(scale);
         built.controller->rudders[std::size_t(i)].blade = motor;
     }
-    BoatMotion& motion = add_boat_motion(*built.controller, lines);
     if (const auto radius = model.paddle_wheel) {
         const Vec3 axle{0, *radius * 0.62f, stern.z - *radius * 1.08f};
-        motion.paddle_wheel = add_model(built.object(), "paddle wheel", paddle_wheel_mesh(), enamel, axle).object();
-        motion.paddle_wheel->set_local_scale({stern.x * 1.6f, *radius, *radius});
+        Object& wheel = add_model(built.object(), "paddle wheel", paddle_wheel_mesh(), enamel, axle).object();
+        wheel.set_local_scale({stern.x * 1.6f, *radius, *radius});
+        wheel.add<PaddleWheel>().ship = built.controller;
     }
+}
+
+void add_wake(boat& built, const HullLines& lines) {
+    const float stem = lines.skin(1, 0).z, stern = lines.skin(0, 0).z;
+    Object& waterline = built.object().add_child("waterline", {0, 0, (stem + stern) / 2});
+    add_wake_and_spray(waterline, stem - stern, 2 * lines.skin(0.3f, 0).x);
 }
 
 /// On each quarter, where the side is nearly flat, and across the stern unless something hangs there.
@@ -144,6 +162,7 @@ void add_boat_looks(boat& built, const BoatPlan& plan) {
     add_paint_groups(built, plan);
     add_unpainted_parts(built, plan);
     add_propulsion(built, model, lines);
+    add_wake(built, lines);
     add_name_labels(built, plan.design, lines);
     add_mast(built, model);
 }

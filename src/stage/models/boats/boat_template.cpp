@@ -27,9 +27,11 @@ Object& add_point(Object& parent, const char* name, Vec3 place, Vec3 euler = Vec
 }
 
 /// The game turns the mount itself to pan, so the camera's own aim is set on a child.
-Object& add_camera_mount(Object& boat, const char* name, Vec3 place, Vec3 aim) {
+Object& add_camera_mount(Object& boat, const char* name, Vec3 place, Vec3 aim, Lens lens = {}) {
     Object& mount = add_point(boat, name, place, {0, aim.y, 0}).add_child("mount");
-    add_point(mount, "camera", Vec3{0}, {aim.x, 0, 0}).add<VirtualCamera>().priority = camera_mount_priority;
+    VirtualCamera& camera = add_point(mount, "camera", Vec3{0}, {aim.x, 0, 0}).add<VirtualCamera>();
+    camera.priority = camera_mount_priority;
+    camera.lens = lens;
     mount.hide();
     return mount;
 }
@@ -44,7 +46,7 @@ void add_helm(boat& built, const HelmDesign& design) {
     built.throttle = add_point(helm, "throttle mount", layout.throttle);
     built.compass = add_point(helm, "compass mount", layout.compass);
     built.ik_look_at = add_point(helm, "gaze", {0, 1.6f, 30});
-    built.vcam_first_person = add_camera_mount(helm, "first person", layout.eye, {9, 0, 0});
+    built.vcam_first_person = add_camera_mount(helm, "first person", layout.eye, {15, 0, 0}, {.field_of_view = 68, .near_clip = 0.2f});
 
     avatar_point& captain = helm.add_child("captain").add<avatar_point>();
     captain.anim_name = design.seated.value_or(false) ? "sit" : "stand";

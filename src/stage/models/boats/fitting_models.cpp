@@ -199,7 +199,7 @@ HelmLayout helm_layout(const HelmDesign& helm) {
     return {.wheel = {-0.06f, dash + 0.02f, 0.4f},
             .throttle = {0.34f, dash - 0.04f, 0.42f},
             .compass = {-0.06f, dash + 0.12f, 0.72f},
-            .eye = helm.eye.value_or(Vec3{0, dash + 0.66f, -0.08f})};
+            .eye = helm.eye.value_or(Vec3{0, dash + 0.68f, -0.35f})};
 }
 
 void model_helm(MeshBuilder& m, const HelmDesign& helm) {
