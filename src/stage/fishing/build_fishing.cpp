@@ -55,9 +55,7 @@ void add_species_models(Object& holder) {
 
 Object& build_trolling_lure(Object& parent) {
     Object& object = parent.add_child("trolling lure");
-    auto& line = object.add_child("line").add<LineRenderer>(0.004f);
-    line.end_width = 0.03f;
-    object.add<lure_trolling>().line_renderer = line;
+    object.add<lure_trolling>().line_renderer = object.add_child("line").add<LineRenderer>(0.004f);
     return object;
 }
 
@@ -80,7 +78,8 @@ void build_manager(Stage& stage, const FishingSetup& setup) {
 }  // namespace
 
 void build_fishing(Stage& stage) {
-    stage.scene().resources().provide<metadata_fishing_gear>(tackle_folder, [&stage] { return read_tackle(stage.content()); });
+    stage.scene().resources().provide<metadata_fishing_gear>(tackle_folder,
+                                                             [&stage] { return read_tackle(stage.content()); });
     const auto setup = stage.content().read<FishingSetup>(FishingSetup::file);
     build_manager(stage, setup);
     auto& pools = stage.single<ObjectManager>();

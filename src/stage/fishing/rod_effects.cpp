@@ -21,7 +21,7 @@ using namespace angling;
 namespace {
 
 /// Newtons a metre. Reeling an empty lure pulls about as hard as a fish does, but must not look it.
-constexpr float stiffness_with_fish = 6500, stiffness_without = 42000;
+constexpr float stiffness_in_a_run = 3400, stiffness_with_fish = 5200, stiffness_without = 36000;
 /// A species' model at scale 1, in metres.
 constexpr float model_length = 0.9144f;
 /// Deeper than this, in metres, a lure leaves the surface undisturbed.
@@ -38,7 +38,9 @@ float hooked_length() { return spot().fish_data.scale * model_length; }
 void RodEffects::on_animate() {
     Animator& pose = *rig->tension_controller;
     if (!rig->lure_trigger->shown()) pose.set_float("tension", lerp(pose.get_float("tension"), 0, 4 * frame_time()));
-    tip_spring->stiffness = manager().fish_on ? stiffness_with_fish : stiffness_without;
+    pose.set_float("aside", lerp(pose.get_float("aside"), rig->fish_results->shown() ? 1 : 0, 6 * frame_time()));
+    const float loaded = manager().fish_sprinting ? stiffness_in_a_run : stiffness_with_fish;
+    tip_spring->stiffness = manager().fish_on ? loaded : stiffness_without;
     hand->set_shown(spot().handle && spot().handle->object().is_within(*rig->pivot));
     rig->lure_trigger->set_position(on_surface(rig->object().to_world({0, 0, 1.8f})));
     sag_line(pose.get_float("tension"));
@@ -47,11 +49,13 @@ void RodEffects::on_animate() {
 }
 
 void RodEffects::frame_lure() {
-    // The camera lets the lure move up or down the picture before it tilts, so that the rod and the sea stay in view.
+    // The camera lets the lure move across the picture before it turns, so that the rod and the sea stay in view.
     VirtualCamera& camera = *rig->vcam_lure;
     const Vec3 sight = normalized(rig->look_at->position() + camera.look_offset - camera.object().position());
     const float elevation = degrees(std::asin(sight.y));
     camera.screen_position.y = std::clamp(0.5f - 0.8f * elevation / camera.lens.field_of_view, 0.14f, 0.75f);
+    const float bearing = signed_angle(rig->object().forward(), sight * Vec3{1, 0, 1}, axis::up);
+    camera.screen_position.x = std::clamp(0.5f + 0.5f * bearing / camera.lens.field_of_view, 0.25f, 0.75f);
 }
 
 void RodEffects::sag_line(float tension) {

@@ -14,6 +14,7 @@
 #include "engine/scene/animator.h"
 #include "game/core/game_manager.h"
 #include "game/fishing/fishing_manager.h"
+#include "game/fishing/fishing_rules.h"
 #include "game/fishing/lure.h"
 #include "game/fishing/rig_fishing.h"
 #include "game/ui/ui_util.h"
@@ -29,8 +30,10 @@ const Vec3 eye_position{0.1f, 1.62f, 0.05f};
 const Lens first_person{.field_of_view = 62, .near_clip = 0.1f};
 constexpr int camera_priority = 30;
 
-/// Where the rod's pivot is, and how it is turned so that the rod crosses the view and its bend can be seen.
-const Vec3 arms_position{-0.4f, 0.69f, 0.44f}, arms_angles{6, 0, -12};
+/// Where the rod's pivot is, and how it is turned so that the rod stands clear of its line and is seen to bend.
+const Vec3 arms_position{-0.3f, 0.75f, 0.38f}, arms_angles{4, -7, 0};
+/// How they turn to make way for a landed fish.
+const Vec3 set_aside{4, -34, 10};
 /// From the pivot to the reel seat.
 constexpr float arm_length = 0.75f;
 
@@ -71,14 +74,23 @@ void add_cameras(rig_fishing& rig, Object& eye) {
     rig.ref_CENTER_TARGET = rig.ref_RIG_GEAR->add_child("centre");
 }
 
-void animate_arms(Animator& animator, Object& arms) {
-    const auto lean = animator.channel([&arms](float angle) { arms.set_local_euler(arms_angles + Vec3{angle, 0, 0}); });
+void animate_arms(const rig_fishing& rig, Object& arms) {
+    Animator& animator = *rig.tension_controller;
+    const auto lean = animator.channel([&arms, &animator](float angle) {
+        arms.set_local_euler(arms_angles + Vec3{angle, 0, 0} + set_aside * animator.get_float("aside"));
+    });
     const auto follow_line = [&animator](float beat) {
         const float tension = animator.get_float("tension");
         return -4 * tension - 6 * animator.get_float("cast") + 0.35f * std::sin(2 * pi * beat) * (1 + tension);
     };
-    animator.state("land", 2.6f).drive(lean, follow_line).loop();
-    animator.state("cast", 0.55f).keys(lean, {{0, 0}, {0.25f, 9, Ease::out_quad}, {1, 0}}).then("land");
+    // The arms reach out as the rod is drawn back, and lift as it is lowered, so that it never leaves the picture.
+    const auto reach = [&rig, &arms](float) {
+        const float drawn = rig.side_tilt / tilt_limit;
+        const Vec3 shift = drawn > 0 ? Vec3{-0.05f, -0.24f, 0.62f} * drawn : Vec3{0, 0.5f, -0.1f} * -drawn;
+        arms.set_local_position(arms_position + shift + axis::up * (0.2f * std::abs(rig.forward_tilt) / tilt_limit));
+    };
+    animator.state("land", 2.6f).drive(lean, follow_line).pose(reach).loop();
+    animator.state("cast", 0.55f).keys(lean, {{0, 0}, {0.25f, 9, Ease::out_quad}, {1, 0}}).pose(reach).then("land");
 }
 
 void add_bend_body(rig_fishing& rig, RodEffects& effects) {
@@ -103,11 +115,14 @@ void add_bend_body(rig_fishing& rig, RodEffects& effects) {
 void add_rod(rig_fishing& rig, RodEffects& effects) {
     Object& arms = rig.object().add_child("arms", arms_position);
     rig.tension_controller = rig.object().add<Animator>();
-    animate_arms(*rig.tension_controller, arms);
+    animate_arms(rig, arms);
     rig.pivot = arms.add_child("pivot");
     rig.fishing_pole = rig.pivot->add_child("rod");
     rig.fishing_pole_root = rig.fishing_pole->add_child("reel seat");
-    effects.hand = add_model(*rig.pivot, "hand", angler_hand_mesh(), plain_material(), {0, arm_length - 0.125f, 0}).object();
+    // Rolled a little, so that the reel is not hidden behind the grip.
+    rig.fishing_pole_root->set_local_euler({0, 32, 0});
+    effects.hand =
+        add_model(*rig.pivot, "hand", angler_hand_mesh(), plain_material(), {0, arm_length - 0.125f, 0}).object();
     effects.hand->set_local_euler({0, -90, 0});
     add_bend_body(rig, effects);
 
@@ -153,7 +168,8 @@ void add_lines(rig_fishing& rig, GameManager& game) {
     rig.end_pt = rig.object().add_child("rod tip");
     rig.sag_pt = rig.object().add_child("sag");
     rig.fishing_line = rig.object().add_child("line on the rod").add<LineRenderer>(line_width * 0.6f);
-    rig.bezier_line = rig.object().add_child("line out").add<LineRenderer>(line_width, Color::white, rig.bezier_vertex_count + 1);
+    rig.bezier_line =
+        rig.object().add_child("line out").add<LineRenderer>(line_width, Color::white, rig.bezier_vertex_count + 1);
     rig.bezier_line->hide();
 
     Object& resting = rig.object().add_child("resting line");
@@ -212,8 +228,8 @@ ParticleSystem& add_banknotes(Object& showcase) {
 }
 
 /// A landing tool, and the place where it holds a fish so that the fish looks `shortest` to `longest` metres long.
-std::pair<Ref<Object>, Ref<Object>> add_tool(rig_fishing& rig, Object& hoist, MeshPtr mesh, float height, float shortest,
-                                             float longest) {
+std::pair<Ref<Object>, Ref<Object>> add_tool(rig_fishing& rig, Object& hoist, MeshPtr mesh, float height,
+                                             float shortest, float longest) {
     Object& place = hoist.add_child("place", {0, height, 0});
     auto& fit = place.add<ShowcaseFit>();
     fit.shortest = shortest;

@@ -66,19 +66,24 @@ Panel add_hint(Panel hints, Sprite symbol, std::string words, Color color = them
 }
 
 void add_hints(Panel panel, fishing_controls& hud) {
-    const Panel hints = panel.column().at(Anchor::bottom, {0, theme::margin});
+    const Panel hints = panel.column().at(Anchor::bottom, {70, theme::margin});
     hud.cast_warning = add_hint(hints, icon::alert, "No tilt sensor here. Switch to TOUCH.", theme::coral);
     hud.instructions_tacklebox = add_hint(hints, icon::briefcase, "Open Tackle to complete this rig", theme::brass);
     const Panel how = hints.column();
     hud.instructions_cast = how;
-    hud.instructions_cast_touch = add_hint(how, art::rod(), with_key("Pull the stick down", "S") + " and let go to cast");
+    hud.instructions_cast_touch =
+        add_hint(how, art::rod(), with_key("Pull the stick down", "S") + " and let go to cast");
     hud.instructions_cast_gyro = add_hint(how, art::rod(), "Hold Cast, flick forward and let go");
 }
 
 void add_cast_controls(Panel panel, fishing_controls& hud, rig_fishing& rig) {
     const auto stick = add_rod_stick(panel, "cast_release");
     stick->on_release.add(BIND(rig, cast_release));
-    stick.icon(icon::chevron_double_down, 26).color(theme::foam).at(Anchor::bottom, {0, 8}).object().set_sibling_index(2);
+    stick.icon(icon::chevron_double_down, 26)
+        .color(theme::foam)
+        .at(Anchor::bottom, {0, 8})
+        .object()
+        .set_sibling_index(2);
     hud.joystick_cast = stick;
     hud.joystick_cast_base = stick;
 

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "game/fishing/drag_controller.h"
 #include "game/fishing/fishing_controls.h"
+#include "game/save/save_manager.h"
 #include "stage/fishing/fishing_setup.h"
 #include "stage/screens/fishing/fishing_screens.h"
 
@@ -18,14 +19,16 @@ constexpr float dial_diameter = 112;
 Sprite dial_face(int segments) {
     constexpr float radius = 19.5f;
     if (segments == 1)
-        return art::drawing(R"(<circle cx="24" cy="24" r="19.5" fill="none" stroke="#fff" stroke-width="5"/>)", 48, 256);
+        return art::drawing(R"(<circle cx="24" cy="24" r="19.5" fill="none" stroke="#fff" stroke-width="5"/>)", 48,
+                            256);
     const auto on_ring = [](float angle) {
         return fmt::format("{} {}", 24 + radius * std::sin(radians(angle)), 24 - radius * std::cos(radians(angle)));
     };
     std::string arcs;
     const float step = 360.0f / float(segments);
     for (int i = 0; i < segments; ++i)
-        arcs += fmt::format("M{}A{} {} 0 0 1 {}", on_ring(step * float(i) + 3), radius, radius, on_ring(step * float(i + 1) - 3));
+        arcs += fmt::format("M{}A{} {} 0 0 1 {}", on_ring(step * float(i) + 3), radius, radius,
+                            on_ring(step * float(i + 1) - 3));
     return art::drawing(fmt::format(R"(<path d="{}" fill="none" stroke="#fff" stroke-width="5"/>)", arcs), 48, 256);
 }
 
@@ -60,10 +63,12 @@ void build_settings(Panel page, fishing_controls& hud) {
     const Panel shade = page.scrim().hidden();
     hud.settings_window = shade;
     const Panel window = shade.dialog({420, 0}, "Rod settings", BIND(hud, toggle_settings));
-    window.stat(icon::rotate_right, "Resting angle", "upright to flat");
+    live(window.stat(icon::rotate_right, "Resting angle"),
+         [] { return format_fixed(SaveManager::instance->starting_angle, 0) + "°"; });
     hud.slider_starting_angle = window.slider(BIND(hud, set_angle));
     hud.slider_starting_angle->min_value = -1;
-    window.stat(icon::speedometer, "Sensitivity", "calm to lively");
+    live(window.stat(icon::speedometer, "Sensitivity"),
+         [] { return format_fixed(100 * SaveManager::instance->sensitivity, 0) + "%"; });
     hud.slider_sensitivity = window.slider(BIND(hud, set_sensitivity));
     // At -1 the sensitivity would be 0, which counts as unset.
     hud.slider_sensitivity->min_value = -0.75f;
@@ -76,7 +81,8 @@ std::string with_key(const std::string& words, const std::string& key) {
 }
 
 drag_controller& add_drag_dial(Panel place, const FishingSetup& setup) {
-    const Panel disc = place.box("drag dial").size(dial_diameter, dial_diameter).ground(theme::glass, round, theme::line);
+    const Panel disc =
+        place.box("drag dial").size(dial_diameter, dial_diameter).ground(theme::glass, round, theme::line);
     auto& dial = disc.add<drag_controller>();
     dial.rt = disc;
     dial.drag_table_6 = setup.drag_table_6;

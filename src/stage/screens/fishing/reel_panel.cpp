@@ -27,6 +27,16 @@ public:
     }
 };
 
+/// Fades the bite's prompt once the fish has gone, since it stays up until the cast ends.
+class FadesWithoutFish : public Component {
+public:
+    void on_update() override {
+        const bool fish_there = FishingManager::instance->fish_biting || FishingManager::instance->fish_hooked;
+        float& opacity = object().widget()->opacity;
+        opacity = fish_there ? 1 : move_towards(opacity, 0.15f, 2 * frame_time());
+    }
+};
+
 void add_tension_gauge(Panel gauges, Sprite symbol, std::string name, Ref<Image>& tension, Ref<Image>& health) {
     const Panel gauge = gauges.column(4).width(104);
     const Panel heading = gauge.row(4).height(16);
@@ -93,8 +103,9 @@ void add_fish_compass(Panel panel, fishing_controls& hud, rig_fishing& rig) {
 }
 
 void add_bite_prompt(Panel panel, fishing_controls& hud) {
-    const Panel prompt = panel.pill().height(52).at(Anchor::centre, {0, 110}).pops_up().hidden();
-    prompt.icon(icon::exclamation, 30).color(theme::brass);
+    const Panel prompt = panel.pill().height(52).at(Anchor::centre, {0, 110}).hidden();
+    prompt.add<FadesWithoutFish>();
+    prompt.icon(icon::alert_circle, 30).color(theme::brass);
     hud.exclamation_instructions = prompt.title().fit();
     hud.exclamation = prompt;
 }
