@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "game/career/career.h"
+#include "game/career/chest_rewards.h"
+#include "game/career/exp_manager.h"
+#include "game/career/fish_tile.h"
+#include "game/career/upgrade_menu.h"
+
+namespace brinehold {
+namespace {
+
+TEST(MarketTrend, AStepBeginsJustBeyondItsDeviation) {
+    const std::pair<float, int> cases[] = {{10, 0}, {11, 0}, {11.5f, 1}, {12, 1}, {12.5f, 2}, {14, 2},  {14.5f, 3},
+                                           {9, 0},  {8, -1}, {7.5f, -2}, {6, -2}, {5.5f, -3}, {0, -3}};
+    for (const auto& [price, trend] : cases) EXPECT_EQ(market_trend(price, 10, 2), trend) << price;
+}
+
+TEST(RewardTrack, TheTimeLeftRoundsUpInItsLargestUnit) {
+    const std::pair<float, const char*> cases[] = {
+        {51 * 60, "3 DAYS"}, {24 * 60, "24 HOURS"}, {20 * 60 + 10, "21 HOURS"}, {60, "60 MIN"}, {49.5f, "50 MIN"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(time_left_text(TimeSpan::from_minutes(minutes)), text);
+}
+
+TEST(BoatLevels, TheGoldPriceIsATenthRoundedUp) {
+    const std::pair<int, int> cases[] = {{25, 3}, {1, 1}, {10, 1}, {30, 3}, {70, 7}, {100, 10}};
+    for (const auto& [full, price] : cases) EXPECT_EQ(level_gold_price(full), price) << full;
+}
+
+TEST(Experience, TheFormulaChangesAtLevelTwelve) {
+    EXPECT_EQ(exp_manager::get_exp_formula(11), 550);
+    EXPECT_EQ(exp_manager::get_exp_formula(12), 482);
+    EXPECT_EQ(exp_manager::get_exp_formula(13), 609);
+}
+
+TEST(ChestTables, EachRowEndsWhereTheNextBegins) {
+    using enum chest_type;
+    struct Case {
+        Prize (*table)(chest_type, int);
+        chest_type chest;
+        int roll, amount;
+    };
+    const Case cases[] = {
+        {chest_cash, basic, 49, 500},      {chest_cash, basic, 50, 1000},    {chest_cash, basic, 75, 2500},
+        {chest_cash, basic, 99, 0},        {chest_cash, pro, 98, 10000},     {chest_cash, elite, 64, 25000},
+        {chest_cash, elite, 65, 50000},    {chest_fish_bucks, pro, 74, 200}, {chest_fish_bucks, elite, 75, 1500},
+        {chest_gold, basic, 99, 0},        {chest_gold, basic, 100, 20},     {chest_gold, pro, 0, 0},
+        {chest_blue_chips, pro, 99, 1},    {chest_blue_chips, elite, 49, 3}, {chest_blue_chips, elite, 50, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.table(c.chest, c.roll).amount, c.amount) << int(c.chest) << " " << c.roll;
+    EXPECT_TRUE(chest_gold(basic, 100).jackpot);
+}
+
+}  // namespace
+}  // namespace brinehold

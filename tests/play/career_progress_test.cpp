@@ -1,0 +1,141 @@
+#include <string>
+
+#include "engine/widgets/widgets.h"
+#include "game/career/exp_bar.h"
+#include "game/career/exp_manager.h"
+#include "game/career/journal.h"
+#include "game/career/metadata_achievement.h"
+#include "game/ui/main_menu.h"
+#include "game/zones/pin.h"
+#include "play/career_test.h"
+
+namespace brinehold {
+namespace {
+
+using Progress = CareerTest;
+
+exp_manager& experience() { return *exp_manager::instance; }
+
+TEST_F(Progress, AnAchievementIsPaidExactlyOnce) {
+    const metadata_achievement goal = *career().metric_dictionary.at("money_made").linked_achievements.at(0);
+    const float cash = saved().cash;
+    const int gold = saved().gold;
+
+    career().add("money_made", goal.metric_goal_value - 1);
+    play("wait 1\nexpect no text \"" + goal.title + "\"");
+    career().add("money_made", 1);
+    play("wait 1\nexpect text \"" + goal.title + "\"");
+    EXPECT_EQ(saved().cash, cash);
+
+    play("dismiss\nwait 4\nrestart\ndismiss");
+    career().add("money_made", 1);
+    play("wait 1\ndismiss\ntap toggle_career\ntap toggle_achievements\ntap toggle_achievement_tile\ndismiss\nwait 4");
+    EXPECT_EQ(saved().cash, cash + float(goal.reward_cash));
+    EXPECT_EQ(saved().gold, gold + goal.reward_gold);
+    EXPECT_NEAR(saved().exp, goal.reward_exp, 2);
+    EXPECT_EQ(saved().weekly_reward_count, 1);
+}
+
+TEST_F(Progress, EveryAchievementWatchesSomethingThatIsCounted) {
+    EXPECT_GE(career().achievement_list.size(), 40u);
+    for (const metadata_achievement* goal : career().achievement_list) {
+        EXPECT_TRUE(career().metric_dictionary.contains(goal->metric_id)) << goal->achievement_id;
+        if (const metadata* fish = DataManager::instance->fish_dictionary.get(goal->metric_id))
+            EXPECT_NE(fish->trap_ids, std::vector<std::string>{"rod"}) << "only gear counts: " << goal->achievement_id;
+    }
+}
+
+TEST_F(Progress, TheRewardTrackGivesThreeChestsAndStops) {
+    const int chests = saved().chest_basic_count;
+    for (int step = 1; step <= 12; ++step) {
+        career().add_weekly_reward();
+        EXPECT_EQ(saved().chest_basic_count - chests, std::min(step, 9) / 3) << step;
+    }
+    play("dismiss\ntap toggle_career\nexpect text \"9/9 Completed\"");
+}
+
+TEST_F(Progress, OverlappingAdditionsOfExperienceAllCount) {
+    experience().add_exp(100, false);
+    experience().add_exp(50, true);
+    player.wait(1);
+    experience().add_exp(60, false);
+    experience().add_exp(30, false);
+    play("wait 10\nrestart");
+    // Each addition may overshoot by a ninety-seventh and a point.
+    EXPECT_TRUE(saved().exp >= 190 && saved().exp <= 196) << saved().exp;
+    EXPECT_TRUE(saved().exp_sport_fishing >= 50 && saved().exp_sport_fishing <= 52) << saved().exp_sport_fishing;
+}
+
+TEST_F(Progress, EachLevelBringsAChestAndOneMessageTellsOfThemAll) {
+    const int level = saved().level, chests = saved().chest_basic_count;
+    experience().level_table = {100};
+    experience().add_exp(450, false);
+    play("wait 4\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a chest!\"");
+    EXPECT_EQ(saved().level, level + 4);
+    EXPECT_EQ(saved().chest_basic_count, chests + 4);
+    EXPECT_NEAR(saved().exp, 53, 3);
+}
+
+TEST_F(Progress, QuittingJustAfterALevelUpKeepsTheLevelAndNotTheExperienceThatBoughtIt) {
+    const int level = saved().level;
+    saved().exp = experience().get_exp_cap(false) - 10;
+    experience().add_exp(100, false);
+    player.until("the level-up", [&] { return saved().level > level; }, 5);
+    player.start();
+    EXPECT_EQ(saved().level, level + 1);
+    EXPECT_LT(saved().exp, 10);
+}
+
+TEST_F(Progress, EveryHundredLevelsBecomeAStar) {
+    exp_bar& bar = *experience().exp_bars.at(0);
+    const Ref<Object> none;
+    const std::tuple<int, const char*, Ref<Object>> cases[] = {
+        {7, "7", none},          {100, "100", none},       {101, "1", bar.stars_1},  {200, "100", bar.stars_1},
+        {350, "50", bar.stars_3}, {599, "99", bar.stars_5}, {650, "MAX", bar.stars_5}};
+    for (const auto& [level, text, star] : cases) {
+        saved().level = level;
+        bar.flush();
+        EXPECT_EQ(bar.level_current->text, text);
+        for (const auto& each : {bar.stars_1, bar.stars_2, bar.stars_3, bar.stars_4, bar.stars_5})
+            EXPECT_EQ(each->shown(), each == star) << level;
+    }
+}
+
+TEST_F(Progress, ARankCostsTwentyFiveGold) {
+    const int level = saved().level_sport_fishing;
+    play("set gold 49\ntap toggle_career\ntap toggle_rank_up_sport\ntap toggle_rank_up_sport");
+    play("expect screen purchase_gold\ndismiss\ntap back\nexpect screen main_menu_career\nrestart");
+    EXPECT_EQ(saved().level_sport_fishing, level + 1);
+    EXPECT_EQ(saved().gold, 24);
+}
+
+TEST_F(Progress, ADiscoveryIsSavedWithItsCount) {
+    for (const auto& [name, place] : career().discovery_dictionary) {
+        if (place->type != pin_type::lighthouse) continue;
+        const std::string id = name;
+        unlock_all_achievements();
+        career().unlock_discovery(*place);
+        play("wait 1\nexpect text \"LIGHTHOUSE DISCOVERED\"\nrestart");
+        EXPECT_TRUE(career().discovery_dictionary.at(id)->discovered);
+        EXPECT_EQ(career().metric_dictionary.at("total_lighthouse_count").value, 1);
+        return;
+    }
+    FAIL() << "the coast has no lighthouse";
+}
+
+TEST_F(Progress, JournalDaysOfAnyHeightStackWithoutOverlapping) {
+    for (const int lines : {1, 6, 2, 1}) {
+        play("clock 1440");
+        for (int i = 0; i < lines; ++i) career().add_log("A line.");
+    }
+    play("restart\ndismiss\ntap toggle_journal");
+    const Refs<journal_tile>& days = ui_hud::instance->main_menu->journal->journal_tiles;
+    ASSERT_EQ(days.size(), 4u);
+    EXPECT_EQ(days[0]->date->text, "6/5");
+    EXPECT_GT(days[2]->rt->size.y, days[1]->rt->size.y);
+    for (std::size_t i = 1; i < days.size(); ++i)
+        EXPECT_NEAR(days[i]->rt->screen_area().max.y, days[i - 1]->rt->screen_area().min.y, 0.1f);
+}
+
+}  // namespace
+}  // namespace brinehold
