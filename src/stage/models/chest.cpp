@@ -39,7 +39,7 @@ void model_body(MeshBuilder& m) {
     m.slot(1).color(brass);
     for (const float x : strap_places) m.box({x, body_height / 2, 0}, {0.12f, body_height, 2 * half_depth + 0.04f});
     m.box({0, 0.04f, 0}, {2 * half_width + 0.06f, 0.08f, 2 * half_depth + 0.06f});
-    m.box({0, body_height - 0.04f, 0}, {2 * half_width + 0.06f, 0.07f, 2 * half_depth + 0.06f});
+    m.box({0, body_height - 0.03f, 0}, {2 * half_width + 0.06f, 0.075f, 2 * half_depth + 0.06f});
     for (const float x : strap_places)
         for (const float y : {0.2f, 0.42f}) m.sphere({x, y, -half_depth - 0.02f}, 0.028f, 5);
     m.mirrored([&] { m.torus({half_width + 0.04f, 0.34f, 0}, axis::right, 0.12f, 0.022f, 10, 4); });

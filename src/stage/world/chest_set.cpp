@@ -56,10 +56,9 @@ ParticleSystem& add_glitter(Object& chest) {
     glitter.speed = {1.5f, 4.2f};
     glitter.gravity = 3.5f;
     glitter.lifetime = {1, 1.8f};
-    glitter.size = {0.05f, 0.14f};
-    glitter.start_color = Color::hex(0xffe08a);
+    glitter.size = {0.06f, 0.16f};
+    glitter.start_color = Color::hex(0xffd24a);
     glitter.end_color = Color::hex(0xffa030, 0);
-    glitter.additive = true;
     glitter.lit = false;
     return glitter;
 }
@@ -79,7 +78,7 @@ Animator& animate(Object& chest, Object& lid, loot_scene& loot) {
         .keys(rock, {{0, 0}, {0.08f, 3}, {0.16f, -4}, {0.24f, 5}, {0.32f, -6}, {0.4f, 6}, {0.48f, 0}})
         .keys(height, {{0.4f, 0}, {0.52f, 0.22f}, {0.7f, 0, Ease::out_bounce}})
         .keys(swing, {{0.48f, 0}, {0.78f, 105, Ease::out_back}})
-        .keys(shine, {{0.48f, 0}, {0.62f, 1.5f}, {1, 0.7f}})
+        .keys(shine, {{0.48f, 0}, {0.62f, 1}, {1, 0.4f}})
         .at(0.52f, BIND(glitter, play));
     return animator;
 }
@@ -88,7 +87,7 @@ void add_chest(Object& deck, loot_scene& loot) {
     loot.material_basic = chest_material(chest_type::basic);
     loot.material_pro = chest_material(chest_type::pro);
     loot.material_elite = chest_material(chest_type::elite);
-    const MaterialPtr metal = lit_material(Color::white, 0.7f, 0.25f);
+    const MaterialPtr metal = lit_material(Color::white, 0.45f);
 
     Object& chest = deck.add_child("chest");
     MeshRenderer& body = add_model(chest, "body", chest_body_mesh());
@@ -110,13 +109,16 @@ void build_chest_set(Stage& stage) {
 
     Object& deck = loot.object().add_child("jetty", {0, deck_height, 0});
     deck.set_local_euler({0, 90, 0});
-    deck.add<MeshRenderer>(make_mesh(model_jetty), std::vector{plain_material(), emissive_material(Color::white)});
+    deck.add<MeshRenderer>(make_mesh(model_jetty), std::vector{plain_material(), emissive_material(Color::hex(0xffc878))});
     add_chest(deck, loot);
 
     Object& lamp = deck.add_child("spotlight", {-1, 4.5f, -3.5f});
     lamp.look_at(deck.position());
     lamp.add<Light>(Light::Type::spot, Color::hex(0xfff1d8), 16).spot_angle = 60;
     loot.spot_light = lamp;
+
+    // Wherever the sun stands, the chest's face is lit.
+    deck.add_child("fill light", {1, 1.2f, -4}).add<Light>(Light::Type::point, Color::hex(0xffe2b8), 14).intensity = 0.7f;
 
     auto& view = deck.add_child("camera", {0, 1.9f, -4.3f}).add<VirtualCamera>();
     view.priority = 30;

@@ -9,13 +9,19 @@ namespace {
 
 void add_description(Panel area, shop& s) {
     const Panel card = area.glass().padding(theme::padding, 14).width(280).at(Anchor::top_left);
-    s.boat_class = card.overline().color(theme::brass);
     s.boat_title = card.title();
-    s.boat_stars = card.row().stars();
+    const Panel rating = card.row(4).height(22);
+    s.boat_stars = rating.stars();
+    rating.spacer(4);
+    rating.overline("Class").fit();
+    s.boat_class = rating.overline().color(theme::brass).fit();
+    rating.spacer();
+    s.button_promo = rating.badge("FEATURED");
     card.spacer(2);
     s.boat_description = card.paragraph({}, {Font::regular, 15, theme::foam}).fit();
-    s.boat_perks = card.paragraph({}, {Font::medium, 15, theme::kelp}).fit();
-    s.button_promo = card.badge("FEATURED").at(Anchor::top_right, {12, 10});
+    const auto perks = card.paragraph({}, {Font::medium, 15, theme::kelp}).fit();
+    s.boat_perks = perks;
+    show_while(perks, [&s] { return !s.boat_perks->text.empty(); });
 }
 
 shop_guage& add_capacity(Panel card, Sprite symbol, const char* name, Color color) {

@@ -164,7 +164,9 @@ void build_store(Stage& stage) {
 void build_chest_screen(Stage& stage) {
     auto& s = stage.single<loot_scene>();
     const Panel page = Panel(add_rect(s.object().add_child("chest screen"))).on_layer(ScreenLayer::hud);
-    s.prompt_chest_count = page.title().centred().shadowed().at(Anchor::top, {0, 36});
+    const Panel prompt = page.pill().height(52).padding(26, 0).at(Anchor::top, {0, 28});
+    s.prompt_chest_count = prompt.title().fit();
+    show_while(prompt, [&s] { return !s.prompt_chest_count->text.empty(); });
 
     const Panel buttons = page.row(theme::margin).at(Anchor::bottom, {0, 28});
     s.button_open_chest =

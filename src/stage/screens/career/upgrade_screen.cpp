@@ -8,6 +8,13 @@
 namespace brinehold {
 namespace {
 
+/// A mast with a boom and a block.
+Sprite rig_picture() {
+    return art::drawing(R"(<path d="M6 43h20M14 43V5M14 34L40 12L14 7M40 12v15m0 6v3a3.5 3.5 0 1 1-4.5 4" fill="none")"
+                        R"( stroke="#fff" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>)"
+                        R"(<circle cx="40" cy="29.5" r="4" fill="#fff"/>)");
+}
+
 Part<Button> add_menu_tile(Panel row, Sprite symbol, const char* name, upgrade_menu_state leads_to, Action<> open) {
     const Panel body = row.column(4).size(120, 96).pack(Pack::centre);
     body.ground(theme::glass, theme::card_radius, theme::mist.with_alpha(0.5f));
@@ -31,8 +38,8 @@ void add_main_page(Panel page, upgrade& s) {
     using enum upgrade_menu_state;
     const Panel tiles = page.row(10).at(Anchor::bottom);
     s.main_menu = tiles;
-    s.button_traps = add_menu_tile(tiles, art::trap(), "Traps & nets", traps, BIND(s, load_gear_menu, "traps"));
-    s.button_rigs = add_menu_tile(tiles, art::derrick(), "Rigs", rigs, BIND(s, load_gear_menu, "rigs"));
+    s.button_traps = add_menu_tile(tiles, art::trap(), "Gear", traps, BIND(s, load_gear_menu, "traps"));
+    s.button_rigs = add_menu_tile(tiles, rig_picture(), "Rigs", rigs, BIND(s, load_gear_menu, "rigs"));
     s.button_engine = add_menu_tile(tiles, icon::engine, "Engine", engine, BIND(s, load_gear_menu, "engine"));
     s.button_extras = add_menu_tile(tiles, icon::radar, "Extras", extras, BIND(s, load_gear_menu, "extras"));
     s.button_upgrade = add_menu_tile(tiles, icon::chevron_double_up, "Levels", quota, BIND(s, load_upgrade_menu));
