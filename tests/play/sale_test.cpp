@@ -52,7 +52,7 @@ TEST_F(Sale, PaysToTheCentAndSurvivesQuittingOnTheReceipt) {
 TEST_F(Sale, TheBonusCostsTenGoldAndPaysItsShare) {
     stow("blue_crab", 100, 5);
     go_to(menu_state::transfer);
-    play("tap toggle_set_max\ntap toggle_continue:1\nexpect text \"$580.90\"\ntap toggle_continue\nexpect screen dock");
+    play("tap toggle_set_max\ntap toggle_continue:1\nexpect text \"$580.90\"\nexpect text \"+$80.90\"\ntap toggle_continue\nexpect screen dock");
     EXPECT_NEAR(saved().cash, 1580.90f, 0.001f);
     EXPECT_EQ(saved().gold, 15);
     EXPECT_NE(career().journal_list.at(0).logs.back().find("for $580 @"), std::string::npos);

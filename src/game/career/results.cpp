@@ -54,7 +54,11 @@ std::string contract_lines(const Refs<fish_tile>& sold) {
 void results::load_receipt() {
     release_rows(receipt_entries);
     RowStack rows(*content_receipt, -30, 55);
-    for (const auto& row : ui_hud::instance->transfer->fish_tiles) rows.add(row->print_receipt(), receipt_entries);
+    rows_price_ = 0;
+    for (const auto& row : ui_hud::instance->transfer->fish_tiles) {
+        rows.add(row->print_receipt(), receipt_entries);
+        rows_price_ += row->calculate_price_total();
+    }
     rows.finish();
 }
 
@@ -62,6 +66,8 @@ void results::load_metadata() {
     marina->text = GameManager::instance->current_marina->title;
     date->text = now().short_date();
     contract_progress->text = contract_lines(ui_hud::instance->transfer->fish_tiles);
+    bonus->set_shown(grand_total_price > rows_price_);
+    bonus_total->text = "+$" + format_fixed(grand_total_price - rows_price_, 2);
     take_crew_cut();
     total->text = receipt_total->text = "$" + format_fixed(grand_total_price, 2);
 

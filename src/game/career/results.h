@@ -17,6 +17,9 @@ public:
     Ref<Text> marina, number, date, total, contract_progress;
     Refs<receipt_entry> receipt_entries;
     Ref<Text> receipt_total;
+    /// The line for what the total exceeds the rows by.
+    Ref<Object> bonus;
+    Ref<Text> bonus_total;
     Ref<Object> crew_cut;
     Ref<Text> crew_cut_total, crew_cut_label;
     Ref<Rect> content_receipt;
@@ -34,6 +37,9 @@ public:
 private:
     void take_crew_cut();
     void burst_dollars();
+
+    /// What the receipt's rows add up to.
+    float rows_price_ = 0;
 };
 
 }  // namespace brinehold

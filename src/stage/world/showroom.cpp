@@ -62,8 +62,10 @@ void add_bunting(MeshBuilder& m) {
 void model_yard(MeshBuilder& m) {
     m.color(concrete).box({0, quay_height / 2 - 1.5f, 22}, {170, quay_height + 3, 44});
     m.color(0x6c6a60).box({0, -0.6f, 21.9f}, {170.2f, 2.4f, 44});
-    m.flat().color(0x5f9455).ellipsoid({-40, 0, 85}, {95, 24, 50}, 10);
-    m.color(0x52874f).ellipsoid({55, 0, 90}, {85, 32, 55}, 10);
+    // The hills stand back beyond the circle that the camera flies round the largest boat.
+    m.flat().color(0x6a9c5a).ellipsoid({0, 0, 120}, {230, 4, 105}, 12);
+    m.color(0x5f9455).ellipsoid({-80, 0, 170}, {150, 34, 70}, 10);
+    m.color(0x52874f).ellipsoid({90, 0, 180}, {140, 46, 75}, 10);
     add_shed(m, 0, {28, 17}, 0xb8433a);
     add_shed(m, -32, {20, 12}, 0x3d7ba3);
     add_shed(m, 34, {20, 12}, 0xe0d3b0);

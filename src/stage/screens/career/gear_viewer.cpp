@@ -96,10 +96,10 @@ void build_gear_viewer(Stage& stage, Panel page) {
     s.button_left = arrows.hud_button(icon::chevron_left, "Previous", BIND(s, toggle_gear_left)).keys({Key::left});
     s.button_right = arrows.hud_button(icon::chevron_right, "Next", BIND(s, toggle_gear_right)).keys({Key::right});
 
-    const Panel card = viewer.card(Anchor::right, {card_width, 0}).gap(10);
+    const Panel card = viewer.card().width(card_width).at(Anchor::bottom_right).gap(10);
     s.gear_title = card.title();
     s.gear_rating = card.row().height(18).stars();
-    s.gear_description = card.paragraph({}, {Font::regular, 16, theme::foam}).height(110);
+    s.gear_description = card.paragraph({}, {Font::regular, 16, theme::foam}).fit();
     s.gear_perks = card.caption().height(1);
     s.gear_price = card.number();
     add_stats(card, s);

@@ -30,14 +30,14 @@ Object& build_price_row(Object& parent) {
 
 Object& build_sale_row(Object& parent) {
     Object& object = parent.add_child("fish tile with slider");
-    const Panel row = list_row(object, 98);
+    const Panel row = list_row(object, 90);
     fish_tile& tile = add_fish_tile(object);
     const auto picture = row.picture().size(76, 76);
     picture.icon(icon::information_outline, 18).color(theme::mist).at(Anchor::bottom_left, {-2, -4});
     picture.tappable(BIND(tile, toggle_info));
     tile.icon_fish = picture;
 
-    const Panel lines = row.column(4).pack(Pack::centre).grow();
+    const Panel lines = row.column(2).pack(Pack::centre).grow();
     const Panel upper = lines.row().height(30);
     tile.name = upper.heading().fit();
     tile.stock = upper.caption().fit();

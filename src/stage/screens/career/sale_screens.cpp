@@ -66,6 +66,10 @@ void add_receipt(Panel area, results& s) {
     slip.divider().color(faint_ink);
     s.content_receipt = slip.list();
 
+    const Panel bonus = slip.row();
+    s.bonus = bonus;
+    bonus.label("Sale bonus").color(faint_ink);
+    s.bonus_total = bonus.label().color(faint_ink).right();
     const Panel crew = slip.row();
     s.crew_cut = crew;
     s.crew_cut_label = crew.label().color(faint_ink);

@@ -60,6 +60,9 @@ void add_offers(Panel area, shop& s, purchase& store) {
     const auto cash = offers.price_button("Buy", Currency::cash, "", BIND(s, toggle_buy_cash));
     s.button_buy_cash = cash;
     s.price_cash = cash.its_text();
+    const Panel later = offers.pill().pack(Pack::centre);
+    live(later.amount(Currency::cash), [&s] { return s.price_cash->text + " at"; });
+    show_while(later, [&s] { return s.button_unlock_level->shown(); });
     const auto unlock = offers.button(icon::lock, "Lvl.", BIND(s, toggle_unlock_level));
     s.button_unlock_level = unlock;
     s.level = unlock.its_text();
