@@ -78,7 +78,7 @@ Animator& animate(Object& chest, Object& lid, loot_scene& loot) {
         .keys(rock, {{0, 0}, {0.08f, 3}, {0.16f, -4}, {0.24f, 5}, {0.32f, -6}, {0.4f, 6}, {0.48f, 0}})
         .keys(height, {{0.4f, 0}, {0.52f, 0.22f}, {0.7f, 0, Ease::out_bounce}})
         .keys(swing, {{0.48f, 0}, {0.78f, 105, Ease::out_back}})
-        .keys(shine, {{0.48f, 0}, {0.62f, 1}, {1, 0.4f}})
+        .keys(shine, {{0.48f, 0}, {0.62f, 0.7f}, {1, 0.25f}})
         .at(0.52f, BIND(glitter, play));
     return animator;
 }
@@ -114,11 +114,13 @@ void build_chest_set(Stage& stage) {
 
     Object& lamp = deck.add_child("spotlight", {-1, 4.5f, -3.5f});
     lamp.look_at(deck.position());
-    lamp.add<Light>(Light::Type::spot, Color::hex(0xfff1d8), 16).spot_angle = 60;
+    auto& spot = lamp.add<Light>(Light::Type::spot, Color::hex(0xfff1d8), 16);
+    spot.spot_angle = 38;
+    spot.intensity = 0.45f;
     loot.spot_light = lamp;
 
     // Wherever the sun stands, the chest's face is lit.
-    deck.add_child("fill light", {1, 1.2f, -4}).add<Light>(Light::Type::point, Color::hex(0xffe2b8), 14).intensity = 0.7f;
+    deck.add_child("fill light", {1, 1.2f, -4}).add<Light>(Light::Type::point, Color::hex(0xffe2b8), 14).intensity = 0.4f;
 
     auto& view = deck.add_child("camera", {0, 1.9f, -4.3f}).add<VirtualCamera>();
     view.priority = 30;
