@@ -17,6 +17,7 @@
 #include "game/zones/map_menu.h"
 #include "game/zones/minigame_menu.h"
 #include "game/zones/pin.h"
+#include "game/zones/tools.h"
 #include "game/zones/pop_up_pin.h"
 #include "game/zones/prop.h"
 #include "game/zones/zone_manager.h"
@@ -99,6 +100,8 @@ void boat_controls::process_gear() {
     else
         current.pick_up_pin(*gear_pin, gear_pin->calculate_payout_modifier(), true);
     current.pickup_sensor->queue_next_pin();
+    // What came aboard can go straight back in.
+    if (ui_hud::instance->tools->shown()) ui_hud::instance->tools->load_metadata();
 }
 
 void boat_controls::toggle_check_gear() {
