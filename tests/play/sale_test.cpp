@@ -1,6 +1,9 @@
 #include <map>
 
 #include "game/core/fish_data.h"
+#include "game/career/transfer.h"
+#include "game/zones/map_menu.h"
+#include "game/zones/pin.h"
 #include "play/career_test.h"
 
 namespace brinehold {
@@ -79,6 +82,23 @@ TEST_F(Sale, PartOfAnUntradedCatchSellsBelowTheAverageAndTheRestStaysAboard) {
     EXPECT_NEAR(saved().cash, 1000 + 50 * 0.4f * species("blue_crab").market_price_average, 0.005f);
     EXPECT_EQ(owned().fish_inventory.at("blue_crab")->quantity, 51);
     EXPECT_EQ(owned().current_fish_value, 51);
+}
+
+TEST_F(Sale, AnAutoSoakSellsTheMergedCatchOfItsGearAtOnce) {
+    GameManager::instance->current_marina->market_prices["blue_crab"] = 2;
+    ui_hud& hud = *ui_hud::instance;
+    hud.transfer->load_auto_soak_results();
+    EXPECT_EQ(player.screen(), "dock") << "nothing was caught";
+
+    for (const int pounds : {30, 45}) {
+        pin& pot = pin::spawn(Vec3{0}, pin_tag::none);
+        pot.fish_inventory["blue_crab"] = std::make_shared<fish_data>(species("blue_crab"), pounds);
+        hud.map_menu->auto_soak_pins.emplace_back(pot);
+    }
+    hud.transfer->load_auto_soak_results();
+    play("wait 1\nexpect text \"(75 lbs @ $2.00/lb)\"\nrestart");
+    EXPECT_EQ(saved().cash, 1150);
+    EXPECT_TRUE(career().journal_list.at(0).logs.back().ends_with("75 lbs of Blue Crab for $150 @ Gullhaven."));
 }
 
 TEST_F(Sale, AContractFromTheRadioOutlivesARestartAndPaysWhenItsCardCloses) {
