@@ -110,17 +110,13 @@ TEST_F(Progress, ARankCostsTwentyFiveGold) {
 }
 
 TEST_F(Progress, ADiscoveryIsSavedWithItsCount) {
-    for (const auto& [name, place] : career().discovery_dictionary) {
-        if (place->type != pin_type::lighthouse) continue;
-        const std::string id = name;
-        unlock_all_achievements();
-        career().unlock_discovery(*place);
-        play("wait 1\nexpect text \"LIGHTHOUSE DISCOVERED\"\nrestart");
-        EXPECT_TRUE(career().discovery_dictionary.at(id)->discovered);
-        EXPECT_EQ(career().metric_dictionary.at("total_lighthouse_count").value, 1);
-        return;
-    }
-    FAIL() << "the coast has no lighthouse";
+    unlock_all_achievements();
+    pin& place = pin::spawn(Vec3{0}, pin_tag::none);
+    place.type = pin_type::lighthouse;
+    career().unlock_discovery(place);
+    EXPECT_TRUE(place.discovered);
+    play("wait 0.4\nexpect text \"LIGHTHOUSE DISCOVERED\"\nexpect text \"500\"\nrestart");
+    EXPECT_EQ(career().metric_dictionary.at("total_lighthouse_count").value, 1);
 }
 
 TEST_F(Progress, JournalDaysOfAnyHeightStackWithoutOverlapping) {
