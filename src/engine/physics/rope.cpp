@@ -55,7 +55,9 @@ void Rope::restrain(float dt) {
     if (stretch_ > longest_tug) {
         load->stop();
         load->object().set_position(hanger().position() - along * rest_length);
-    } else if (stretch_ > 0) {
+        return;
+    }
+    if (stretch_ > 0) {
         load->velocity += along * (stretch_ / dt);
         load->nudge(along * stretch_);
     }

@@ -27,6 +27,11 @@ TEST_F(Attachments, ARopeTrailsItsLoadAndLetsGoWhenTorn) {
     EXPECT_NEAR(glm::length(trail), 10, 0.2f);
     EXPECT_LT(trail.z, -6);
 
+    boom.set_position({900, 0, 0});
+    run_frames(4);
+    EXPECT_NEAR(glm::distance(net.object().position(), boom.position()), 10, 0.2f) << "it follows a teleport";
+    EXPECT_LT(glm::length(net.velocity), 2) << "without being flung";
+
     rope.tear();
     run_seconds(5);
     EXPECT_GT(glm::distance(net.object().position(), boom.position()), 15);

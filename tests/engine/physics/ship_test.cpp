@@ -98,6 +98,26 @@ TEST_F(Ships, AnAnchoredHullRidesTheWavesInPlace) {
     EXPECT_NEAR(hull.position().y, waves.height(hull.position()), 0.25f);
 }
 
+TEST_F(Ships, ShoveAFreeHullButNotAnAnchoredOne) {
+    Object& other = scene.add_object("other");
+    Body& moored = other.add<Body>();
+    moored.mass = 1000;
+    moored.use_gravity = false;
+    moored.constraints = freeze::anchored | freeze::rotation | freeze::y;
+    other.add<Collider>(BoxShape{{30, 6, 2}});
+    other.set_position({0, 0, 30});
+
+    ship->input.throttle = 1;
+    run_seconds(12);
+    EXPECT_EQ(other.position().z, 30);
+    EXPECT_LT(hull.position().z, 28);
+
+    moored.constraints = freeze::rotation | freeze::y;
+    run_seconds(4);
+    EXPECT_GT(other.position().z, 33);
+    EXPECT_LT(hull.position().z, other.position().z - 2);
+}
+
 TEST_F(Ships, RunAgroundAndCanBackOff) {
     const auto beach = [](float, float z) { return (z - 100) * 0.05f; };
     scene.add_object().add<Collider>(HeightFieldShape{.area = {{-500, -500}, {500, 500}}, .height = beach});

@@ -20,6 +20,15 @@ constexpr int camera_mount_priority = 20;
 /// Metres. Floats are spaced from the boat's origin, so gear has to go over the side near there.
 constexpr float farthest_drop = 12;
 
+/// Takes its parent's heading but only a little of its pitch and roll, so that a camera on a long arm stays dry.
+class Gimbal : public Component {
+public:
+    void on_late_update() override {
+        const Object& boat = *object().parent();
+        object().set_rotation(lerp(look_rotation(boat.forward() * Vec3{1, 0, 1}), boat.rotation(), 0.12f));
+    }
+};
+
 Object& add_point(Object& parent, const char* name, Vec3 place, Vec3 euler = Vec3{0}) {
     Object& point = parent.add_child(name, place);
     point.set_local_euler(euler);
@@ -32,6 +41,7 @@ Object& add_camera_mount(Object& boat, const char* name, Vec3 place, Vec3 aim, L
     VirtualCamera& camera = add_point(mount, "camera", Vec3{0}, {aim.x, 0, 0}).add<VirtualCamera>();
     camera.priority = camera_mount_priority;
     camera.lens = lens;
+    camera.sea_clearance = 0.4f;
     mount.hide();
     return mount;
 }
@@ -67,9 +77,11 @@ void add_mounts(boat& built, const BoatModel& model, const HullLines& lines) {
     const Vec3 drop{hull.beam / 2 + 1.2f, 0, stern.z};
     built.trap_spawnpoint = add_point(object, "drop point", {drop.x, 0, std::max(drop.z, drop.x - farthest_drop)});
 
-    const Vec3 abeam{2.5f + hull.length * 0.75f, 1.3f + hull.length * 0.2f, 0};
-    built.vcam_third_person = add_camera_mount(object, "side view", abeam, {9, -90, 0});
-    built.vcam_overhead = add_camera_mount(object, "overhead view", {0, 6 + hull.length * 1.5f, 0}, {89, 0, 0});
+    const float tall = model.mast.at.y + model.mast.height;
+    const Vec3 abeam{2.5f + hull.length * 0.6f + tall * 0.8f, 1 + hull.length * 0.1f + tall * 0.45f, 0};
+    Object& level = object.add_child("gimbal").add<Gimbal>().object();
+    built.vcam_third_person = add_camera_mount(level, "side view", abeam, {9, -90, 0});
+    built.vcam_overhead = add_camera_mount(level, "overhead view", {0, 6 + hull.length * 1.5f, 0}, {89, 0, 0});
 
     if (built.dinghy || built.super_dinghy) {
         built.davit_front = add_point(object, "davit front", {0, stem.y, stem.z * 0.7f});

@@ -60,6 +60,8 @@ private:
 Vec2 window_heights(const Deckhouse& house) {
     if (house.glazing == Glazing::windscreen) return {1 - std::min(0.42f, house.height * 0.8f) / house.height, 1};
     const float lintel = std::min(0.2f, house.height * 0.15f), tall = std::min(0.78f, house.height * 0.42f);
+    // The helmsman must see the deck ahead of him.
+    if (house.glazing >= Glazing::wheelhouse) return {0.95f / house.height, 1 - lintel / house.height};
     return {1 - (lintel + tall) / house.height, 1 - lintel / house.height};
 }
 
