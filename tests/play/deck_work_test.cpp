@@ -3,6 +3,7 @@
 #include "game/zones/pin.h"
 #include "game/zones/tools.h"
 #include "play/harbour_test.h"
+#include "engine/physics/drone_flight.h"
 
 namespace brinehold {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(DeckWork, AChestTakenByTheDroneCannotBeTakenAgainByTheBoat) {
 
     // Down as far as it goes, by a stick that opens under the thumb.
     play("hold 1000,300\ndrag 1000,300 0 -90 0.2\nwait 4\nrelease 1000,300");
+    EXPECT_NEAR(game().drone_controller->object().position().y, 3, 0.3f);
     play("tap toggle_chest\ndismiss\ntap back\nwait 1\nexpect no text \"BONUS CHEST\"");
     EXPECT_EQ(wallet().chest_basic_count, chests + 1);
 

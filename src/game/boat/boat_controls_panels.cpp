@@ -37,7 +37,9 @@ bool boat_controls::toggle_side_panel(Object& panel) {
     return open;
 }
 
-void boat_controls::toggle_inventory() { toggle_side_panel(*inventory); }
+void boat_controls::toggle_inventory() {
+    if (toggle_side_panel(*inventory)) load_inventory();
+}
 
 void boat_controls::toggle_gps() {
     const bool open = toggle_side_panel(*gps);

@@ -20,6 +20,11 @@ void sensor_dock::on_trigger_enter(Collider& other) {
     GameManager::instance->current_boat_point = boat_point;
 }
 
+void sensor_dock::on_trigger_stay(Collider& other) {
+    // The offer returns once another prompt has gone, or when the player takes over a boat that lies here.
+    if (!ui_hud::instance->boat_controls->notification->shown()) on_trigger_enter(other);
+}
+
 void sensor_dock::on_trigger_exit(Collider& other) {
     if (boat_of(other) == boat) boat = nullptr;
     // A long hull may have reached the next berth's sensor already.

@@ -17,6 +17,7 @@ public:
     Ref<brinehold::boat> boat;
 
     void on_trigger_enter(Collider& other) override;
+    void on_trigger_stay(Collider& other) override;
     void on_trigger_exit(Collider& other) override;
     void on_disable() override;
 

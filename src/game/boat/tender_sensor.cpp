@@ -10,9 +10,8 @@
 namespace brinehold {
 
 void tender_sensor::on_trigger_enter(Collider& other) {
-    // A boat in the next berth is not alongside, and its offer would take the place of the offer to dock.
     const Ref<boat> alongside = boat_of(other);
-    if (!alongside || alongside->is_current() || !alongside->deployed) return;
+    if (!alongside || alongside->is_current()) return;
     GameManager::instance->current_boat->boat_alongside = alongside;
     ui_hud::instance->boat_controls->open_notification(notification_type::tender,
                                                        "Tap to transfer fish from " + alongside->boat_name + ".");

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/graphics/mesh_builder.h"
-#include "engine/graphics/virtual_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/drone_flight.h"
@@ -12,6 +11,7 @@
 #include "game/boat/rig_camera.h"
 #include "game/core/game_manager.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "stage/world/cameras.h"
 
 namespace brinehold {
 
@@ -42,13 +42,6 @@ MeshPtr rotors_mesh() {
     });
 }
 
-void carry_camera(Object& drone, VirtualCamera& camera, Vec3 place) {
-    // Over the boat's own mounts, which the same camera modes switch on.
-    camera.priority = 25;
-    camera.object().attach_to(drone);
-    camera.object().set_local_position(place);
-}
-
 }  // namespace
 
 void build_drone(Stage& stage) {
@@ -62,6 +55,7 @@ void build_drone(Stage& stage) {
     drone.add<Body>().use_gravity = false;
 
     Object& model = drone.add_child("model");
+    model.set_local_scale(1.4f);
     flight.model = model;
     stage.single<drone_controls>().drone_renderers = {
         add_model(model, "airframe", airframe_mesh(), lit_material(Color::white, 0.5f)),
@@ -77,9 +71,7 @@ void build_drone(Stage& stage) {
     buzz.volume = 0.4f;
     buzz.loop = buzz.play_on_enable = true;
 
-    const rig_camera& cameras = stage.single<rig_camera>();
-    carry_camera(drone, *cameras.vcam_first_person_drone, {0, -0.2f, 0.8f});
-    carry_camera(drone, *cameras.vcam_third_person_drone, {1.1f, 0.6f, -2.4f});
+    attach_drone_cameras(stage.single<rig_camera>(), drone);
 }
 
 }  // namespace brinehold

@@ -23,6 +23,7 @@ Joystick& add_stick(Panel page, Anchor corner, std::string caption, const Action
     touch_ring& ring = floating.add<touch_ring>();
     ring.joystick = floating;
     ring.rt = floating.rect();
+    show_while(resting, [&ring] { return !ring.shown(); });
     area.add<PointerArea>().on_down.add(BIND(ring, register_touch));
     return *resting;
 }
