@@ -51,7 +51,7 @@ struct Display::Parts {
         world.fit(view.size, Target::Depth::readable);
         if (camera.allow_msaa) {
             draw_world(view, multisampled.fit(view.size, Target::Depth::multisampled).surface());
-            multisampled.resolve_into(world, enabled_effect<AmbientOcclusion>(camera) != nullptr);
+            multisampled.copy_into(world, enabled_effect<AmbientOcclusion>(camera) != nullptr);
         } else {
             draw_world(view, world.surface());
         }

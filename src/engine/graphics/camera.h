@@ -89,7 +89,7 @@ class Fxaa : public Component {};
 class AmbientOcclusion : public Component {
 public:
     /// Metres.
-    float radius = 0.9f;
+    float radius = 0.55f;
     float intensity = 1;
 };
 

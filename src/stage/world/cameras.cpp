@@ -65,7 +65,7 @@ void add_output_camera(rig_camera& rig) {
 void frame_a_boat(VirtualCamera& shot) {
     shot.priority = camera_priority::rig;
     shot.look_offset = {0, 1, 0};
-    shot.screen_position = {0.5f, 0.58f};
+    shot.screen_position = {0.5f, 0.53f};
     shot.sea_clearance = 0.7f;
     shot.heave_damping = 1.2f;
 }

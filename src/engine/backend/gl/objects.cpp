@@ -91,7 +91,7 @@ Target& Target::fit(Size size, Depth depth) {
     return *this;
 }
 
-void Target::resolve_into(const Target& other, bool with_depth) const {
+void Target::copy_into(const Target& other, bool with_depth) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_.get());
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y,

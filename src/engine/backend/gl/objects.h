@@ -78,7 +78,7 @@ public:
     Size size() const { return size_; }
     const Picture& color() const { return color_; }
     const Picture& depth() const { return depth_; }
-    void resolve_into(const Target& other, bool with_depth) const;
+    void copy_into(const Target& other, bool with_depth) const;
 
 private:
     Name<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;

@@ -11,7 +11,7 @@ uniform sampler2D u_picture;
 uniform vec4 u_step;
 in vec2 v_uv;
 out vec4 o_color;
-vec3 at(vec2 offset) { return texture(u_picture, v_uv + offset).rgb; }
+vec3 at(vec2 offset) { return textureLod(u_picture, v_uv + offset, 0.0).rgb; }
 float brightness(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
 )";
 
@@ -34,42 +34,71 @@ void main() {
 // a crease.
 constexpr const char* occlusion_shader = R"(
 uniform vec4 u_depth;  // the projection's two depth terms, the radius in metres, the intensity
-float stored(vec2 offset) { return texture(u_picture, v_uv + offset).r; }
 float metres(float depth) { return u_depth.y / (depth * 2.0 - 1.0 - u_depth.x); }
-float crease(float here, vec2 offset) {
-    float sunk = (here - metres((stored(offset) + stored(-offset)) * 0.5)) / u_depth.z;
-    return clamp(sunk * 4.0 - 0.15, 0.0, 1.0) * clamp(2.0 - sunk * 1.3, 0.0, 1.0);
+float stored(ivec2 pixel) { return texelFetch(u_picture, pixel, 0).r; }
+float crease(ivec2 pixel, float here, vec2 reach) {
+    ivec2 room = min(pixel, ivec2(u_step.zw) - pixel), offset = clamp(ivec2(round(reach)), -room, room);
+    float one = stored(pixel + offset), other = stored(pixel - offset);
+    // A gentle hollow seen at a glancing angle is no crease.
+    float sunk = (here - metres((one + other) * 0.5)) / (u_depth.z + 0.5 * abs(metres(one) - metres(other)));
+    float gap = (here - metres(min(one, other))) / u_depth.z;
+    return clamp(sunk * 3.5 - 0.3, 0.0, 1.0) * clamp(2.0 - gap * 0.8, 0.0, 1.0);
 }
 void main() {
-    float here = metres(stored(vec2(0)));
-    vec2 reach = u_step.xy * min(u_depth.z / here, 0.07);
-    float shade = crease(here, reach * vec2(0.9, 0.3)) + crease(here, reach * vec2(-0.3, 0.9)) +
-                  crease(here, reach * vec2(0.2, 0.4)) + crease(here, reach * vec2(-0.4, 0.2));
-    o_color = vec4(vec3(1.0 - shade * 0.15 * u_depth.w * clamp(2.0 - here / 80.0, 0.0, 1.0)), 1.0);
+    ivec2 pixel = ivec2(gl_FragCoord.xy) * 2;
+    float here = metres(stored(pixel));
+    float reach = u_step.x * min(u_depth.z / here, 0.06);
+    float shade = crease(pixel, here, reach * vec2(0.9, 0.3)) + crease(pixel, here, reach * vec2(-0.3, 0.9)) +
+                  crease(pixel, here, reach * vec2(0.2, 0.4)) + crease(pixel, here, reach * vec2(-0.4, 0.2));
+    o_color = vec4(vec3(1.0 - shade * 0.14 * u_depth.w), 1.0);
+})";
+
+// Drawn over a copy of the picture. Most pixels are on no edge, and leaving early is the one branch that saves the
+// software renderer any work.
+constexpr const char* edge_shader = R"(
+float neighbour(int x, int y) {
+    return brightness(texelFetch(u_picture, clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), ivec2(u_step.zw)), 0).rgb);
+}
+
+// How many pixels the edge runs on from `start`, and how the brightness there differs from the edge's own.
+vec2 edge_end(vec2 start, vec2 along, float level, float tolerance) {
+    vec2 end = vec2(12.0, 0.0);
+    const vec4 probes = vec4(8.0, 4.5, 2.5, 1.0);
+    for (int i = 0; i < 4; ++i) {
+        float change = brightness(at(start + along * probes[i])) - level;
+        if (abs(change) > tolerance) end = vec2(probes[i], change);
+    }
+    return end;
+}
+
+void main() {
+    float here = neighbour(0, 0);
+    vec4 beside = vec4(neighbour(-1, 0), neighbour(1, 0), neighbour(0, -1), neighbour(0, 1));
+    vec4 steps = abs(beside - here);
+    float contrast = max(max(steps.x, steps.y), max(steps.z, steps.w));
+    if (contrast < 0.05 + 0.1 * here) discard;
+
+    bool lies_flat = steps.z + steps.w >= steps.x + steps.y;
+    vec2 sides = lies_flat ? beside.zw : beside.xy;
+    bool before = abs(sides.x - here) > abs(sides.y - here);
+    vec2 along = u_step.xy * (lies_flat ? vec2(1, 0) : vec2(0, 1));
+    vec2 across = (u_step.xy - along) * (before ? -1.0 : 1.0);
+    float level = (here + (before ? sides.x : sides.y)) * 0.5;
+
+    // The nearer a pixel is to the end of its stair, the more of it lay on the other side.
+    vec2 back = edge_end(across * 0.5, -along, level, contrast * 0.25), on = edge_end(across * 0.5, along, level, contrast * 0.25);
+    vec2 nearer = back.x < on.x ? back : on;
+    float share = nearer.y * (here - level) < 0.0 ? 0.5 - nearer.x / (back.x + on.x) : 0.0;
+    float lonely = abs(dot(beside, vec4(0.25)) - here) / contrast;
+    o_color = vec4(at(across * max(share, lonely * lonely * 0.5)), 1.0);
 })";
 
 constexpr const char* finish_shader = R"(
 uniform sampler2D u_bloom, u_shade;
 uniform vec4 u_tint;  // with the vignette in its alpha
 
-// Finds which way an edge runs from the four corners of the pixel, and blends along it.
-vec3 smoothed() {
-    vec2 corner = u_step.xy * 0.5;
-    float a = brightness(at(-corner)), b = brightness(at(vec2(corner.x, -corner.y)));
-    float c = brightness(at(vec2(-corner.x, corner.y))), d = brightness(at(corner));
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
-    float contrast = max(abs(along.x), abs(along.y));
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -2.6, 2.6);
-    along *= u_step.xy * (0.3 * clamp(contrast * 12.0 - 0.5, 0.0, 1.0));
-    return (at(along) + at(-along)) * 0.5;
-}
-
 void main() {
-#ifdef FXAA
-    vec3 color = smoothed();
-#else
     vec3 color = at(vec2(0));
-#endif
 #ifdef OCCLUSION
     color *= texture(u_shade, v_uv).r;
 #endif
@@ -81,16 +110,14 @@ void main() {
     o_color = vec4(color * u_tint.rgb * (1.0 - corner * corner * u_tint.a), 1.0);
 })";
 
-constexpr const char* enlarge_shader = "void main() { o_color = vec4(at(vec2(0)), 1.0); }";
-
 }  // namespace
 
 PostPass::PostPass()
     : bright_(fill_vertex_shader, common_source + bright_shader),
       blur_(fill_vertex_shader, common_source + blur_shader),
       occlusion_(fill_vertex_shader, common_source + occlusion_shader),
-      finish_(fill_vertex_shader, common_source + finish_shader, {"FXAA", "OCCLUSION", "BLOOM"}),
-      enlarge_(fill_vertex_shader, common_source + enlarge_shader) {}
+      edges_(fill_vertex_shader, common_source + edge_shader),
+      finish_(fill_vertex_shader, common_source + finish_shader, {"OCCLUSION", "BLOOM"}) {}
 
 void PostPass::draw(const View& view, const Target& world, Surface screen) {
     const auto* bloom = enabled_effect<Bloom>(view.camera);
@@ -101,21 +128,25 @@ void PostPass::draw(const View& view, const Target& world, Surface screen) {
     if (bloom) gather_bloom(world, *bloom);
     if (occlusion) gather_occlusion(view, world, *occlusion);
 
-    // Costly effects are cheaper on the small picture, even with one more pass to enlarge it.
-    const bool enlarges_after = world.size() != screen.size && (fxaa || (bloom && occlusion));
-    (enlarges_after ? finished_.fit(world.size()).surface() : screen).bind();
-    Program& program = finish_.use({fxaa, occlusion != nullptr, bloom != nullptr});
-    program.set("u_picture", world.color(), 0);
+    if (fxaa) smooth_edges(world);
+
+    screen.bind();
+    Program& program = finish_.use({occlusion != nullptr, bloom != nullptr});
+    program.set("u_picture", (fxaa ? smoothed_ : world).color(), 0);
     if (bloom) program.set("u_bloom", bloom_.color(), 1);
     if (occlusion) program.set("u_shade", shade_.color(), 2);
     program.set("u_step", Vec4{1.0f / Vec2{world.size()}, bloom ? bloom->intensity : 0, 0});
     program.set("u_tint",
                 pass && pass->material ? pass->material->color.with_alpha(pass->vignette) : Color{1, 1, 1, 0});
     fill_surface();
-    if (!enlarges_after) return;
+}
 
-    screen.bind();
-    enlarge_.use().set("u_picture", finished_.color(), 0);
+void PostPass::smooth_edges(const Target& world) {
+    world.copy_into(smoothed_.fit(world.size()), false);
+    smoothed_.surface().bind();
+    Program& program = edges_.use();
+    program.set("u_picture", world.color(), 0);
+    program.set("u_step", Vec4{1.0f / Vec2{world.size()}, world.size() - 1});
     fill_surface();
 }
 
@@ -133,7 +164,7 @@ void PostPass::gather_occlusion(const View& view, const Target& world, const Amb
     shade_.fit(glm::max(world.size() / 2, 1)).surface().bind();
     Program& program = occlusion_.use();
     program.set("u_picture", world.depth(), 0);
-    program.set("u_step", Vec4{view.projection[0][0] / 2, view.projection[1][1] / 2, 0, 0});
+    program.set("u_step", Vec4{view.projection[1][1] * float(world.size().y) / 2, 0, world.size() - 1});
     program.set("u_depth", Vec4{view.projection[2][2], view.projection[3][2], occlusion.radius, occlusion.intensity});
     fill_surface();
     blur(shade_, shade_spare_, 0.8f);

@@ -13,10 +13,11 @@ public:
 private:
     void gather_bloom(const Target& world, const Bloom& bloom);
     void gather_occlusion(const View& view, const Target& world, const AmbientOcclusion& occlusion);
+    void smooth_edges(const Target& world);
     void blur(const Target& picture, Target& spare, float pixels);
 
-    Shader bright_, blur_, occlusion_, finish_, enlarge_;
-    Target bloom_, bloom_spare_, shade_, shade_spare_, finished_;
+    Shader bright_, blur_, occlusion_, edges_, finish_;
+    Target bloom_, bloom_spare_, shade_, shade_spare_, smoothed_;
 };
 
 }  // namespace brinehold::gl

@@ -116,7 +116,8 @@ void main() {
     foam_light += lamps * 0.6;
 #endif
     color = mix(color, foam_light * (1.0 - wake.g * 0.2), foam * 0.95);
-    color = mix(color, v_haze.rgb, v_haze.a);
+    // With multisampling a sliver at the horizon is shaded from outside itself, and its values overshoot.
+    color = mix(color, v_haze.rgb, saturate(v_haze.a));
 
     // Where nothing lies under the surface the picture is `deep` already, so letting that through changes nothing.
     float clear = 0.62 * (1.0 - mirroring) * (1.0 - foam) * saturate(facing * 3.0) * saturate(1.6 - range * 0.02);
