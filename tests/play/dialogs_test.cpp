@@ -8,6 +8,8 @@
 #include "game/fishing/fishing_manager.h"
 #include "game/ui/info_stripe.h"
 #include "game/zones/pin.h"
+#include "game/zones/zone.h"
+#include "game/zones/zone_manager.h"
 #include "play/harbour_test.h"
 
 namespace brinehold {
@@ -206,6 +208,77 @@ TEST_F(Dialogs, ANewMarinaBringsItsFlagAndCanBeVisitedAfterARestart) {
     open_card("saltmarsh");
     play("tap toggle_port_go_here\nexpect screen dock\ntap move_right");
     EXPECT_EQ(game().current_marina, Ref(place("saltmarsh")));
+}
+
+TEST_F(Dialogs, EachFixedPriceBuysItsThingOrLeadsToTheStore) {
+    put_to_sea(1);
+    play("tap open\ntap toggle_tacklebox");
+    const ProfilePtr first_spot = current().fishing_spots.at(0), second_spot = current().fishing_spots.at(1);
+    metadata& fish = species("bluefish");
+    zone& waters = *ZoneManager::instance->fish_zones.at(fish.id).at(0);
+    waters.current_amount = 0;
+
+    info_stripe& s = strip();
+    int &gold = wallet().gold, &chips = wallet().auto_soaks_remaining;
+    const struct {
+        const char* button;
+        int& balance;
+        int price;
+        std::function<void()> open;
+        std::function<bool()> bought;
+    } offers[] = {
+        {"toggle_buy_drone", gold, 100, [&] { s.open_drone_purchase(); }, [] { return wallet().drone_unlocked; }},
+        {"toggle_buy_fishing_spot", gold, 50, [&] { s.open_purchase_fishing_slot(second_spot); },
+         [&] { return !second_spot->locked; }},
+        {"toggle_buy_downrigger", gold, 25, [&] { s.open_downrigger_prompt(); },
+         [&] { return first_spot->downrigger_enabled; }},
+        {"toggle_buy_fishing_loadout", gold, 25, [&] { s.open_purchase_fishing_loadout(2); },
+         [] { return FishingManager::instance->loadout_C_unlocked; }},
+        {"toggle_fish_population_yes", chips, 10, [&] { s.open_fish_population_dialog(); },
+         [&] { return waters.current_amount > 0; }},
+        {"toggle_fish_surge_yes", chips, fish.fish_surge_cost, [&] { s.open_surge_dialog(fish); },
+         [&] { return waters.current_amount == 3 * waters.amount_total; }},
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.button);
+        const auto buy_with = [&](int balance) {
+            offer.balance = balance;
+            offer.open();
+            play(std::string("wait 0.5\ntap ") + offer.button + "\ndismiss");
+        };
+        buy_with(offer.price - 1);
+        EXPECT_FALSE(offer.bought());
+        EXPECT_EQ(offer.balance, offer.price - 1);
+        EXPECT_EQ(player.screen(), &offer.balance == &gold ? "purchase_gold" : "purchase_blue_chip");
+        play("tap back\nexpect screen tacklebox");
+
+        buy_with(offer.price);
+        EXPECT_TRUE(offer.bought());
+        EXPECT_EQ(offer.balance, 0);
+    }
+}
+
+TEST_F(Dialogs, DumpedFishStayDumpedAndACancelledContractStaysCancelled) {
+    owned(0).add_fish(species("bluefish"), 20, true);
+    put_to_sea(1);
+    play(R"(tap toggle_radio
+            tap toggle_find_contract
+            tap toggle_contract_accept
+            dismiss
+            tap toggle_inventory
+            scroll dump_fish
+            tap dump_fish
+            expect text "Dump 20 lbs of Bluefish"
+            tap toggle_dump_fish
+            restart
+            dismiss
+            tap toggle_career
+            tap toggle_contracts
+            tap toggle_contract
+            tap toggle_contract_cancel
+            restart)");
+    EXPECT_TRUE(owned(0).fish_inventory.empty());
+    EXPECT_FALSE(CareerManager::instance->contract_A->is_active);
 }
 
 TEST_F(Dialogs, TheRadioOffersContractsUntilTheSlotsAreFull) {

@@ -1,6 +1,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/terrain.h"
+#include "engine/graphics/virtual_camera.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/animator.h"
+#include "game/boat/davit.h"
+#include "game/core/audio_manager.h"
 #include "game/boat/rig_camera.h"
 #include "game/ui/overlay.h"
 #include "game/zones/pop_up_pin.h"
@@ -52,6 +58,8 @@ TEST_F(Screens, TheMenusLeadBackToTheGame) {
           {"toggle_market_prices", "main_menu_market_prices"},
           {"escape", "main_menu_home"},
           {"toggle_career", "main_menu_career"},
+          {"toggle_contracts", "main_menu_career_selection"},
+          {"escape", "main_menu_career"},
           {"toggle_aquarium", "aquarium"},
           {"escape", "main_menu_career"},
           {"toggle_go_fishing", "dock"}});
@@ -113,6 +121,66 @@ TEST_F(Screens, TheScreensAtSeaLeadBackToTheHelm) {
           {"escape", "boat"}});
     EXPECT_TRUE(game().world->shown());
     EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
+}
+
+TEST_F(Screens, TheRepairAndTheDavitCanBeBackedOutOf) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    current().breakdown_distance = 5;
+    set_lever(1);
+    play("until text \"ENGINE BROKEN\"\ndismiss");
+    walk({{"toggle_repair", "minigame_menu"}, {"escape", "boat"}});
+
+    boat& tender = give_boat("good_turn", 1, {"davit"});
+    give_boat("puddle_jumper", 2);
+    put_to_sea(1, open_water + Vec2{300, 0});
+    put_to_sea(2, open_water + Vec2{300, 120});
+    put_boat(chart_position(*tender.davit_rig->beam));
+    settle();
+    walk({{"toggle_notification", "dinghy_menu"}, {"escape", "boat"}});
+    EXPECT_FALSE(tender.davit_rig->vcam_davit->shown());
+}
+
+TEST_F(Screens, ASaleCannotBeBackedOutOf) {
+    give_boat("skipjack", 1).add_fish(species("bluefish"), 20, false);
+    visit_berth(1);
+    player.tap("deploy");
+    settle();
+    walk({{"toggle_notification", "transfer"},
+          {"escape", "transfer"},
+          {"toggle_set_max", "transfer"},
+          {"toggle_continue:0", "results"},
+          {"escape", "results"}});
+}
+
+TEST_F(Screens, TheLandIsDrawnAgainHoweverTheMapIsLeft) {
+    give_boat("skipjack", 1);
+    visit_berth(1);
+    const auto meshes_in_view = [] { return graphics().all<MeshRenderer>().size() + graphics().all<Terrain>().size(); };
+    const std::size_t before = meshes_in_view();
+    play("tap toggle_map\ndismiss");
+    visit_berth(1);
+    EXPECT_GE(meshes_in_view(), before);
+    EXPECT_EQ(current().object().parent(), game().boat_group.get());
+}
+
+TEST_F(Screens, SoundIsMuffledInTheMenusAndUnderWater) {
+    const auto cutoff = [](const char* filter) { return AudioManager::instance->audio_mixer->get_float(filter); };
+    EXPECT_EQ(cutoff("low_pass"), AudioManager::muffled);
+    walk({{"toggle_go_fishing", "dock"}});
+    EXPECT_EQ(cutoff("low_pass"), AudioManager::unmuffled);
+    EXPECT_EQ(cutoff("low_pass_global"), AudioManager::unmuffled);
+
+    const overlay& layer = *ui_hud::instance->overlay;
+    game().rig_camera->cam->set_enabled(false);
+    game().rig_camera->root_cam->object().set_position({0, -5, 0});
+    player.wait(0.1f);
+    EXPECT_EQ(cutoff("low_pass_global"), AudioManager::muffled);
+    EXPECT_TRUE(layer.lens_effect->shown());
+
+    play("tap toggle_home\nwait 0.5");
+    EXPECT_EQ(cutoff("low_pass_global"), AudioManager::unmuffled);
+    EXPECT_FALSE(layer.lens_effect->shown());
 }
 
 TEST_F(Screens, LeavingTheAutoSoakAsksFirst) {
