@@ -97,6 +97,7 @@ void build_minigame(Stage& stage) {
     pull.on_press.add(BIND(game, toggle_pull));
     pull.control_name = "toggle_pull";
     pull.keys = {Key::space};
+    pull.dips = false;
     game.button_pull = anywhere;
 
     game.prompt = page.hero().centred().shadowed().size(600, 56).at(Anchor::top, {0, 16});
