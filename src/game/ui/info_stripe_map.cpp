@@ -39,7 +39,7 @@ void show_flag(Image& image, const std::string& name) {
 }
 
 void count_unlocked_marinas() {
-    const auto& marinas = DataManager::instance->marina_list;
+    const auto& marinas = catalogue().marina_list;
     game().marina_unlock_count = int(std::ranges::count_if(marinas, [](const auto& place) { return !place->locked; }));
     CareerManager::instance->overwrite("marina_count", float(game().marina_unlock_count));
 }

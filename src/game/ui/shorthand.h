@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "game/core/audio_manager.h"
+#include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/ui_hud.h"
@@ -12,9 +11,12 @@ namespace brinehold::shorthand {
 
 inline GameManager& game() { return *GameManager::instance; }
 inline SaveManager& player() { return *SaveManager::instance; }
+inline DataManager& catalogue() { return *DataManager::instance; }
 inline ui_hud& hud() { return *ui_hud::instance; }
 inline AudioManager& audio() { return *AudioManager::instance; }
 inline boat& current_boat() { return *game().current_boat; }
 inline rig_camera& camera_rig() { return *game().rig_camera; }
+
+void hide_all(const auto&... parts) { (parts->hide(), ...); }
 
 }  // namespace brinehold::shorthand

@@ -25,13 +25,13 @@ using namespace shorthand;
 namespace {
 
 void return_to_game(ui_hud& ui) {
-    DataManager::instance->reset_terrain_objects();
+    catalogue().reset_terrain_objects();
     ui.switch_menu(ui.gameplay_menu_state);
 }
 
 /// Keeps the map up for a moment after the switch, with its overhead camera off so that the next one cuts in.
 void linger_on_map() {
-    DataManager::instance->reset_terrain_objects();
+    catalogue().reset_terrain_objects();
     game().map->show();
     game().map->vcam_overhead->hide();
     game().world->hide();
@@ -58,7 +58,7 @@ Routine leave_map(ui_hud& ui) {
     ui.overlay->black_flash();
     co_await end_of_frame;
 
-    DataManager::instance->reset_terrain_objects();
+    catalogue().reset_terrain_objects();
     return_to_sea();
     if (game().current_boat) current_boat().update_world_position();
     co_await end_of_frame;
