@@ -87,8 +87,9 @@ TEST_F(DeckWork, ALineEndsWithTheGearThatItBeganWith) {
     put_to_sea(1);
     deploy("long_line");
     const Ref<pin> first_end = liner.longline_pin;
-    if (player.can_reach("toggle_right")) player.tap("toggle_right");
-    if (player.can_reach("toggle_gear_selection")) player.tap("toggle_gear_selection");
+    EXPECT_FALSE(player.can_reach("toggle_tools") || player.can_reach("toggle_gear_selection"));
+    ui_hud::instance->tools->toggle_right();
+    ui_hud::instance->tools->toggle_gear_selection();
     EXPECT_EQ(liner.longline_pin, first_end);
     EXPECT_TRUE(liner.pin_list.empty());
 

@@ -77,8 +77,7 @@ void boat_controls::show_equipment_buttons(const boat& current) {
                           ui_hud::instance->menu_state != menu_state::auto_soak;
     offer(*button_dinghy, has_davit, bool(current.stored_boat));
     offer(*button_fishing, !has_davit, can_fish);
-    button_tools->interactable =
-        !current.gear_inventory.empty() && !current.has_gear_out() && (has_davit || !current.trolling);
+    update_tools_button(current);
 
     offer(*button_thruster, current.contains_gear(gear_type::thruster), current.gear_equipped(gear_type::thruster));
     offer(*button_paravene, current.contains_gear(gear_type::paravene), current.gear_equipped(gear_type::paravene));
@@ -90,11 +89,18 @@ void boat_controls::show_equipment_buttons(const boat& current) {
     button_inventory->show();
 }
 
+void boat_controls::update_tools_button(const boat& current) {
+    const bool has_gear = !current.gear_inventory.empty();
+    button_tools->interactable = has_gear && !current.has_gear_out() && (current.davit_rig || !current.trolling);
+    if (!button_tools->interactable) button_tools->set_on(false);
+}
+
 void boat_controls::on_update() {
     if (!GameManager::instance->current_boat) return;
     steer();
     if (auto_piloting) run_auto_pilot();
     update_gear_out();
+    update_tools_button(*GameManager::instance->current_boat);
     if (notification->shown() && notification_type == notification_type::dock) check_docking();
     if (gear->shown()) update_gear_gauge();
     update_gauges();

@@ -169,6 +169,7 @@ public:
 
 private:
     void show_equipment_buttons(const boat& current);
+    void update_tools_button(const boat& current);
     void show_steering_widgets();
     void open_minigame(minigame_type job);
     bool gear_in_reach() const;
