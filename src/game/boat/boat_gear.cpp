@@ -32,9 +32,17 @@ void hide_ropes(const RopePair& pair) {
     for (Ref<rope_controller> side : pair) side->hide();
 }
 
-void settle_ropes(const RopePair& pair) {
+Routine settle_ropes_routine(RopePair pair) {
     for (Ref<rope_controller> side : pair) side->rope->reset();
+    // An arm that has just been shown takes its pose later in the frame, which would fling the gear.
+    co_await end_of_frame;
+    for (Ref<rope_controller> side : pair) {
+        side->force_update_position();
+        side->rope->reset();
+    }
 }
+
+void settle_ropes(const RopePair& pair) { GameManager::instance->start_routine(settle_ropes_routine(pair)); }
 
 void simulate_ropes(const RopePair& pair, bool on) {
     for (Ref<rope_controller> side : pair) side->rope->set_enabled(on);
