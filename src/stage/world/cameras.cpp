@@ -65,9 +65,9 @@ void add_output_camera(rig_camera& rig) {
 void frame_a_boat(VirtualCamera& shot) {
     shot.priority = camera_priority::rig;
     shot.look_offset = {0, 1, 0};
-    shot.screen_position = {0.5f, 0.53f};
+    shot.screen_position = {0.5f, 0.545f};
     shot.sea_clearance = 0.7f;
-    shot.heave_damping = 1.2f;
+    shot.heave_damping = 0.7f;
 }
 
 void add_shots(rig_camera& rig) {

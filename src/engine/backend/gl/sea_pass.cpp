@@ -104,7 +104,7 @@ void main() {
     float glitter = saturate(1.2 - apart * 130.0) * saturate(0.45 + fine.b * 3.0) + 0.26 * square(saturate(1.0 - apart * 6.0));
     color += sunlight.rgb * (glitter * u_surface.a * (1.0 - wake.g));
 
-    float whitecap = saturate((crest + broad.a * 1.3 - 0.45) * 1.5) * u_sea.y * v_water.x;
+    float whitecap = saturate((crest * 0.8 + broad.a * 2.0 - 0.3) * 1.7) * u_sea.y * v_water.x;
     float surf = saturate(v_water.y * 9.0 - 8.0) * 0.55;
     float froth = max(max(wake.r, whitecap), surf);
     float lace = froth + fine.b * 1.25 + broad.b * 0.45 - 0.58;
@@ -182,7 +182,7 @@ void SeaPass::draw(const View& view) {
     const Waves& waves = view.ocean->waves();
     const float highest = set_swell(program, waves, view.eye);
     set_ripples(program, view.graphics.origin(), view.camera.scene().game_time());
-    const float roughness = 0.24f + 0.55f * waves.choppiness, whitecaps = 0.72f * smooth_step(0.2f, 1.1f, waves.scale);
+    const float roughness = 0.24f + 0.55f * waves.choppiness, whitecaps = 0.72f * std::sqrt(inverse_lerp(0.22f, 1.2f, waves.scale));
     program.set("u_sea", Vec4{roughness, whitecaps, 1 / (highest * 0.75f + 0.25f), SeaGrid::coarseness(view)});
     // The glitter is the disc's reflection, and goes with it behind the clouds.
     program.set("u_surface", view.ocean->surface_color.with_alpha(view.sky ? view.sky->look().disc.a : 0));
