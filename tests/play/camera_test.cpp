@@ -1,4 +1,6 @@
 #include "engine/audio/audio.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/ocean.h"
 #include "engine/graphics/renderer.h"
 #include "engine/physics/waves.h"
@@ -117,13 +119,16 @@ TEST_F(CameraRig, TheWorldShiftsUnseenAndCostsNoFuel) {
         BoatReading before{};
         Vec3 view{0};
         float sea = 0;
-        player.until("the world shifts", [&] {
-            if (game().point_of_origin->position() != origin) return true;
-            before = read_boat();
-            view = eye() - current().object().position();
-            sea = game().ocean->waves().height(current().object().position());
-            return false;
-        }, 60);
+        player.until(
+            "the world shifts",
+            [&] {
+                if (game().point_of_origin->position() != origin) return true;
+                before = read_boat();
+                view = eye() - current().object().position();
+                sea = game().ocean->waves().height(current().object().position());
+                return false;
+            },
+            60);
         const Vec3 place = current().object().position();
         EXPECT_LT(glm::length(Vec2{place.x, place.z}), 0.01f);
         EXPECT_LT(glm::distance(eye() - place, view), 0.3f);
@@ -170,9 +175,12 @@ TEST_F(CameraRig, EachWeatherLooksUnlikeTheOthers) {
 }
 
 TEST_F(CameraRig, EachGraphicsSettingChangesThePicture) {
-    choose_mode(camera_mode::freelook);
-    rig().vcam_freelook->horizontal.value = -90;
-    player.wait(0.1f);
+    for (const float range : {2000.0f, 3200.0f}) {
+        const MeshPtr island = MeshBuilder().color(Color::green).sphere(Vec3{0}, 200).build();
+        Object& land = add_model(*game().world, "island", island).object();
+        land.layer = player.scene().layer("terrain");
+        land.set_position(rig().root_cam->viewport_to_world({range / 5000, 0.8f, range}));
+    }
     settings& options = *ui_hud::instance->main_menu->settings;
     const std::tuple<const char*, void (settings::*)(), int> toggles[]{{"anti-aliasing", &settings::toggle_aa, 3},
                                                                        {"occlusion", &settings::toggle_ao, 2},
