@@ -1,8 +1,6 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/physics/collider.h"
-#include "game/boat/rig_camera.h"
-#include "game/boat/water_interface.h"
+#include "engine/graphics/ocean.h"
 #include "game/core/game_manager.h"
 #include "game/zones/pin.h"
 #include "stage/areas.h"
@@ -11,20 +9,12 @@
 #include "stage/world/harbour_plan.h"
 #include "stage/world/harbours.h"
 #include "stage/world/pins.h"
+#include "stage/world/scenery.h"
+#include "stage/world/sights.h"
 
 namespace brinehold {
 
 namespace {
-
-void build_water(Stage& stage) {
-    constexpr float span = 200'000, depth = 10;
-    auto& game = stage.single<GameManager>();
-    game.water_interface = stage.single<WaterInterface>();
-    Object& water = stage.scene().add_object("water_collider");
-    water.layer = stage.scene().layer("water");
-    water.add<Collider>(BoxShape{{span, depth, span}}, Solidity::trigger, Vec3{0, -depth / 2, 0});
-    game.water_collider = water;
-}
 
 /// The chest that turns up adrift off a marina.
 void build_drifting_chest(GameManager& game) {
@@ -42,12 +32,18 @@ void build_drifting_chest(GameManager& game) {
 }  // namespace
 
 void build_world(Stage& stage) {
-    build_water(stage);
+    auto& game = stage.single<GameManager>();
+    const CoastPtr coast = read_coast(stage.content());
+    game.ocean->sea_bed = [coast](Vec2 place) { return coast->height(place); };
+
     build_lookout(stage);
-    for (const HarbourPlan& plan : read_harbours(stage.content())) build_marina(stage, plan);
-    build_drifting_chest(stage.single<GameManager>());
-    auto& rig = stage.single<rig_camera>();
-    rig.flockController = rig.object().add_child("gulls");
+    build_land(stage, coast);
+    for (const HarbourPlan& plan : read_harbours(stage.content()))
+        build_harbour_scenery(stage, plan, build_marina(stage, plan), coast);
+    build_sights(stage, *coast);
+    build_chart(stage, coast);
+    build_drifting_chest(game);
+    build_gulls(stage);
 }
 
 }  // namespace brinehold

@@ -145,7 +145,6 @@ void add_weather(rig_camera& rig) {
     rig.snow = add_snow(rig.object()).object();
     rig.rain->hide();
     rig.snow->hide();
-    rig.flockController = rig.object().add_child("gulls");
 }
 
 void add_sea(Scene& scene, GameManager& game) {

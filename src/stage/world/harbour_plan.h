@@ -8,6 +8,7 @@
 
 #include "engine/base/maths.h"
 #include "engine/fwd.h"
+#include "stage/models/shore/structures.h"
 
 namespace brinehold {
 
@@ -41,13 +42,26 @@ struct LogoPlan {
 };
 BOOST_DESCRIBE_STRUCT(LogoPlan, (), (field, ink, emblem))
 
+/// What gives a marina or a port its own character.
+struct TownPlan {
+    /// Each house takes one of each. The accent is for doors, awnings and the harbour's own ironwork.
+    std::vector<Color> walls, roofs;
+    Color accent, stone;
+    /// How many metres the hill behind it rises.
+    float hill = 0;
+    int houses = 0, trees = 0;
+    /// The share of the trees that are pines.
+    float pines = 0;
+};
+BOOST_DESCRIBE_STRUCT(TownPlan, (), (walls, roofs, accent, stone, hill, houses, trees, pines))
+
 /// A file of `content/harbours`. Its name is the harbour's id in saves and in the species' `marina_ids`.
 struct HarbourPlan {
     std::string id;
     /// Its place in the lists. The first marina is the player's home, and the only place that is open at the start.
     int order = 0;
     HarbourKind kind = HarbourKind::marina;
-    /// On the chart. The shore is bent to meet a marina or a port.
+    /// On the chart. The shore is bent to meet one that has a town.
     Vec2 at{0};
     std::string title, location, description, perk;
     /// Names of flags; the state's may be empty.
@@ -59,12 +73,16 @@ struct HarbourPlan {
     std::vector<BerthPlan> berths;
     /// Where a chest may turn up, relative to the harbour.
     std::vector<Vec2> chest_points;
+    /// None for a place that stands in the open sea.
+    std::optional<TownPlan> town;
+    /// Relative to the harbour. The houses make room for them.
+    std::vector<Structure> structures;
 
-    bool ashore() const { return kind == HarbourKind::marina || kind == HarbourKind::port; }
+    bool ashore() const { return town.has_value(); }
 };
 BOOST_DESCRIBE_STRUCT(HarbourPlan, (),
                       (order, kind, at, title, location, description, perk, country, state, repair_bonus, price, logo,
-                       berths, chest_points))
+                       berths, chest_points, town, structures))
 
 /// In their order.
 std::vector<HarbourPlan> read_harbours(const Content& content);

@@ -14,11 +14,12 @@
 #include "game/core/game_manager.h"
 #include "game/zones/pin.h"
 #include "stage/models/shore/berth_models.h"
-#include "stage/models/shore/palette.h"
+#include "stage/models/shore/parts.h"
 #include "stage/stage.h"
 #include "stage/world/culling.h"
 #include "stage/world/harbour_plan.h"
 #include "stage/world/pins.h"
+#include "stage/world/scenery.h"
 
 namespace brinehold {
 
@@ -44,8 +45,8 @@ sensor_dock& add_dock_sensor(Object& slip) {
 }
 
 Object& add_pier(Object& slip) {
-    Object& pier = slip.add_child("pier");
-    pier.add<MeshRenderer>(pier_mesh(), shore::materials()).draw_distance = 700;
+    Object& pier = add_shore_model(slip, "pier", pier_mesh(), 600).object();
+    add_night_lamps(pier, {pier_lamp_foot + axis::up * shore::lamp_height}, 2, 20);
     pier.add<Collider>(BoxShape{{pier_end_x - quay_x, 6, pier_width}}, Solidity::solid,
                        Vec3{(pier_end_x + quay_x) / 2, pier_height - 3, pier_z});
     return pier;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/mesh_builder.h"
-#include "stage/models/shore/palette.h"
-#include "stage/world/harbour_plan.h"
+#include <cmath>
+
+#include "stage/models/shore/parts.h"
 
 namespace brinehold {
 
@@ -16,12 +16,44 @@ std::string svg_color(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", int(c.r * 255), int(c.g * 255), int(c.b * 255));
 }
 
+void planking(MeshBuilder& m) {
+    constexpr float board = 0.5f, gap = 0.04f, half = pier_width / 2;
+    RandomSource dice;
+    m.color(shore::timber).box({(quay_x + pier_end_x) / 2, -0.18f, 0}, {pier_end_x - quay_x, 0.32f, pier_width});
+    for (float x = quay_x; x < pier_end_x; x += board) {
+        m.color(shore::plank.scaled(dice.range(0.88f, 1.1f)));
+        m.quad({x, 0, -half}, {x, 0, half}, {x + board - gap, 0, half}, {x + board - gap, 0, -half});
+    }
+    m.color(shore::plank).beam({quay_x, quay_height - pier_height, 0}, {quay_x + 4, 0, 0}, {1.6f, 0.1f});
+}
+
+void pier_gear(MeshBuilder& m) {
+    constexpr float edge = -pier_width / 2;
+    for (const float x : {-4.0f, 2.5f})
+        m.color(shore::white).cylinder({x, -0.75f, edge - 0.15f}, {x, -0.05f, edge - 0.15f}, 0.15f, 5);
+    m.paint_faces([](Vec3 at, Vec3) { return std::abs(at.x + 0.7f) < 0.14f ? shore::white : shore::orange; });
+    m.torus({-0.7f, 0.3f, edge - 0.36f}, axis::forward, 0.28f, 0.08f, 10, 3);
+    shore::lobster_pot(m, {-2.6f, 0, 0.6f}, 5);
+    shore::lobster_pot(m, {-3.4f, 0, 0.65f}, -8);
+    shore::lobster_pot(m, {-3, 0.5f, 0.6f}, 12);
+    shore::crate(m, {1.8f, 0, 0.7f}, 10, shore::blue);
+    shore::crate(m, {1.9f, 0.37f, 0.7f}, -12, shore::yellow);
+    shore::barrel(m, {-9, 0, 0.7f}, shore::timber);
+    m.color(shore::rope).torus({3.4f, 0.07f, -0.4f}, axis::up, 0.26f, 0.08f, 7, 3);
+}
+
 }  // namespace
 
 MeshPtr pier_mesh() {
     static const MeshPtr mesh = make_mesh([](MeshBuilder& m) {
-        m.color(shore::plank)
-            .box({(quay_x + pier_end_x) / 2, pier_height, pier_z}, {pier_end_x - quay_x, 0.2f, pier_width});
+        m.at({0, pier_height, pier_z}, [&] {
+            planking(m);
+            pier_gear(m);
+        });
+        for (float x = pier_end_x - 0.3f; x > quay_x; x -= 6.4f)
+            for (const float side : {-0.5f, 0.5f})
+                shore::piling(m, {x, pier_height + 0.75f, pier_z + side * (pier_width + 0.2f)}, 0.17f);
+        shore::lamp_post(m, pier_lamp_foot);
     });
     return mesh;
 }

@@ -2,13 +2,13 @@
 
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
+#include "stage/world/harbour_plan.h"
 
 namespace brinehold {
 
-struct LogoPlan;
-
 /// A berth's timber pier, in the berth's place but with the harbour's axes.
 MeshPtr pier_mesh();
+inline const Vec3 pier_lamp_foot{4.8f, harbour_layout::pier_height, harbour_layout::pier_z + 0.8f};
 /// The band of light on the water that marks a dock sensor of this size in x and z.
 MeshPtr dock_marker_mesh(Vec2 size);
 TexturePtr logo_texture(const LogoPlan& logo);

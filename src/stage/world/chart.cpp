@@ -1,0 +1,123 @@
+#include <array>
+#include <cmath>
+
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "game/core/game_manager.h"
+#include "stage/stage.h"
+#include "stage/world/scenery.h"
+
+namespace brinehold {
+
+namespace {
+
+/// The water within `reach` metres of the shore, traced through every `stride`th point of it.
+struct DepthBand {
+    float reach;
+    std::size_t stride;
+    Color color;
+};
+constexpr std::array<DepthBand, 4> depth_bands{{{1500, 8, Color::hex(0x246287)},
+                                                {750, 5, Color::hex(0x2f769a)},
+                                                {280, 3, Color::hex(0x4897b2)},
+                                                {40, 1, Color::hex(0x12303f)}}};
+constexpr Color lowland = Color::hex(0xeadcae), woodland = Color::hex(0xbcc794), highland = Color::hex(0xc9a877),
+                faint_ink = Color::hex(0xcfe6f0, 0.16f);
+constexpr float metres_per_texel = 70;
+
+/// Whether a ring runs with its land to the left or the right: 1 or -1.
+float winding(const std::vector<Vec2>& ring) {
+    float twice_area = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Vec2 a = ring[i] - ring[0], b = ring[(i + 1) % ring.size()] - ring[0];
+        twice_area += a.x * b.y - a.y * b.x;
+    }
+    return twice_area > 0 ? 1 : -1;
+}
+
+/// A ribbon to seaward of the shore, rounded at the headlands. In the bays it overlaps itself, which does not show.
+void add_band(MeshBuilder& m, const std::vector<Vec2>& shore, const DepthBand& band) {
+    constexpr std::size_t fewest_corners = 9;
+    constexpr float degrees_per_wedge = 18;
+    const std::size_t stride = std::clamp<std::size_t>(shore.size() / fewest_corners, 1, band.stride);
+    const std::size_t count = shore.size() / stride;
+    const float seaward = winding(shore) * band.reach;
+    const auto corner = [&](std::size_t i) { return on_chart(shore[i % count * stride]); };
+    const auto offset = [&](std::size_t i) {
+        return glm::cross(axis::up, normalized(corner(i + 1) - corner(i))) * seaward;
+    };
+    m.color(band.color);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 from = corner(i), to = corner(i + 1), out = offset(i), landward = out * -0.4f;
+        m.quad(from + landward, from + out, to + out, to + landward);
+        const float turn = signed_angle(out, offset(i + 1), axis::up);
+        if (turn * seaward > 0) continue;
+        const float wedges = std::ceil(std::abs(turn) / degrees_per_wedge);
+        const auto spoke = [&](float wedge) { return to + angle_axis(turn * wedge / wedges, axis::up) * out; };
+        for (float wedge = 0; wedge < wedges; ++wedge) m.triangle(to, spoke(wedge), spoke(wedge + 1));
+    }
+}
+
+void add_compass_rose(MeshBuilder& m, Vec3 centre, float radius) {
+    m.at(centre, Vec3{0}, Vec3{radius}, [&] {
+        for (const Vec2 points : {Vec2{45, 0.62f}, Vec2{0, 1}})
+            m.at(Vec3{0}, {0, points.x, 0}, Vec3{points.y}, [&] {
+                m.radial(4, [&] {
+                    m.color(faint_ink.with_alpha(0.4f)).triangle(Vec3{0}, {0.13f, 0, 0.13f}, axis::forward);
+                    m.color(faint_ink).triangle(Vec3{0}, {-0.13f, 0, 0.13f}, axis::forward);
+                });
+            });
+        m.color(faint_ink.with_alpha(0.3f)).radial(72, [&] {
+            m.quad({-0.006f, 0, 0.74f}, {-0.006f, 0, 0.8f}, {0.006f, 0, 0.8f}, {0.006f, 0, 0.74f});
+        });
+    });
+}
+
+/// Buff land with green woods and brown heights, shaded as if lit from the north-west.
+TexturePtr relief_texture(CoastPtr coast) {
+    const Area extent = coast->extent();
+    const glm::ivec2 size{extent.size() / metres_per_texel};
+    return make_texture(size.x, size.y, [coast, extent](Vec2 uv) {
+        const Vec2 place = extent.min + uv * extent.size();
+        if (!coast->is_land(place)) return lowland;
+        const float height = coast->height(place), fall = height - coast->height(place - metres_per_texel);
+        const Color cover = lerp(lowland, woodland, coast->woods(place) * smooth_step(4, 30, height));
+        return lerp(cover, highland, smooth_step(90, 260, height)).scaled(std::clamp(0.96f + fall / 220, 0.8f, 1.0f));
+    });
+}
+
+/// The chart's sheets lie in one plane, and are drawn in `order`: below 0 is under the fish zones.
+void add_sheet(Object& chart, MeshPtr mesh, int order, TexturePtr texture = nullptr) {
+    const MaterialPtr ink = unlit_material(Color::white, std::move(texture));
+    ink->blend = Blend::transparent;
+    ink->fogged = false;
+    ink->two_sided = true;
+    ink->order = order;
+    add_model(chart, "sheet", std::move(mesh), ink);
+}
+
+}  // namespace
+
+void build_chart(Stage& stage, const CoastPtr& coast) {
+    Object& chart = stage.single<GameManager>().point_of_origin->add_child("chart");
+    chart.layer = stage.scene().layer("chart");
+
+    const MeshPtr sea = make_mesh([coast](MeshBuilder& m) {
+        for (const DepthBand& band : depth_bands)
+            for (const auto& shore : coast->shores()) add_band(m, shore, band);
+        add_compass_rose(m, {17'500, 0, 12'500}, 3200);
+    });
+    const MeshPtr land = make_mesh([coast](MeshBuilder& m) {
+        const Area extent = coast->extent();
+        m.map_uv([extent](Vec3 at) { return (Vec2{at.x, at.z} - extent.min) / extent.size(); });
+        for (const auto& shore : coast->shores()) {
+            Path outline;
+            for (const Vec2 point : shore) outline.push_back(on_chart(point));
+            m.polygon(outline, axis::up);
+        }
+    });
+    add_sheet(chart, sea, -1);
+    add_sheet(chart, land, 1, relief_texture(coast));
+}
+
+}  // namespace brinehold
