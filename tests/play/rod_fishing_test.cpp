@@ -28,7 +28,7 @@ TEST_F(RodFishing, AFishCaughtByStickIsPaidRecordedKeptAndStillThereAfterARestar
     reel_until("fishing_results");
 
     const handline_fishing_data caught = spot().fish_data;
-    const std::string species = caught.metadata->id;
+    const std::string id = caught.metadata->id;
     const int stock = caught.zone->current_amount;
     EXPECT_EQ(wallet().cash_sport_fishing, bucks + float(caught.fish_bucks));
     EXPECT_TRUE(player.shows("has been added to the aquarium"));
@@ -41,7 +41,7 @@ TEST_F(RodFishing, AFishCaughtByStickIsPaidRecordedKeptAndStillThereAfterARestar
 
     restart();
     EXPECT_EQ(read_boat().hold, int(caught.weight));
-    EXPECT_EQ(manager().aquarium_dictionary.at(species).weight, caught.weight);
+    EXPECT_EQ(manager().aquarium_dictionary.at(id).weight, caught.weight);
     EXPECT_GE(wallet().cash_sport_fishing, bucks + float(caught.fish_bucks));
     EXPECT_FLOAT_EQ(spot().data_line->health, 0.99f);
 }
@@ -155,13 +155,13 @@ TEST_F(RodFishing, ALureThatWearsOutOnTheStrikeStillLandsItsFish) {
 TEST_F(RodFishing, AFishCannotBeKeptWithoutRoomNorASharkAtAll) {
     cast();
     wait_for_strike();
-    vessel().current_fish_quota = vessel().fish_quota;
+    current().current_fish_quota = current().fish_quota;
     reel_until("fishing_results");
     player.dismiss();
     EXPECT_FALSE(player.can_reach("toggle_keep"));
     player.tap("toggle_release");
 
-    vessel().current_fish_quota = 0;
+    current().current_fish_quota = 0;
     cast();
     wait_for_strike();
     spot().fish_data.metadata->is_shark = true;
@@ -182,6 +182,13 @@ TEST_F(RodFishing, AFrameThatTakesNoTimeLeavesTheRodSound) {
     EXPECT_TRUE(std::isfinite(rig().lure_firing_direction->right().x));
     EXPECT_EQ(rig().accelerometer_speed, Vec3{0});
     cast();
+}
+
+TEST_F(RodFishing, ACastJustAfterTheLureIsRehungStillLands) {
+    rig().joystick_direction = {0, 1};
+    rig().reset_rope();
+    rig().cast();
+    until_screen("fishing_reel", 8);
 }
 
 TEST_F(RodFishing, ATrolledHookStrikesAtOnceAndHandsThePlayerTheRod) {
@@ -205,7 +212,7 @@ TEST_F(RodFishing, ATrolledLineFollowsItsRodWhenTheModelsAreExchanged) {
 
     // The same models now serve the second spot, and the first gets others.
     play("tap rod_slot:2\n tap toggle_buy_fishing_spot\n dismiss");
-    fishing_profile& first = *vessel().fishing_spots[0];
+    fishing_profile& first = *current().fishing_spots[0];
     first.free_models();
     player.tap("rod_slot:2");
     for (const char* name : {"rod_dockside", "reel_minnow"}) spot().install_gear(make_tackle(name));
@@ -224,9 +231,36 @@ TEST_F(RodFishing, ABoughtSpotIsNotOfferedAgain) {
     player.tap("rod_slot:2");
     for (const char* name : {"rod_dockside", "reel_minnow", "line_mono", "lure_popper"}) spot().install_gear(make_tackle(name));
     play("tap rod_slot:1\n tap rod_slot:2");
-    EXPECT_TRUE(vessel().fishing_spots[1]->is_current());
+    EXPECT_TRUE(current().fishing_spots[1]->is_current());
     EXPECT_EQ(wallet().gold, 70);
     cast();
+}
+
+TEST_F(RodFishing, OnEveryBoatALureCastFromTheLastSpotComesBack) {
+    play("key escape\n wait 0.5");
+    std::vector<std::string> models;
+    for (const auto& [name, model] : DataManager::instance->boat_dictionary)
+        if (!model->fishing_spots.empty()) models.push_back(name);
+    ASSERT_GT(models.size(), 5u);
+
+    Vec2 place = fishing_ground;
+    for (const std::string& model : models) {
+        SCOPED_TRACE(model);
+        give_boat(model, 0);
+        put_to_sea(0, place += Vec2{150, 0});
+        take_up_rod();
+        rig().switch_fishing_spot(current().fishing_spots.back());
+        for (const char* name : {"rod_surfcaster", "reel_breaker", "line_mono", "lure_bucktail"})
+            spot().install_gear(make_tackle(name));
+        angling::controls().load_metadata();
+        player.wait(0.5f);
+        cast();
+        EXPECT_GT(rig().distance, 40);
+        EXPECT_LT(rig().distance, 60) << "the line stops a cast that would fly farther";
+        rig().fish_check_timer = 1000;
+        reel_until("fishing_cast");
+        play("key escape\n wait 0.5");
+    }
 }
 
 }  // namespace

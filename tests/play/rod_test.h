@@ -1,16 +1,13 @@
 #pragma once
 
-#include "game/boat/boat.h"
-#include "game/core/data_manager.h"
 #include "game/core/metadata.h"
 #include "game/fishing/fishing_context.h"
-#include "game/save/save_manager.h"
-#include "play/play_test.h"
+#include "play/harbour_test.h"
 
 namespace brinehold {
 
 /// The starter boat, bought and taken out from the first marina, with its rod in hand.
-class RodTest : public PlayTest {
+class RodTest : public HarbourTest {
 protected:
     static constexpr Vec2 fishing_ground{700, 0};
 
@@ -28,8 +25,8 @@ protected:
     void restart() {
         player.start();
         player.dismiss();
-        GameManager::instance->set_current_boat(DataManager::instance->owned_boats.at(0));
-        vessel().start_driving();
+        game().set_current_boat(owned(0));
+        current().start_driving();
         ui_hud::instance->switch_menu(menu_state::boat);
         take_up_rod();
     }
@@ -37,8 +34,6 @@ protected:
     static rig_fishing& rig() { return angling::rod_rig(); }
     static FishingManager& manager() { return angling::manager(); }
     static fishing_profile& spot() { return angling::spot(); }
-    static SaveManager& wallet() { return *SaveManager::instance; }
-    static boat& vessel() { return *GameManager::instance->current_boat; }
 
     /// A new item, behind the player's back.
     static TacklePtr make_tackle(const std::string& name, int tier = 0) {

@@ -47,7 +47,6 @@ void rig_fishing::open() {
     ui_hud::instance->boat_controls->force_throttle(0);
     switch_fishing_spot(vessel.fishing_spots.front());
     if (game.player_avatar) game.player_avatar->turn_off();
-    watch_lure(false);
     bezier_line->hide();
     reset_rope();
     fish_pivot->hide();
@@ -77,6 +76,7 @@ void rig_fishing::switch_fishing_spot(ProfilePtr profile) {
     current = profile;
     profile->update_isEmpty();
     object().attach_to(*profile->fishing_pivot);
+    watch_lure(false);
     ui_hud::instance->switch_menu(menu_state::fishing_cast);
     profile->load_props();
     controls().update_bait_window();

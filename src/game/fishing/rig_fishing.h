@@ -136,7 +136,7 @@ public:
     void remove_bait();
 
     /// Hangs the lure from the rod's tip again.
-    void reset_rope() { start_routine(reset_rope_routine()); }
+    void reset_rope();
     /// Hides every piece of line.
     void disable_rope();
     /// Runs `fishing_line` through these points.
@@ -176,7 +176,7 @@ private:
     void wear_tackle();
     void land_fish();
 
-    RoutineHandle touch_cast_;
+    RoutineHandle touch_cast_, rope_reset_;
 };
 
 }  // namespace brinehold

@@ -114,6 +114,8 @@ Routine rig_fishing::touch_cast_routine() {
 }
 
 void rig_fishing::cast() {
+    // A reset that is still under way would end the flight with the lure in the air and no controls on the screen.
+    rope_reset_.stop();
     controls().cast->hide();
     controls().reel->hide();
     spot().pop_reel();

@@ -35,6 +35,11 @@ void rig_fishing::disable_rope() {
     rb_lure_static->hide();
 }
 
+void rig_fishing::reset_rope() {
+    rope_reset_.stop();
+    rope_reset_ = start_routine(reset_rope_routine());
+}
+
 Routine rig_fishing::reset_rope_routine() {
     rope_controller& rope = resting_rope();
     rb_lure_active->hide();
