@@ -69,7 +69,8 @@ TEST_F(RodFishing, KeysAloneCastAndReelTheLureBack) {
     play("key_down space\n wait 1");
     EXPECT_LT(rig().distance, line_out - 4);
     EXPECT_TRUE(rig().audio_reel->is_playing());
-    player.until("the lure is back", [&] { return player.screen() != "fishing_reel"; }, 60);
+    player.until(
+        "the lure is back", [&] { return player.screen() != "fishing_reel"; }, 60);
     EXPECT_FALSE(rig().reeling);
 }
 
@@ -82,7 +83,8 @@ TEST_F(RodFishing, AJHookMustBeSetInItsMomentAndTheFishEatsOneBait) {
     EXPECT_FALSE(manager().fish_on) << "too early";
     play("until text \"Tilt back to set hook\"");
     EXPECT_GT(player.device().vibrations, 0);
-    player.until("the fish has gone", [] { return !manager().fish_hooked; }, 3);
+    player.until(
+        "the fish has gone", [] { return !manager().fish_hooked; }, 3);
     EXPECT_FALSE(manager().fish_on);
     EXPECT_EQ(spot().data_line->health, 1);
 
@@ -100,7 +102,8 @@ TEST_F(RodFishing, AHookWithoutBaitIsNotCast) {
 }
 
 TEST_F(RodFishing, ALureSinksToItsOwnDepthAndStillComesBack) {
-    for (const auto& [name, depth] : {std::pair{"lure_popper", 0.0f}, {"lure_wobbler", 6.0f}, {"lure_bucktail", 12.0f}}) {
+    for (const auto& [name, depth] :
+         {std::pair{"lure_popper", 0.0f}, {"lure_wobbler", 6.0f}, {"lure_bucktail", 12.0f}}) {
         spot().install_gear(make_tackle(name));
         player.wait(0.5f);
         cast();
@@ -166,8 +169,37 @@ TEST_F(RodFishing, AFishCannotBeKeptWithoutRoomNorASharkAtAll) {
     wait_for_strike();
     spot().fish_data.metadata->is_shark = true;
     reel_until("fishing_results");
-    play("dismiss\n tap toggle_keep\n expect text \"You cannot sell sharks\"\n dismiss\n expect screen fishing_results");
+    play(
+        "dismiss\n tap toggle_keep\n expect text \"You cannot sell sharks\"\n dismiss\n expect screen fishing_results");
     EXPECT_EQ(read_boat().hold, 0);
+}
+
+TEST_F(RodFishing, OnlyAHeavierFishTakesTheRecordAndItsHonoursStay) {
+    using enum fish_distribution_type;
+    struct Case {
+        float weight;
+        fish_distribution_type band;
+        bool record;
+        int gold, blue_chips;
+    };
+    handline_fishing_data caught{.metadata = &species("bluefish")};
+    for (const Case& c : {Case{5, q1, true, 3, 0},
+                          {5, trophy, false, 0, 0},
+                          {6, trophy, true, 1, 0},
+                          {7, legend, true, 1, 1},
+                          {8, q2, true, 0, 0}}) {
+        const int gold = wallet().gold, blue_chips = wallet().auto_soaks_remaining;
+        caught.weight = c.weight;
+        caught.distribution_type = c.band;
+        EXPECT_EQ(manager().register_fish(caught), c.record) << c.weight;
+        EXPECT_EQ(wallet().gold, gold) << "paid only on the tap";
+        settle();
+        EXPECT_EQ(wallet().gold - gold, c.gold) << c.weight;
+        EXPECT_EQ(wallet().auto_soaks_remaining - blue_chips, c.blue_chips) << c.weight;
+    }
+    const aquarium_data& record = manager().aquarium_dictionary.at("bluefish");
+    EXPECT_TRUE(record.trophy && record.legend);
+    EXPECT_EQ(record.rod_id, "BAITMASTER DOCKSIDE");
 }
 
 TEST_F(RodFishing, TheDragDialSnapsToTheReelsDetents) {
@@ -229,7 +261,8 @@ TEST_F(RodFishing, ABoughtSpotIsNotOfferedAgain) {
     play("tap rod_slot:2\n tap toggle_buy_fishing_spot\n dismiss");
     // With all of its tackle it shows no picture that could tell it from a locked one.
     player.tap("rod_slot:2");
-    for (const char* name : {"rod_dockside", "reel_minnow", "line_mono", "lure_popper"}) spot().install_gear(make_tackle(name));
+    for (const char* name : {"rod_dockside", "reel_minnow", "line_mono", "lure_popper"})
+        spot().install_gear(make_tackle(name));
     play("tap rod_slot:1\n tap rod_slot:2");
     EXPECT_TRUE(current().fishing_spots[1]->is_current());
     EXPECT_EQ(wallet().gold, 70);
