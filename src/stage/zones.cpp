@@ -78,8 +78,8 @@ void build_zones(Stage& stage) {
 
     auto& game = stage.single<GameManager>();
     game.super_soak_time = super_soak_time;
-    game.boat_range = build_range_ring(*game.pins, "boat range", theme::foam);
-    game.trap_range = build_range_ring(*game.pins, "trap range", theme::brass);
+    game.boat_range = build_range_ring(*game.pins, "boat range", theme::foam, 0.007f);
+    game.trap_range = build_range_ring(*game.pins, "trap range", theme::brass, 0.03f);
     build_gear_props(*game.props);
     add_chart_water(*game.pins);
     build_fishing_grounds(stage);

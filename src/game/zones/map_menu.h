@@ -158,6 +158,7 @@ private:
     bool passes_filters(const pin& marked) const;
     void apply_filters(pop_up_pin& pop_up) const;
     void register_pins_in_view();
+    void stack_pop_ups();
 
     /// None when every slot is taken.
     Ref<waypoint> claim_waypoint();

@@ -170,6 +170,7 @@ void map_menu::show_payout() {
         placed->type = pin_type::results;
         if (placed->pop_up) placed->pop_up->load_fish();
     }
+    stack_pop_ups();
 }
 
 void map_menu::finish_auto_soak() {

@@ -67,17 +67,21 @@ void map_menu::apply_filters(pop_up_pin& pop_up) const {
 
 void map_menu::register_pin(pin& marked) {
     if (marked.pop_up || !passes_filters(marked)) return;
-    Object& container = ui_hud::instance->overlay->pop_up->object();
     auto& pop_up = ObjectManager::instance->pop_up_pin->take<pop_up_pin>();
     pop_up.pin = marked;
     marked.pop_up = pop_up;
-    pop_up.object().set_parent(container);
+    pop_up.object().set_parent(ui_hud::instance->overlay->pop_up->object());
     pop_up.object().set_local_scale(zoom);
     pop_up.load_metadata();
     apply_filters(pop_up);
     pop_up.update_position();
 
     pop_ups.push_back(pop_up);
+    stack_pop_ups();
+}
+
+void map_menu::stack_pop_ups() {
+    const Object& container = ui_hud::instance->overlay->pop_up->object();
     std::ranges::stable_sort(pop_ups, {}, [](const Ref<pop_up_pin>& each) { return each->pin->type; });
     for (const auto& each : pop_ups)
         if (each->object().parent() == &container) each->object().set_sibling_index(int(container.children().size()));

@@ -197,6 +197,7 @@ void tools::drop_trap(boat& owner) {
     owner.pin_list.push_back(trap);
     std::erase(owner.gear_inventory, selected_gear);
     load_metadata();
+    if (!selected_gear) ui_hud::instance->boat_controls->button_tools->set_on(false);
 }
 
 void tools::start_line(boat& owner) {

@@ -117,12 +117,12 @@ void build_fishing_grounds(Stage& stage) {
         3 * made, [](Object& parent) -> Object& { return parent.add_child("hotspot").add<hotspot>().object(); });
 }
 
-Object& build_range_ring(Object& parent, std::string name, Color color) {
+Object& build_range_ring(Object& parent, std::string name, Color color, float edge) {
     constexpr int points = 72;
     std::vector<Vec3> circle;
     for (int i = 0; i < points; ++i)
         circle.push_back(angle_axis(360.0f * float(i) / points, axis::up) * Vec3{0, 0, 100});
-    Object& ring = add_model(parent, std::move(name), washed_shape(circle, 0.09f, 0.012f), chart_ink(color)).object();
+    Object& ring = add_model(parent, std::move(name), washed_shape(circle, 0.07f, edge), chart_ink(color)).object();
     ring.layer = parent.scene().layer("chart");
     ring.hide();
     return ring;

@@ -37,7 +37,7 @@ BOOST_DESCRIBE_STRUCT(FishingGrounds, (), (groups))
 /// Lays out every species' zones, and gives them their colours on the chart.
 void build_fishing_grounds(Stage& stage);
 
-/// A hidden ring on the chart, 100 metres in radius at scale 1.
-Object& build_range_ring(Object& parent, std::string name, Color color);
+/// A hidden ring on the chart, 100 metres in radius at scale 1. Its line is `edge` of the radius wide.
+Object& build_range_ring(Object& parent, std::string name, Color color, float edge);
 
 }  // namespace brinehold

@@ -72,7 +72,7 @@ TEST(PayoutRules, BaitIsPricedByTheLengthOfTheLine) {
         EXPECT_EQ(bait_price(500, bait), price);
 }
 
-TEST(WinchWheel, ATapCountsOnEitherSideOfTheTop) {
+TEST(TapAccuracy, ATapCountsOnEitherSideOfTheTop) {
     for (const auto& [angle, accuracy] : {std::pair{0.0f, 1.0f}, {20, 0.5f}, {340, 0.5f}, {40, 0}, {320, 0}, {180, 0}})
         EXPECT_FLOAT_EQ(tap_accuracy(angle, 40), accuracy) << angle;
 }

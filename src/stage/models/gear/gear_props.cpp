@@ -1,8 +1,13 @@
 #include "stage/models/gear/gear_props.h"
 
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/waves.h"
 #include "engine/scene/scene.h"
+#include "game/boat/rig_camera.h"
+#include "game/core/game_manager.h"
 #include "game/zones/prop.h"
 #include "stage/models/gear/gear_meshes.h"
 
@@ -12,8 +17,8 @@ namespace {
 
 using namespace gear_mesh;
 
-/// Floats are hard to find; these are larger than life.
-constexpr float float_scale = 1.35f;
+/// Floats are hard to find, so these are larger than life, and beyond so many metres they grow with the distance.
+constexpr float float_scale = 1.2f, true_size_within = 50, most_growth = 5;
 constexpr float float_draw_distance = 1500;
 
 struct NamedModel {
@@ -31,6 +36,9 @@ public:
         const Vec3 slope{height - waves.height(place + axis::right), 0, height - waves.height(place + axis::forward)};
         object().set_position({place.x, height, place.z});
         object().set_rotation(from_to_rotation(axis::up, axis::up + exaggeration * slope));
+
+        const float distance = glm::distance(place, GameManager::instance->rig_camera->root_cam->object().position());
+        object().set_local_scale(float_scale * std::clamp(distance / true_size_within, 1.0f, most_growth));
     }
 
 private:
@@ -76,7 +84,6 @@ Object& build_float(Object& parent, const MeshPtr& mesh) {
     object.add<prop>();
     MeshRenderer& model = add_model(object, "model", mesh, paint);
     model.draw_distance = float_draw_distance;
-    model.object().set_local_scale(float_scale);
     model.object().add<Bobbing>();
     return object;
 }

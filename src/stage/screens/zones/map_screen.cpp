@@ -1,11 +1,11 @@
 #include "engine/base/format.h"
 #include "engine/scene/animator.h"
-#include "engine/widgets/canvas.h"
 #include "game/boat/touchbox.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/tile_visibility.h"
 #include "stage/screens/kit/kit.h"
+#include "stage/screens/zones/chart_area.h"
 #include "stage/screens/zones/chart_colors.h"
 #include "stage/screens/zones/zone_screens.h"
 #include "stage/stage.h"
@@ -16,40 +16,15 @@ namespace {
 
 constexpr float round = 1000;
 
-/// Covers the chart while something is being placed. A tap places it; a drag still pans.
-class TapCatcher : public PointerArea {
-public:
-    Event<Vec2> on_tap;
-
-    void press(const Pointer& pointer) override { pressed_at_ = pointer.position; }
-    void lift(const Pointer& pointer, bool tapped) override {
-        const float slop = tap_slop * scene().system<Canvas>().scale();
-        if (tapped && glm::distance(pointer.position, pressed_at_) < slop) on_tap(pressed_at_);
-    }
-
-protected:
-    std::string bound_name() const override { return on_tap.name(); }
-
-private:
-    static constexpr float tap_slop = 12;
-    Vec2 pressed_at_{0};
-};
-
-void pan_with(PointerArea& area, touchbox& box) {
-    area.on_enter.add(BIND(box, pointer_enter));
-    area.on_exit.add(BIND(box, pointer_exit));
-}
-
+/// Covers the chart while something is being placed.
 struct Catcher {
     Ref<Object> object;
     Ref<Text> prompt;
 };
 
-Catcher add_catcher(Panel page, map_menu& chart, std::string words, Action<Vec2> place) {
+Catcher add_catcher(Panel page, std::string words, Action<Vec2> place) {
     const Panel cover = page.box("catcher").hidden();
-    auto& catcher = cover.add<TapCatcher>();
-    catcher.on_tap.add(std::move(place));
-    pan_with(catcher, *chart.touchbox);
+    cover.add<ChartArea>().on_tap.add(std::move(place));
     cover.shape(theme::brass).stretch(0, 0, 0, theme::top_bar_height)->rim = 3;
 
     const Panel banner = cover.pill().at(Anchor::top, {0, theme::top_bar_height + 72});
@@ -61,9 +36,9 @@ Catcher add_catcher(Panel page, map_menu& chart, std::string words, Action<Vec2>
 void add_legend(Panel card) {
     const Panel legend = card.row(5).height(18).pack(Pack::centre);
     for (const auto& [color, name] : {std::pair{chart_color::full, "Full"},
-                                      {chart_color::healthy, "Fished"},
+                                      {chart_color::healthy, "Healthy"},
                                       {chart_color::low, "Low"},
-                                      {chart_color::surged, "Surge"}}) {
+                                      {chart_color::surged, "Teeming"}}) {
         legend.shape(color, round).size(11, 11);
         legend.caption(name).fit();
         legend.spacer(6);
@@ -198,12 +173,10 @@ void build_map_screen(Stage& stage) {
     const Panel page = screen(chart, ScreenLayer::hud);
     const Panel sea = page.on_layer(ScreenLayer::touch);
     chart.touchbox = sea.add<touchbox>();
-    auto& pan = sea.add<PointerArea>();
-    pan.control_name = "chart";
-    pan_with(pan, *chart.touchbox);
+    sea.add<ChartArea>().control_name = "chart";
 
-    chart.button_waypoint = add_catcher(page, chart, "TAP TO PLACE WAYPOINT", BIND(chart, place_waypoint)).object;
-    const Catcher gear = add_catcher(page, chart, "TAP TO PLACE TRAP", BIND(chart, place_pin));
+    chart.button_waypoint = add_catcher(page, "TAP TO PLACE WAYPOINT", BIND(chart, place_waypoint)).object;
+    const Catcher gear = add_catcher(page, "TAP TO PLACE TRAP", BIND(chart, place_pin));
     chart.button_place_pin = gear.object;
     chart.button_place_pin_message = gear.prompt;
 
@@ -228,7 +201,7 @@ Object& build_species_tile(Object& parent) {
     tile.title->font_size = 15;
 
     const auto add_action = [&](Icon symbol, Color color, Action<> action) {
-        row.box().size(44, 50).tappable(std::move(action)).icon(symbol).color(color);
+        row.box().size(theme::touch, 50).tappable(std::move(action)).icon(symbol).color(color);
     };
     add_action(icon::information_outline, theme::mist, BIND(tile, toggle_fish));
     add_action(icon::trending_up, chart_color::surged, BIND(tile, toggle_surge));

@@ -35,7 +35,8 @@ void add_outline(Panel wheel, minigame_menu& game) {
 void add_cog(Panel wheel, minigame_menu& game) {
     const auto cog = wheel.icon(icon::settings, 176);
     auto& animator = cog.add<Animator>();
-    const auto heat = animator.channel([cog](float value) { cog->color = lerp(theme::steel, theme::brass, value); });
+    const auto heat =
+        animator.channel([cog](float value) { cog->color = lerp(theme::mist, theme::brass, 1.5f * value); });
     const auto scale = animator.channel([cog](float value) { cog.object().set_local_scale(value); }, 1);
     animator.state("spin").drive(heat, [&animator](float) { return animator.get_float("stage"); });
     animator.state("burst", 0.7f).hold(heat, 1).keys(scale, {{0, 1}, {0.3f, 1.35f, Ease::out_quad}, {1, 1.1f}});

@@ -1,6 +1,7 @@
 #include "engine/scene/animator.h"
 #include "game/zones/pop_up_pin.h"
 #include "stage/screens/kit/kit.h"
+#include "stage/screens/zones/chart_area.h"
 #include "stage/screens/zones/zone_screens.h"
 
 // The map shows its pop-ups at between a quarter and 0.618 of the sizes given here.
@@ -26,7 +27,10 @@ Part<Image> ring(Panel disc, Color color, float width) {
     return band;
 }
 
-void make_tappable(Panel disc, Action<> action) { disc.tappable(std::move(action)).rect().touch_margin = 10; }
+void make_tappable(Panel disc, Action<Vec2> action) {
+    disc.add<ChartArea>().on_tap.add(std::move(action));
+    disc->touch_margin = 12;
+}
 
 Part<Text> chart_lettering(Panel holder, Font font, float size, float spacing = 0) {
     return holder.text({}, {font, size, theme::foam, spacing}).centred().shadowed();
@@ -94,15 +98,13 @@ void add_placement(Panel root, pop_up_pin& pop_up) {
 }
 
 void add_result(Panel root, pop_up_pin& pop_up) {
-    const Panel result = root.box();
-    const Panel plate = result.row(10).height(96).padding(26, 0);
-    plate.ground(theme::deep, round, theme::brass)->blocks_pointer = false;
+    const Panel result = root.column(0).padding(18, 12).width(380).at(Anchor::centre);
+    result.ground(theme::deep, 28, theme::brass)->blocks_pointer = false;
     pop_up.content_fish = result;
-    pop_up.content_fish_icon = plate.icon({}, 76);
-    pop_up.content_fish_amount = chart_lettering(plate, Font::bold, 54).color(theme::kelp).fit();
-    pop_up.content_fish_name = chart_lettering(result, Font::medium, 32).size(520, 84).at(Anchor::centre, {0, -94});
-    pop_up.content_fish_name->wraps = true;
-    pop_up.content_fish_name->vertical_align = VerticalAlign::top;
+    const Panel haul = result.row(14).height(76).pack(Pack::centre);
+    pop_up.content_fish_icon = haul.icon({}, 76);
+    pop_up.content_fish_amount = chart_lettering(haul, Font::bold, 58).color(theme::kelp).fit();
+    pop_up.content_fish_name = result.paragraph({}, {Font::medium, 26, theme::foam}).centred().fit();
 
     auto& animator = result.add<Animator>();
     const auto scale = animator.channel([result](float value) { result.object().set_local_scale(value); }, 1);
@@ -125,25 +127,27 @@ Object& build_pop_up(Object& parent) {
 }
 
 Object& build_catch_pop_up(Object& parent) {
-    const Panel root = loose_panel(parent.add_child("catch"), {232, 72});
+    // Large, because a long row is shrunk to fit the screen.
+    const Panel root = loose_panel(parent.add_child("catch"), {240, 92});
     root->anchor_min = root->anchor_max = {0.5f, 0};
     auto& pop_up = root.add<pop_up_pin>();
     pop_up.rt = root;
 
-    const Panel card = root.row(10).padding(14, 6).stretch();
+    const Panel card = root.row(8).padding(10, 4).stretch();
     card.ground(theme::glass, theme::card_radius, theme::brass)->blocks_pointer = false;
     pop_up.content_fish = card;
-    pop_up.content_fish_icon = card.icon({}, 58);
+    pop_up.content_fish_icon = card.icon({}, 72);
     const Panel words = card.column(0).pack(Pack::centre);
-    pop_up.content_fish_amount = words.number().color(theme::kelp);
-    pop_up.content_fish_name = words.caption().color(theme::foam);
+    pop_up.content_fish_amount = words.text({}, {Font::bold, 30, theme::kelp}).height(36);
+    pop_up.content_fish_name = words.paragraph({}, {Font::medium, 20, theme::foam}).height(46).middle();
+    pop_up.content_fish_name->line_height = 1.1f;
 
-    // It rises clear of the helm's own panels, and then returns to its pool.
+    // It rises, lingers and then returns to its pool.
     auto& animator = root.add<Animator>();
     const auto rise = animator.channel([card](float y) { card->position.y = y; });
     const auto opacity = animator.channel([card](float value) { card->opacity = value; });
     animator.state("show", catch_row_seconds)
-        .keys(rise, {{0, 90}, {0.14f, 150, Ease::out_back}, {0.85f, 156}, {1, 180}})
+        .keys(rise, {{0, -30}, {0.14f, 20, Ease::out_back}, {0.85f, 26}, {1, 50}})
         .keys(opacity, {{0, 0}, {0.08f, 1}, {0.85f, 1}, {1, 0}})
         .at_end([root] { root.hidden(); });
     pop_up.content_fish_anim = animator;

@@ -1,0 +1,170 @@
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "game/boat/boat_controls.h"
+#include "game/boat/waypoint.h"
+#include "game/core/object_manager.h"
+#include "play/gear_test.h"
+
+namespace brinehold {
+namespace {
+
+class Chart : public GearTest {
+protected:
+    void sail_and_open_map(std::initializer_list<std::string> equipment = {}) {
+        give_boat("bluewater", 1, equipment);
+        put_to_sea(1);
+        open_map();
+    }
+
+    void place_waypoint(Vec2 place, const std::string& button = "toggle_gps") {
+        look_at(place);
+        player.tap(button);
+        tap_middle();
+    }
+
+    static bool any_line_is_drawn() {
+        return std::ranges::any_of(ObjectManager::instance->line->pool,
+                                   [](const Ref<Object>& line) { return line->shown(); });
+    }
+};
+
+TEST_F(Chart, ASpeciesTileShowsItsZonesUntilAllAreHidden) {
+    open_map();
+    const zone& mussels = ground("blue_mussel");
+    play("tap species\ntap chart:shellfish\ntap \"Blue Mussel\"");
+    EXPECT_TRUE(mussels.mesh_renderer->live());
+    EXPECT_FALSE(ground("blue_crab").mesh_renderer->live());
+    player.tap("toggle_hide_all");
+    EXPECT_FALSE(mussels.mesh_renderer->live());
+    play("expect text \"HIDE ALL TRAPS\"\ntap \"Blue Mussel\"");
+    EXPECT_TRUE(mussels.mesh_renderer->live());
+}
+
+TEST_F(Chart, QuickTravelChargesFuelAndWearForEveryLeg) {
+    sail_and_open_map();
+    const BoatReading before = read_boat();
+    player.tap("toggle_quick_travel");
+    look_at(before.position + Vec2{1500, 0});
+    player.tap("toggle_place_pin");
+    look_at(before.position + Vec2{1500, 2000});
+    play("tap toggle_travel_here\nuntil screen boat\nwait 1");
+
+    const BoatReading after = read_boat();
+    EXPECT_LT(glm::distance(after.position, before.position + Vec2{1500, 2000}), 30);
+    EXPECT_NEAR(before.fuel - after.fuel, 2.5f * 3500, 120);
+    EXPECT_LT(after.hull, before.hull);
+    EXPECT_FALSE(any_line_is_drawn());
+    player.start();
+    EXPECT_NEAR(owned(0).current_fuel_capacity, after.fuel, 20);
+}
+
+TEST_F(Chart, ARouteMayNotEndOnLandCrossItOrOutrunTheFuel) {
+    sail_and_open_map();
+    player.tap("toggle_quick_travel");
+    const auto refused = [&](Vec2 place) {
+        look_at(place);
+        player.tap("toggle_travel_here");
+        return player.screen() == "map";
+    };
+    ASSERT_TRUE(refused({-2500, 0}));
+    play("tap toggle_place_pin\nexpect text \"INVALID LOCATION\"");
+
+    auto& islet = game().pins->add_child("islet", {2000, 0, 0});
+    islet.layer = player.scene().layer("terrain");
+    islet.add<Collider>(BoxShape{{100, 40, 400}});
+    ASSERT_TRUE(refused({3000, 0}));
+
+    current().current_fuel_capacity = 2000;
+    ASSERT_TRUE(refused({1800, 0}));
+    play("expect text \"0%\"");
+    EXPECT_FALSE(refused({1600, 0}));
+}
+
+TEST_F(Chart, ABerthedBoatIsOfferedNoQuickTravel) {
+    give_boat("skipjack", 1);
+    visit_berth(1);
+    play("tap go_to_maintenance\ntap toggle_home");
+    open_map();
+    EXPECT_FALSE(player.can_reach("toggle_quick_travel"));
+}
+
+TEST_F(Chart, ARouteThatWasWalkedAwayFromIsForgotten) {
+    sail_and_open_map();
+    player.tap("toggle_quick_travel");
+    look_at({3000, 0});
+    play("tap toggle_place_pin\ntap toggle_home");
+    EXPECT_FALSE(any_line_is_drawn());
+    open_map();
+    const float fuel = read_boat().fuel;
+    player.tap("toggle_quick_travel");
+    look_at(open_water + Vec2{400, 0});
+    play("tap toggle_travel_here\nuntil screen boat");
+    EXPECT_NEAR(fuel - read_boat().fuel, 1000, 80);
+}
+
+TEST_F(Chart, FiveWaypointsAreKeptAndATapRemovesOne) {
+    open_map();
+    for (int i = 0; i < 5; ++i) place_waypoint({2000, 1500.0f * float(i)});
+    play("tap toggle_gps\nexpect text \"All waypoints have been used\"\ndismiss");
+    tap_pop_up(*chart().waypoints[4]->pin);
+    play("restart\ndismiss");
+    EXPECT_EQ(chart().find_empty_waypoint(), 4);
+    EXPECT_LT(glm::distance(chart_position(chart().waypoints[3]->pin->object()), Vec2{2000, 4500}), 30);
+}
+
+TEST_F(Chart, ACancelledAutopilotTargetLeavesTheNextWaypointAlone) {
+    sail_and_open_map({"auto_pilot"});
+    play("tap toggle_auto_pilot\ntap toggle_auto_pilot");
+    place_waypoint({2000, 0});
+    EXPECT_TRUE(chart().waypoints[0]);
+    EXPECT_FALSE(chart().waypoint_auto_pilot);
+    place_waypoint({3000, 0}, "toggle_auto_pilot");
+    EXPECT_EQ(chart().waypoint_auto_pilot->index, -1);
+    EXPECT_FALSE(chart().waypoints[1]);
+}
+
+TEST_F(Chart, APinOutOfViewGivesUpItsPopUpAndCannotTakeAnothers) {
+    open_map();
+    place_waypoint({2000, 0});
+    pin& first = *chart().waypoints[0]->pin;
+    place_waypoint({20000, 50000});
+    pin& second = *chart().waypoints[1]->pin;
+    EXPECT_FALSE(first.pop_up);
+
+    const auto registered = chart().pop_ups;
+    chart().register_pin(second);
+    chart().remove_waypoint(chart().waypoints[0]);
+    EXPECT_EQ(chart().pop_ups, registered);
+    EXPECT_TRUE(second.pop_up->shown());
+}
+
+TEST_F(Chart, TrapsThatWereHiddenOnOpeningAppearWhenTheFilterChanges) {
+    give_boat("skipjack", 1, {"crab_pot"});
+    put_to_sea(1);
+    deploy_gear();
+    const pin& pot = *current().pin_list.at(0);
+    open_map();
+    play("tap toggle_traps\ntap toggle_traps\nexpect text \"HIDE ALL TRAPS\"");
+    EXPECT_FALSE(pot.pop_up->content_trap->shown());
+    play("tap back\nwait 1");
+    open_map();
+    EXPECT_FALSE(pot.pop_up);
+    player.tap("toggle_traps");
+    EXPECT_TRUE(pot.pop_up->content_trap->active());
+}
+
+TEST_F(Chart, TheGpsShowsOwnGearWhereItLies) {
+    give_boat("skipjack", 1, {"crab_pot", "gps"});
+    put_to_sea(1);
+    deploy_gear();
+    put_boat(open_water + Vec2{60, 0});
+    play("wait 1\ntap toggle_gps\nwait 1");
+    const pop_up_pin& mark = *current().pin_list.at(0)->pop_up;
+    const Area panel = ui_hud::instance->boat_controls->gps_rt->screen_area();
+    EXPECT_TRUE(mark.content_trap->active());
+    EXPECT_TRUE(panel.contains(mark.rt->screen_position()));
+    EXPECT_GT(mark.rt->screen_position().y, panel.centre().y + 3) << "it lies to the north";
+}
+
+}  // namespace
+}  // namespace brinehold
