@@ -19,6 +19,10 @@ if(BRINEHOLD_SANITIZE)
     target_link_options(brinehold_options INTERFACE ${sanitizers})
 endif()
 
+if(BRINEHOLD_FUZZ)
+    target_compile_options(brinehold_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 add_library(precompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE brinehold_options)
 target_precompile_headers(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)

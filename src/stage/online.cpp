@@ -1,4 +1,5 @@
 #include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/scene/bind.h"
@@ -10,9 +11,11 @@
 #include "game/fishing/fishing_manager.h"
 #include "game/online/ads_manager.h"
 #include "game/online/mobile_services_manager.h"
+#include "game/online/race_network.h"
 #include "game/online/social_login.h"
 #include "stage/areas.h"
 #include "stage/screens/career/career_screens.h"
+#include "stage/screens/race_page.h"
 
 namespace brinehold {
 namespace {
@@ -40,11 +43,18 @@ BOOST_DESCRIBE_STRUCT(LinkSettings, (),
                       (maker_site, support_page, social_page, ios_app_id, ios_store_host, bundle_identifier,
                        tidepost_ios, tidepost_android))
 
+struct RaceSettings {
+    std::string server, license;
+    int port = 0;
+};
+BOOST_DESCRIBE_STRUCT(RaceSettings, (), (server, port, license))
+
 struct OnlineSettings {
     AdSettings ads;
     LinkSettings links;
+    RaceSettings race;
 };
-BOOST_DESCRIBE_STRUCT(OnlineSettings, (), (ads, links))
+BOOST_DESCRIBE_STRUCT(OnlineSettings, (), (ads, links, race))
 
 void add_unit(AdsManager& ads, const char* id, const AdUnitIds& ids) {
     DATA_ad_config& unit = ads.ref_LIST_CONFIG.emplace_back();
@@ -75,7 +85,9 @@ void set_up_ads(Stage& stage, const AdSettings& settings) {
     add_unit(ads, "rewarded", settings.rewarded);
 
     // What an interstitial interrupted goes on whether or not it could be shown.
-    const auto add_interstitial = [&](const char* id, Action<> go_on) { add_ad(ads, id, "interstitial", go_on, go_on); };
+    const auto add_interstitial = [&](const char* id, Action<> go_on) {
+        add_ad(ads, id, "interstitial", go_on, go_on);
+    };
     add_interstitial("INTERSTITIAL_ROD", BIND(stage.single<FishingManager>(), load_results));
     add_interstitial("INTERSTITIAL_BOAT_RETRIEVE", BIND(stage.single<boat_controls>(), process_gear));
     add_interstitial("INTERSTITIAL_BOAT_CHECK", BIND(stage.single<boat_controls>(), process_check));
@@ -106,6 +118,17 @@ void set_up_social_login(Stage& stage) {
     login.EVENT_logged_in.add(BIND(game, SocialLoggedInHandler));
 }
 
+void set_up_race(Stage& stage, const RaceSettings& settings) {
+    auto& client = stage.scene().system<rooms::RoomClient>();
+    client.server_address = settings.server;
+    client.server_port = settings.port;
+    auto& network = stage.single<race_network>();
+    network.match_license = settings.license;
+    stage.single<MobileServicesManager>().race_network = network;
+    provide_race_messenger(network);
+    build_race_page(stage, network);
+}
+
 }  // namespace
 
 void build_online(Stage& stage) {
@@ -113,6 +136,7 @@ void build_online(Stage& stage) {
     set_up_ads(stage, settings.ads);
     set_up_links(stage, settings.links);
     set_up_social_login(stage);
+    set_up_race(stage, settings.race);
     // After the links, because it leaves out the buttons that have no address.
     build_store(stage);
 }

@@ -1,0 +1,34 @@
+// The server on which players meet for the race mode.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <csignal>
+
+#include "engine/net/rooms/room_host.h"
+
+using namespace brinehold;
+
+namespace {
+volatile std::sig_atomic_t asked_to_stop = 0;
+}
+
+int main(int argc, char** argv) try {
+    CLI::App app{"The room server of Brinehold's race mode.", "brinehold-rooms"};
+    std::string address = "127.0.0.1";
+    int port = rooms::default_port;
+    app.add_option("--port", port, "The UDP port; 0 takes any that is free")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--address", address, "Where to listen; 0.0.0.0 lets other machines in")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    rooms::RoomHost host(address, port);
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { asked_to_stop = 1; });
+    fmt::print("listening on {}:{}\n", address, host.port());
+    std::fflush(stdout);
+    while (!asked_to_stop) host.serve(100);
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "brinehold-rooms: {}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,171 @@
+#include "engine/net/rooms/room_server.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/net/rooms/filter.h"
+
+namespace brinehold::rooms {
+
+namespace {
+constexpr const char* already_in_a_room = "already in a room";
+
+/// False, with nothing changed, if the table would grow too large.
+bool merge_within_limits(const Properties& changes, Properties& into) {
+    const auto added = std::ranges::count_if(changes, [&](const auto& change) { return !into.contains(change.first); });
+    if (into.size() + std::size_t(added) > most_entries) return false;
+    merge(changes, into);
+    return true;
+}
+
+bool has_all(const Properties& actual, const Properties& expected) {
+    return std::ranges::all_of(expected, [&](const auto& wanted) {
+        const auto found = actual.find(wanted.first);
+        return found != actual.end() && found->second == wanted.second;
+    });
+}
+}  // namespace
+
+Properties RoomServer::Room::lobby_properties() const {
+    Properties shown;
+    for (const std::string& key : options.lobby_keys)
+        if (const auto found = options.properties.find(key); found != options.properties.end()) shown.insert(*found);
+    return shown;
+}
+
+bool RoomServer::receive(ClientId client, Bytes message) {
+    const std::optional<Request> request = decode_request(std::move(message));
+    const auto [entry, is_new] = clients_.try_emplace(client, Client{.id = client});
+    // A client says hello first, and only then.
+    const bool sound =
+        request && is_new == std::holds_alternative<Hello>(*request) &&
+        std::visit([&, &sender = entry->second](const auto& fields) { return handle(sender, fields); }, *request);
+    if (!sound) forget(client);
+    return sound;
+}
+
+void RoomServer::forget(ClientId client) {
+    const auto entry = clients_.find(client);
+    if (entry == clients_.end()) return;
+    leave(entry->second);
+    clients_.erase(entry);
+}
+
+bool RoomServer::answer(const Client& client, const Reply& reply) {
+    send_(client.id, reply);
+    return true;
+}
+
+bool RoomServer::tell_all(const Room& room, const Reply& reply) {
+    for (const Client* player : room.players) send_(player->id, reply);
+    return true;
+}
+
+bool RoomServer::handle(Client& client, const Hello& request) {
+    client.version = request.version;
+    const auto uptime =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    return answer(client, Welcome{int(uptime.count())});
+}
+
+bool RoomServer::handle(Client& client, const SetNickname& request) {
+    client.player.nickname = request.nickname;
+    return true;
+}
+
+// Rooms are found by name or by matchmaking and never browsed, so being in a lobby needs no record.
+bool RoomServer::handle(Client& client, const JoinLobby&) { return answer(client, LobbyJoined{}); }
+bool RoomServer::handle(Client&, const LeaveLobby&) { return true; }
+
+RoomServer::Room* RoomServer::find_room(const Client& client, const std::string& name) {
+    const auto found = std::ranges::find_if(
+        rooms_, [&](const Room& room) { return room.name == name && room.version == client.version; });
+    return found == rooms_.end() ? nullptr : &*found;
+}
+
+bool RoomServer::handle(Client& client, const CreateRoom& request) {
+    if (request.options.max_players < 1 || request.options.max_players > most_players) return false;
+    if (client.room) return answer(client, CreateFailed{already_in_a_room});
+    std::string name = request.name;
+    if (name.empty()) name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
+    if (find_room(client, name)) return answer(client, CreateFailed{"that name is taken"});
+    answer(client, RoomCreated{});
+    return enter(client, rooms_.emplace_back(client.version, name, request.lobby, request.options));
+}
+
+bool RoomServer::handle(Client& client, const JoinRoom& request) {
+    if (client.room) return answer(client, JoinFailed{already_in_a_room});
+    Room* room = find_room(client, request.name);
+    if (!room) return answer(client, JoinFailed{"there is no such room"});
+    return room->full() ? answer(client, JoinFailed{"the room is full"}) : enter(client, *room);
+}
+
+bool RoomServer::handle(Client& client, const JoinRandomRoom& request) {
+    if (client.room) return answer(client, JoinRandomFailed{already_in_a_room});
+    const auto filters = Filter::parse(request.lobby.filtered ? request.filter : "");
+    if (!filters) return answer(client, JoinRandomFailed{"the filter is malformed"});
+    for (const Filter& filter : *filters)
+        for (Room& room : rooms_) {
+            if (room.full() || !room.options.listed || room.version != client.version || room.lobby != request.lobby)
+                continue;
+            if (request.max_players != 0 && request.max_players != room.options.max_players) continue;
+            const Properties shown = room.lobby_properties();
+            if (has_all(shown, request.expected) && filter.passes(shown)) return enter(client, room);
+        }
+    return answer(client, JoinRandomFailed{"no room fits"});
+}
+
+bool RoomServer::enter(Client& client, Room& room) {
+    client.room = &room;
+    client.player.id = ++room.players_ever;
+    tell_all(room, PlayerEntered{client.player});
+    room.players.push_back(&client);
+
+    RoomJoined joined{room.name, client.player.id, room.options.properties};
+    for (const Client* player : room.players) joined.players.push_back(player->player);
+    answer(client, joined);
+    for (const Client* player : room.players)
+        for (const Instantiate& object : player->objects) answer(client, ObjectCreated{player->player.id, object});
+    return true;
+}
+
+void RoomServer::leave(Client& client) {
+    Room* room = std::exchange(client.room, nullptr);
+    if (!room) return;
+    client.objects.clear();
+    client.player.properties.clear();
+    std::erase(room->players, &client);
+    tell_all(*room, PlayerLeft{client.player.id});
+    if (room->players.empty()) rooms_.remove_if([room](const Room& other) { return &other == room; });
+}
+
+bool RoomServer::handle(Client& client, const LeaveRoom&) {
+    if (client.room) answer(client, RoomLeft{});
+    leave(client);
+    return true;
+}
+
+// Outside a room these three are ignored: they may have been sent just as the client was leaving it.
+
+bool RoomServer::handle(Client& client, const SetRoomProperties& request) {
+    if (!client.room) return true;
+    // A table that someone else has filled is not the sender's fault.
+    if (!merge_within_limits(request.changes, client.room->options.properties)) return true;
+    return tell_all(*client.room, RoomChanged{request.changes});
+}
+
+bool RoomServer::handle(Client& client, const SetPlayerProperties& request) {
+    if (!client.room) return true;
+    return merge_within_limits(request.changes, client.player.properties) &&
+           tell_all(*client.room, PlayerChanged{client.player.id, request.changes});
+}
+
+bool RoomServer::handle(Client& client, const Instantiate& request) {
+    if (!client.room) return true;
+    if (client.objects.size() == most_objects) return false;
+    client.objects.push_back(request);
+    return tell_all(*client.room, ObjectCreated{client.player.id, request});
+}
+
+}  // namespace brinehold::rooms

@@ -1,0 +1,197 @@
+#include "stage/screens/race_page.h"
+
+#include "game/online/menu_multiplayer.h"
+#include "game/online/race_messenger.h"
+#include "game/online/race_network.h"
+#include "game/ui/main_menu.h"
+#include "stage/screens/kit/kit.h"
+
+namespace brinehold {
+namespace {
+
+constexpr float card_width = 560;
+
+/// Shows the one panel that fits what the connection is doing.
+class RacePanels : public Component {
+public:
+    Ref<menu_multiplayer> menu;
+    Ref<race_network> network;
+    Ref<Object> matched, notice;
+    Ref<Text> notice_text;
+
+    void show_only(Ref<Object> panel) {
+        menu->switch_menu(menu_state::main_menu_multiplayer);
+        matched->hide();
+        notice->hide();
+        panel->show();
+    }
+
+    void connect(bool privately) {
+        network->is_private = privately;
+        show_only(menu->multiplayer_connecting);
+    }
+
+    void wait() {
+        menu->passcode_display->text = menu->passcode;
+        show_only(network->is_private ? menu->multiplayer_private_waiting : menu->multiplayer_public_waiting);
+    }
+
+    void tell(const std::string& what) {
+        notice_text->text = what;
+        if (live()) show_only(notice);
+    }
+
+    void on_enable() override { show_only(menu->multiplayer_main); }
+    void on_disable() override { network->MASTER_disconnect(); }
+
+    void on_update() override {
+        const bool engaged = menu->multiplayer_connecting->shown() || menu->multiplayer_private_waiting->shown() ||
+                             menu->multiplayer_public_waiting->shown() || matched->shown();
+        if (!engaged || network->_async_state != NET_BUFFER_STATE::IDLE) return;
+        // Neither joining a room that has someone in it nor being sent away by the server raises an event.
+        if (network->player_count() > 1 && !matched->shown()) show_only(matched);
+        if (!scene().system<rooms::RoomClient>().is_connected()) tell("The race server closed the connection.");
+    }
+};
+
+/// A hidden card in the middle of the page.
+Panel race_card(Panel page, std::string title, std::string words = {}) {
+    Panel card = page.card(Anchor::centre, {card_width, 0}, std::move(title)).gap(12).hidden();
+    if (!words.empty()) card.paragraph(std::move(words)).fit();
+    return card;
+}
+
+void build_choices(Panel page, menu_multiplayer& menu, RacePanels& panels, race_network& network) {
+    const auto go_to = [&panels](Ref<Object> menu_multiplayer::*panel) {
+        return [&panels, panel] { panels.show_only(*panels.menu.*panel); };
+    };
+    const auto add_back = [&](Panel row, Ref<Object> menu_multiplayer::*panel) {
+        row.button(icon::chevron_left, "Back", go_to(panel), Tone::quiet).named("race_back").width(130);
+    };
+
+    Panel main = race_card(
+        page, "Race rooms",
+        "Meet another skipper online. The rooms pair you up, and that is as far as it goes: there is no race to run.");
+    menu.multiplayer_main = main;
+    main.primary_button(icon::flag_checkered, "Find a rival", BIND(menu, toggle_mode_multiplayer))
+        .then(go_to(&menu_multiplayer::multiplayer_modes));
+
+    Panel modes = race_card(page, "Who with?");
+    menu.multiplayer_modes = modes;
+    modes.primary_button(icon::earth, "Anyone", go_to(&menu_multiplayer::multiplayer_public)).named("race_public");
+    modes.button(icon::lock, "A friend, by passcode", go_to(&menu_multiplayer::multiplayer_private))
+        .named("race_private");
+    add_back(modes.row(), &menu_multiplayer::multiplayer_main);
+
+    Panel open = race_card(page, "Open match");
+    menu.multiplayer_public = open;
+    menu.ui_toggle_unranked = open.toggle("Ranked (nobody holds a rank yet)", BIND(menu, toggle_ranked));
+    // A match always falls back to any licence, so there is nothing to switch.
+    menu.ui_toggle_license_any = open.toggle("Any licence", BIND(menu, toggle_match_license));
+    menu.ui_toggle_license_any->set_on_silently(true);
+    menu.ui_toggle_license_any->interactable = false;
+    Panel search = open.row();
+    add_back(search, &menu_multiplayer::multiplayer_modes);
+    search.primary_button(icon::magnify, "Find a match", BIND(panels, connect, false))
+        .then(BIND(network, MASTER_connect))
+        .then(BIND(menu, toggle_matchmake));
+
+    Panel friends =
+        race_card(page, "Private room", "Host a room and pass on its code, or enter the code that you were given.");
+    menu.multiplayer_private = friends;
+    Panel joining = friends.row();
+    menu.passcode_input = joining.text_input("Passcode", BIND(menu, update_pin));
+    menu.passcode_input->max_characters = menu_multiplayer::passcode_length;
+    // Hosting in between puts a code of its own in place of the typed one.
+    joining.button(icon::login, "Join", [&menu] { menu.update_pin(menu.passcode_input->text()); })
+        .then(BIND(panels, connect, true))
+        .then(BIND(network, MASTER_connect))
+        .then(BIND(menu, toggle_private_join));
+    Panel hosting = friends.row();
+    add_back(hosting, &menu_multiplayer::multiplayer_modes);
+    hosting.primary_button(icon::plus, "Host a room", BIND(panels, connect, true))
+        .then(BIND(network, MASTER_connect))
+        .then(BIND(menu, toggle_private_host));
+}
+
+void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race_network& network) {
+    const auto add_leave = [&](Panel card, std::string words) {
+        card.button(icon::close, std::move(words), BIND(panels, show_only, menu.multiplayer_modes))
+            .then(BIND(network, MASTER_disconnect));
+        return card;
+    };
+    menu.multiplayer_connecting = add_leave(race_card(page, "Connecting", "Calling the race server."), "Cancel");
+
+    Panel hosting =
+        race_card(page, "Your passcode", "Give this code to your friend. The room stays open while you wait here.");
+    menu.passcode_display = hosting.hero().color(theme::brass).centred();
+    menu.passcode_display->letter_spacing = 0.3f;
+    menu.multiplayer_private_waiting = add_leave(hosting, "Close the room");
+
+    Panel waiting = race_card(page, "Open match");
+    menu.public_multiplayer_wait_text = waiting.heading("WAITING for other racer");
+    menu.multiplayer_public_waiting = add_leave(waiting, "Cancel");
+
+    Panel matched = race_card(page, "Match made");
+    live(matched.heading().color(theme::kelp), [&scene = menu.scene()] {
+        std::string names;
+        if (const rooms::Room* room = scene.system<rooms::RoomClient>().current_room())
+            for (const auto& [id, player] : room->players)
+                names += (names.empty() ? "" : "  v  ") + player.nickname.substr(0, 24);
+        return names;
+    });
+    matched.paragraph("You are both in the room. There is no race to run: the game goes no further than this.").fit();
+    panels.matched = add_leave(matched, "Leave the room");
+
+    Panel notice = race_card(page, "No match");
+    panels.notice = notice;
+    panels.notice_text = notice.paragraph().fit();
+    notice.primary_button(icon::check, "OK", BIND(panels, show_only, menu.multiplayer_modes)).named("race_ok");
+}
+
+void bind_network_events(race_network& network, menu_multiplayer& menu, RacePanels& panels) {
+    network.EVENT_wait.add(BIND(menu, EVENT_wait));
+    network.EVENT_wait.add(BIND(panels, wait));
+    network.EVENT_generate_room_network_settings.add(BIND(menu, EVENT_generate_room_network_settings));
+    network.EVENT_OnRoomPropertiesUpdate.add(BIND(menu, EVENT_OnRoomPropertiesUpdate));
+    network.EVENT_OnLeftRoom.add(BIND(menu, EVENT_OnLeftRoom));
+
+    network.EVENT_OnPlayerLeftRoom.add(BIND(menu, EVENT_OnPlayerLeftRoom));
+    network.EVENT_OnPlayerLeftRoom.add(BIND(network, MASTER_disconnect));
+    network.EVENT_OnPlayerLeftRoom.add(BIND(panels, tell, "The other racer has left."));
+    network.EVENT_join_failed.add(BIND(menu, EVENT_join_room_failed));
+    network.EVENT_join_failed.add(BIND(panels, tell, "No open room has that passcode."));
+    network.EVENT_private_room_creation_failed.add(BIND(menu, EVENT_master_connect_failed));
+    network.EVENT_private_room_creation_failed.add(
+        BIND(panels, tell, "The room could not be opened. Please try again."));
+    network.EVENT_unexpected_disconnected.add(BIND(menu, EVENT_unexpected_disconnected));
+    network.EVENT_unexpected_disconnected.add(BIND(panels, tell, "The race server cannot be reached."));
+}
+
+}  // namespace
+
+void provide_race_messenger(race_network& network) {
+    const rooms::NetworkedTemplate build = [&network](Object& object) {
+        auto& messenger = object.add<race_messenger>();
+        messenger.network = network;
+        messenger.VIEW_transform = object;
+    };
+    network.scene().resources().provide<rooms::NetworkedTemplate>(rooms::networked_folder, [build] {
+        return std::vector<Asset<rooms::NetworkedTemplate>>{
+            {"race_messenger", std::make_shared<rooms::NetworkedTemplate>(build)}};
+    });
+}
+
+void build_race_page(Stage& stage, race_network& network) {
+    Object& root = *stage.single<main_menu>().multiplayer;
+    Panel page = menu_page(stage, root).box();
+    auto& menu = root.add<menu_multiplayer>();
+    auto& panels = root.add<RacePanels>();
+    panels.menu = menu;
+    panels.network = network;
+    build_choices(page, menu, panels, network);
+    build_progress(page, menu, panels, network);
+    bind_network_events(network, menu, panels);
+}
+
+}  // namespace brinehold

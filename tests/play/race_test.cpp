@@ -1,0 +1,190 @@
+#include <signal.h>
+
+#include <chrono>
+#include <list>
+#include <thread>
+
+#include "engine/backend/system_device.h"
+#include "game/online/mobile_services_manager.h"
+#include "game/online/race_keys.h"
+#include "game/online/race_messenger.h"
+#include "game/online/race_network.h"
+#include "play/play_test.h"
+#include "stage/screens/race_page.h"
+#include "support/test_scene.h"
+
+namespace brinehold {
+namespace {
+
+/// The real server program, on a free port of this machine.
+class ServerProcess {
+public:
+    ServerProcess() {
+        const std::string program = installed_content_folder().parent_path() / "brinehold-rooms";
+        setenv("ROOMS_PROGRAM", program.c_str(), 1);
+        output_ = popen(R"(echo $$; exec "$ROOMS_PROGRAM" --port 0)", "r");
+        if (fscanf(output_, "%d listening on 127.0.0.1:%d", &pid_, &port) != 2) throw std::runtime_error("no server");
+    }
+    ~ServerProcess() {
+        vanish();
+        pclose(output_);
+    }
+    void vanish() const { kill(pid_, SIGKILL); }
+
+    int port = 0;
+
+private:
+    FILE* output_;
+    int pid_ = 0;
+};
+
+/// Another player: the game's race components in a scene of their own.
+struct Rival {
+    Scene scene{{}};
+    race_network& network = scene.add_object().add<race_network>();
+    bool refused = false, frozen = false;
+
+    explicit Rival(int port) {
+        scene.system<rooms::RoomClient>().server_port = port;
+        provide_race_messenger(network);
+        network.EVENT_join_failed.add([this] { refused = true; });
+    }
+    void join(const std::string& passcode) {
+        network.is_private = true;
+        network.EVENT_lobby_joined.add([=, this] { network.ROOM_join(passcode); });
+        network.MASTER_connect();
+    }
+};
+
+race_messenger* messenger_in(Scene& scene) {
+    for (Object* root : scene.roots())
+        if (auto* messenger = root->find<race_messenger>()) return messenger;
+    return nullptr;
+}
+
+bool room_flag(Scene& scene, const char* key) {
+    const rooms::Room* room = scene.system<rooms::RoomClient>().current_room();
+    return room && rooms::property<bool>(room->properties, key).value_or(false);
+}
+
+class Race : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        player.scene().system<rooms::RoomClient>().server_port = server.port;
+        play("dismiss\ntap toggle_multiplayer\ntap toggle_mode_multiplayer");
+    }
+
+    race_network& network() { return *MobileServicesManager::instance->race_network; }
+    Rival& add_rival() { return rivals.emplace_back(server.port); }
+
+    /// The network runs on real time, so this does too.
+    void await(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw DriveError("timed out on:\n" + play("look"));
+            for (Rival& rival : rivals)
+                if (!rival.frozen) rival.scene.run_frame(Driver::frame_seconds);
+            player.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void await_text(const std::string& text) {
+        await([&] { return player.shows(text); });
+        player.wait(0.5f);
+        EXPECT_EQ(play("audit"), "");
+    }
+
+    void shake_hands(Rival& rival) {
+        Scene &mine = player.scene(), &theirs = rival.scene;
+        await([&] { return messenger_in(mine) && messenger_in(theirs) && rival.network.player_count() == 2; });
+        const std::pair<const char*, const char*> flags[] = {
+            {RACE_game_player::SYNC_level_loaded, RACE_game_room::SYNC_level_loaded},
+            {RACE_game_player::SYNC_race_start, RACE_game_room::SYNC_race_start},
+            {RACE_game_player::SYNC_countdown_ready, RACE_game_room::SYNC_countdown_ready}};
+        for (const auto& [own_flag, shared_flag] : flags) {
+            // Each player first lowers its flags on arriving.
+            await([&] { return lowered_flags(mine) && lowered_flags(theirs); });
+            messenger_in(theirs)->set_key(own_flag, 1);
+            messenger_in(mine)->set_key(own_flag, true);
+            await([&] { return rival.network.check_all_player_prop(own_flag, false); });
+            EXPECT_FALSE(rival.network.check_all_player_prop(own_flag, true)) << "a number is not a raised flag";
+            EXPECT_FALSE(room_flag(theirs, shared_flag));
+            messenger_in(theirs)->set_key(own_flag, true);
+            await([&] { return room_flag(mine, shared_flag) && room_flag(theirs, shared_flag); });
+        }
+        await([&] { return network().timer_startTime == rival.network.timer_startTime; });
+        EXPECT_GT(network().timer_startTime, 0);
+    }
+
+    static bool lowered_flags(Scene& scene) {
+        return std::ranges::all_of(scene.system<rooms::RoomClient>().current_room()->players, [](const auto& entry) {
+            return entry.second.properties.contains(RACE_game_player::FLAG_disqualified);
+        });
+    }
+
+    ServerProcess server;
+    std::list<Rival> rivals;
+};
+
+TEST_F(Race, StrangersAreMatchedAndAgreeOnTheStartAndAThirdWaitsAlone) {
+    network().match_license = "captain's";
+    play("tap race_public\ntap toggle_matchmake");
+    await_text("WAITING for other racer");
+    Rival& rival = add_rival();
+    rival.network.match_license = "captain's";
+    rival.network.MASTER_connect();
+    await_text("Match made");
+    shake_hands(rival);
+
+    Rival& third = add_rival();
+    third.network.MASTER_connect();
+    await([&] { return third.network.player_count() > 0; });
+    EXPECT_TRUE(third.network.is_host);
+
+    player.tap("toggle_home");
+    await([&] { return rival.network.player_count() == 1; });
+}
+
+TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
+    LogCapture log;
+    play("tap race_private\ntap toggle_private_host");
+    await_text("Your passcode");
+    const std::string passcode = player.scene().system<rooms::RoomClient>().current_room()->name;
+    EXPECT_EQ(passcode.size(), 4u);
+    EXPECT_TRUE(player.shows(passcode));
+
+    Rival& rival = add_rival();
+    rival.join(passcode);
+    await_text("Match made");
+    shake_hands(rival);
+    Rival& third = add_rival();
+    third.join(passcode);
+    await([&] { return third.refused; });
+    EXPECT_EQ(log.count(passcode), 0);
+    EXPECT_TRUE(log.errors.empty());
+
+    rival.frozen = true;
+    await_text("The other racer has left.");
+}
+
+TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {
+    Rival& host = add_rival();
+    host.network.is_private = true;
+    host.network.EVENT_lobby_joined.add([&] { host.network.ROOM_create("1234"); });
+    host.network.MASTER_connect();
+    await([&] { return host.network.player_count() == 1; });
+
+    play("tap race_private\ntap update_pin\ntype 123\ntap toggle_private_join");
+    await_text("No open room has that passcode.");
+    play("tap race_ok\ntap race_private\ntap update_pin\ntype 4\ntap toggle_private_join");
+    await_text("Match made");
+
+    server.vanish();
+    await_text("The race server cannot be reached.");
+    play("tap race_ok\ntap race_public\ntap toggle_matchmake\nexpect text \"Connecting\"");
+    await_text("The race server cannot be reached.");
+}
+
+}  // namespace
+}  // namespace brinehold
