@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/virtual_camera.h"
@@ -248,6 +249,8 @@ void add_showcase(Stage& stage, rig_fishing& rig, Object& eye) {
     std::tie(rig.gripper_hook_point, rig.gripper_snap_point) = add_tool(rig, hoist, gripper_mesh(), 0.42f, 0.7f, 1.05f);
     std::tie(rig.gaff_hook_point, rig.gaff_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.6f, 1, 1.25f);
     std::tie(rig.gaff_side_hook_point, rig.gaff_side_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.1f, 0.95f, 1.3f);
+    // A fish held lengthwise needs the room that the results card leaves.
+    rig.gaff_side_snap_point->set_local_position({-0.2f, 0.1f, 0});
     ParticleSystem& notes = add_banknotes(showcase);
     stage.single<FishingManager>().dollar_FX = notes;
 
@@ -287,6 +290,9 @@ void build_rod_rig(Stage& stage) {
     effects.rig = rig;
 
     Object& eye = rig.object().add_child("eye", eye_position);
+    // So that the tackle and the catch show their colours by night and against the sun.
+    eye.add_child("head torch", {0.3f, 0.3f, 0.2f}).add<Light>(Light::Type::point, Color::hex(0xfff1dc), 7).intensity =
+        0.4f;
     add_cameras(rig, eye);
     add_rod(rig, effects);
     add_lures(rig, game);
