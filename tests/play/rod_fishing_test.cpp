@@ -236,18 +236,15 @@ TEST_F(RodFishing, ATrolledHookStrikesAtOnceAndHandsThePlayerTheRod) {
 }
 
 TEST_F(RodFishing, ATrolledLineFollowsItsRodWhenTheModelsAreExchanged) {
-    wallet().gold = 100;
     cast();
     player.tap("toggle_troll");
     const Ref<lure_trolling> towed = spot().lure_trolling;
     const float length = towed->line_length;
 
-    // The same models now serve the second spot, and the first gets others.
-    play("tap rod_slot:2\n tap toggle_buy_fishing_spot\n dismiss");
-    fishing_profile& first = *current().fishing_spots[0];
+    // Someone else borrows its models, so the spot gets others when it is next loaded.
+    fishing_profile& first = spot();
     first.free_models();
-    player.tap("rod_slot:2");
-    for (const char* name : {"rod_dockside", "reel_minnow"}) spot().install_gear(make_tackle(name));
+    for (const char* model : {"pole_6", "reel_minnow"}) manager().get_prop(model);
     rig().distance = 3;
     player.tap("rod_slot:1");
 
