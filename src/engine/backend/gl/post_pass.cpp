@@ -53,13 +53,22 @@ void main() {
     o_color = vec4(vec3(1.0 - shade * 0.14 * u_depth.w), 1.0);
 })";
 
-// Drawn over a copy of the picture. Most pixels are on no edge, and leaving early is the one branch that saves the
-// software renderer any work.
+// In two passes over a copy of the picture. The first marks the few pixels on edges in the depth buffer, because the
+// depth test is the only branch that spares the software renderer any work.
 constexpr const char* edge_shader = R"(
 float neighbour(int x, int y) {
     return brightness(texelFetch(u_picture, clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), ivec2(u_step.zw)), 0).rgb);
 }
 
+#ifdef MARKING
+void main() {
+    // The neighbours within its own block of four come free, as derivatives.
+    ivec2 outward = (ivec2(gl_FragCoord.xy) & 1) * 2 - 1;
+    float here = neighbour(0, 0);
+    vec4 steps = abs(vec4(dFdx(here), dFdy(here), neighbour(outward.x, 0) - here, neighbour(0, outward.y) - here));
+    gl_FragDepth = step(0.05 + 0.1 * here, max(max(steps.x, steps.y), max(steps.z, steps.w)));
+}
+#else
 // How many pixels the edge runs on from `start`, and how the brightness there differs from the edge's own.
 vec2 edge_end(vec2 start, vec2 along, float level, float tolerance) {
     vec2 end = vec2(12.0, 0.0);
@@ -75,8 +84,7 @@ void main() {
     float here = neighbour(0, 0);
     vec4 beside = vec4(neighbour(-1, 0), neighbour(1, 0), neighbour(0, -1), neighbour(0, 1));
     vec4 steps = abs(beside - here);
-    float contrast = max(max(steps.x, steps.y), max(steps.z, steps.w));
-    if (contrast < 0.05 + 0.1 * here) discard;
+    float contrast = max(max(max(steps.x, steps.y), max(steps.z, steps.w)), 0.01);
 
     bool lies_flat = steps.z + steps.w >= steps.x + steps.y;
     vec2 sides = lies_flat ? beside.zw : beside.xy;
@@ -91,7 +99,9 @@ void main() {
     float share = nearer.y * (here - level) < 0.0 ? 0.5 - nearer.x / (back.x + on.x) : 0.0;
     float lonely = abs(dot(beside, vec4(0.25)) - here) / contrast;
     o_color = vec4(at(across * max(share, lonely * lonely * 0.5)), 1.0);
-})";
+}
+#endif
+)";
 
 constexpr const char* finish_shader = R"(
 uniform sampler2D u_bloom, u_shade;
@@ -116,7 +126,7 @@ PostPass::PostPass()
     : bright_(fill_vertex_shader, common_source + bright_shader),
       blur_(fill_vertex_shader, common_source + blur_shader),
       occlusion_(fill_vertex_shader, common_source + occlusion_shader),
-      edges_(fill_vertex_shader, common_source + edge_shader),
+      edges_(fill_vertex_shader, common_source + edge_shader, {"MARKING"}),
       finish_(fill_vertex_shader, common_source + finish_shader, {"OCCLUSION", "BLOOM"}) {}
 
 void PostPass::draw(const View& view, const Target& world, Surface screen) {
@@ -142,12 +152,17 @@ void PostPass::draw(const View& view, const Target& world, Surface screen) {
 }
 
 void PostPass::smooth_edges(const Target& world) {
-    world.copy_into(smoothed_.fit(world.size()), false);
+    world.copy_into(smoothed_.fit(world.size(), Target::Depth::readable), false);
     smoothed_.surface().bind();
-    Program& program = edges_.use();
-    program.set("u_picture", world.color(), 0);
-    program.set("u_step", Vec4{1.0f / Vec2{world.size()}, world.size() - 1});
-    fill_surface();
+    for (const bool marking : {true, false}) {
+        State{.depth_test = true, .depth_write = marking, .color_write = !marking}.apply();
+        if (marking) glDepthFunc(GL_ALWAYS);
+        Program& program = edges_.use({marking});
+        program.set("u_picture", world.color(), 0);
+        program.set("u_step", Vec4{1.0f / Vec2{world.size()}, world.size() - 1});
+        fill_surface();
+    }
+    State{}.apply();
 }
 
 void PostPass::gather_bloom(const Target& world, const Bloom& bloom) {
