@@ -87,6 +87,8 @@ void add_beam(Triangles& triangles, const View& view, const LightBeam& beam) {
     const Vec3 lamp = beam.object().position(), along = beam.object().forward();
     const Quat facing = beam.object().rotation();
     const float flare = std::tan(radians(beam.angle / 2));
+    // Warmed, because pale light added to a blue night looks grey.
+    const Color tint = beam.color * Color{1, 0.92f, 0.72f};
     const bool within = angle_between(view.eye - lamp, along) < beam.angle / 2;
     const float opacity = (within ? beam.inner_opacity : beam.outer_opacity) * 1.6f;
     const auto corner = [&](std::size_t station, int side) {
@@ -94,8 +96,7 @@ void add_beam(Triangles& triangles, const View& view, const LightBeam& beam) {
         const Vec3 outward = facing * Vec3{std::cos(angle), std::sin(angle), 0};
         const Vec3 point = lamp + (along + outward * flare) * (out * beam.length) + outward * 0.05f;
         const float through = glm::dot(normalized(outward - along * flare), normalized(point - view.eye));
-        return Vertex{point, axis::up, Vec2{0},
-                      beam.color.with_alpha(opacity * through * through * (1 - out) * (1 - out))};
+        return Vertex{point, axis::up, Vec2{0}, tint.with_alpha(opacity * through * through * (1 - out) * (1 - out))};
     };
     for (std::size_t station = 1; station < stations.size(); ++station)
         for (int side = 0; side < sides; ++side)

@@ -111,7 +111,8 @@ void main() {
 #ifdef LIT
     color = shade(color);
 #endif
-    color += u_emission.rgb * v_color.rgb;
+    // What shines keeps its own colour instead of washing out to white.
+    color = color * u_emission.a + u_emission.rgb * v_color.rgb;
     float sunk = max(u_air.z - v_point.y, 0.0);
     color = mix(color, deep.rgb, saturate(sunk * 1.25 / (sunk + 1.2)));
     color = mix(color, v_haze.rgb * u_finish.z, v_haze.a);
@@ -232,8 +233,8 @@ void MeshPass::apply(const View& view, const Material& material, const Placing& 
     program.set("u_air", Vec4{placing.reach > 0 ? 1 / placing.reach : 0, material.fogged, placing.water_level, 0});
 
     program.set("u_color", material.color);
-    program.set("u_emission",
-                material.emission.scaled(material.glows_at_night ? view.graphics.lighting.darkness() : 1));
+    const Vec3 shine = material.emission.rgb() * (material.glows_at_night ? view.graphics.lighting.darkness() : 1);
+    program.set("u_emission", Vec4{shine, 1 - 0.85f * clamp01(std::max({shine.r, shine.g, shine.b}))});
     const bool ignores_alpha = material.blend == Blend::opaque || material.blend == Blend::cutout;
     program.set("u_finish", Vec4{material.gloss, material.metal, material.blend != Blend::additive, ignores_alpha});
     if (!lamps.empty()) program.set("u_lamps", lamps);

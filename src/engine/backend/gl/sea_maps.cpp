@@ -108,7 +108,7 @@ void add_hull(std::vector<Spot>& triangles, const Wake& wake, const View& view) 
             }
             return row;
         };
-        const Vec3 lapping{0.5f + 0.4f * drive, 0.55f, 0.2f * drive}, shadow{0, 0.35f + 0.5f * sun, 0};
+        const Vec3 lapping{0.72f + 0.2f * drive, 0.55f, 0.2f * drive}, shadow{0, 0.35f + 0.5f * sun, 0};
         const Row waterline = ring(1, 0, Vec2{0}, lapping), cast_edge = ring(1, 0, cast, shadow);
         join(triangles, ring(0, 0, Vec2{0}, lapping), waterline);
         join(triangles, waterline, ring(1, 0.45f + wake.beam * (0.08f + 0.12f * drive), Vec2{0}, Vec3{0}));

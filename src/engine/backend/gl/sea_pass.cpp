@@ -35,6 +35,9 @@ uniform sampler2D u_shoals;
 out vec3 v_point;
 out vec3 v_water;  // the share of the swell that is left, shallowness, gustiness
 out vec4 v_haze;
+#ifdef LAMPS
+out vec3 v_lamps;
+#endif
 void main() {
     vec2 place = eye.xz + a_offset;
     float range = length(a_offset);
@@ -48,6 +51,9 @@ void main() {
     float gust = textureLod(u_ripples, ripple_uv(place, 2), 0.0).a;
     v_water = vec3(open, shoal * saturate(3.0 - 3.0 * range / u_shoal_mapping.w), mix(gust, 0.5, saturate(range / 900.0)));
     v_haze = haze_at(v_point, 0.0);
+#ifdef LAMPS
+    v_lamps = lamp_light(v_point, vec3(0, 1, 0));
+#endif
     gl_Position = view_projection * vec4(v_point, 1.0);
 })";
 
@@ -56,6 +62,9 @@ uniform vec4 u_surface, u_foam, u_wake_mapping;
 uniform sampler2D u_wakes;
 in vec3 v_point, v_water;
 in vec4 v_haze;
+#ifdef LAMPS
+in vec3 v_lamps;
+#endif
 out vec4 o_color;
 
 // Close to the cosine, at a fraction of the price.
@@ -79,7 +88,7 @@ void main() {
     vec4 turns = (u_wave_x * v_point.x + u_wave_z * v_point.z + u_wave_phase) * 0.159155 + broad.a * 0.22;
     vec4 rise = wavy(turns) * heights;
     float crest = dot(wavy(turns - 0.25), heights) * u_sea.z;
-    float roughness = u_sea.x * (0.55 + 0.45 * v_water.x) * (0.3 + 1.4 * v_water.z);
+    float roughness = u_sea.x * (0.75 + 0.25 * v_water.x) * (0.3 + 1.4 * v_water.z);
     vec2 slope = vec2(dot(rise, u_wave_x), dot(rise, u_wave_z)) * 1.3 + (fine.rg * 0.75 + broad.rg) * roughness;
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
     float facing = -dot(sight, normal);
@@ -89,14 +98,16 @@ void main() {
     vec3 color = mix(u_surface.rgb, horizon.rgb, window * 0.7 + wake.r * 0.3 + fine.a * 0.4);
     o_color = vec4(mix(color, v_haze.rgb, v_haze.a), 1.0);
 #else
-    float shallow = square(v_water.y);
-    float glowing = 0.2 + crest * 0.22 - dot(slope, sight.xz) * 0.3 + (broad.a + fine.a) * 0.2 + shallow * 0.7 + wake.b * 0.55;
+    float shallow = square(v_water.y), leaning = dot(slope, sight.xz);
+    float glowing = 0.2 + crest * 0.22 - leaning * 0.3 + (broad.a + fine.a) * 0.2 + shallow * 0.7 + wake.b * 0.55;
     vec3 color = mix(deep.rgb, u_surface.rgb, saturate(glowing)) * (1.0 - wake.g * 0.45);
 
     vec3 mirrored = sight + 2.0 * facing * normal;
-    mirrored.y = abs(mirrored.y);
+    mirrored.y = max(mirrored.y, mirrored.y * -0.2);
     float grazing = 1.0 - saturate(facing);
-    float mirroring = (0.02 + square(grazing) * (0.2 + 0.5 * square(square(grazing)))) * (1.0 - wake.g * 0.7);
+    // The backs of the wavelets catch the sky with a crisp edge, which keeps the water close by from looking soft.
+    float wavelet = saturate(dot(fine.rg + broad.rg * 0.6, sight.xz) * -16.0 - 1.1);
+    float mirroring = (0.015 + wavelet * (0.04 + 0.06 * roughness) + square(grazing) * (0.2 + 0.5 * square(square(grazing)))) * (1.0 - wake.g * 0.7);
     color = mix(color, sky_color(vec3(mirrored.x, mirrored.y + 0.05, mirrored.z)), mirroring);
 
     vec3 off_sun = mirrored - to_sun.xyz;
@@ -111,18 +122,15 @@ void main() {
     float foam = (saturate(lace * 9.0) * 0.45 + saturate(lace * 2.0) * 0.45 + froth * 0.14) * saturate(froth * 5.0);
     vec3 foam_light = u_foam.rgb;
 #ifdef LAMPS
-    vec3 lamps = lamp_light(v_point, normal);
-    color += lamps * (vec3(0.1, 0.2, 0.22) + saturate(dot(slope, sight.xz) * 1.2));
-    foam_light += lamps * 0.6;
+    color += v_lamps * (vec3(0.14, 0.22, 0.2) + saturate(leaning * -2.5));
+    foam_light += v_lamps * 0.6;
 #endif
     color = mix(color, foam_light * (1.0 - wake.g * 0.2), foam * 0.95);
     // With multisampling a sliver at the horizon is shaded from outside itself, and its values overshoot.
     color = mix(color, v_haze.rgb, saturate(v_haze.a));
 
     // Where nothing lies under the surface the picture is `deep` already, so letting that through changes nothing.
-    float clear = 0.62 * (1.0 - mirroring) * (1.0 - foam) * saturate(facing * 3.0) * saturate(1.6 - range * 0.02);
-    vec3 most = color / max(deep.rgb, 0.004);
-    clear = min(min(clear, most.r), min(most.g, most.b));
+    float clear = 0.52 * (1.0 - mirroring) * (1.0 - foam) * saturate(facing * 3.0) * saturate(1.6 - range * 0.02);
     o_color = vec4(color - deep.rgb * clear, 1.0 - clear);
 #endif
 })";
@@ -182,7 +190,8 @@ void SeaPass::draw(const View& view) {
     const Waves& waves = view.ocean->waves();
     const float highest = set_swell(program, waves, view.eye);
     set_ripples(program, view.graphics.origin(), view.camera.scene().game_time());
-    const float roughness = 0.24f + 0.55f * waves.choppiness, whitecaps = 0.72f * std::sqrt(inverse_lerp(0.22f, 1.2f, waves.scale));
+    const float roughness = 0.24f + 0.55f * waves.choppiness,
+                whitecaps = 0.72f * std::sqrt(inverse_lerp(0.22f, 1.2f, waves.scale));
     program.set("u_sea", Vec4{roughness, whitecaps, 1 / (highest * 0.75f + 0.25f), SeaGrid::coarseness(view)});
     // The glitter is the disc's reflection, and goes with it behind the clouds.
     program.set("u_surface", view.ocean->surface_color.with_alpha(view.sky ? view.sky->look().disc.a : 0));
