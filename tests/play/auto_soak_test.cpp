@@ -95,6 +95,14 @@ TEST_F(AutoSoak, ALineTakenBackAtAnyStageOrByEitherEndReturnsOnce) {
     }
 }
 
+TEST_F(AutoSoak, GearOnTheChartSurvivesASaveAndAQuit) {
+    open_with("skipjack", {"crab_pot"});
+    place(grounds);
+    play("tap species\ntap toggle_restore_fish\ntap toggle_fish_population_yes\nrestart");
+    EXPECT_EQ(wallet().auto_soaks_remaining, 0);
+    EXPECT_EQ(owned(0).gear_inventory.size(), 1u);
+}
+
 TEST_F(AutoSoak, EveryWayOutReturnsThePlacedGear) {
     open_with("skipjack", {"crab_pot"});
     const std::function<void()> ways_out[] = {

@@ -15,6 +15,7 @@
 #include "game/core/metadata.h"
 #include "game/fishing/fishing_profile.h"
 #include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
 
 namespace brinehold {
@@ -247,6 +248,8 @@ void DATA_boat::SAVE(const boat& owned) {
     for (const ProfilePtr& spot : owned.fishing_spots) PROFILE.emplace_back(*spot);
     GEAR.clear();
     for (const GearPtr& gear : owned.gear_inventory) GEAR.emplace_back(*gear);
+    // An auto soak does not outlast the run, so its gear counts as aboard.
+    for (const GearPtr& gear : ui_hud::instance->map_menu->gear_on_chart(owned)) GEAR.emplace_back(*gear);
 }
 
 Ref<boat> DATA_boat::LOAD() const {

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
@@ -11,6 +12,8 @@
 
 namespace brinehold {
 
+struct gear_data;
+class boat;
 class pin;
 class pop_up_pin;
 class tile_visibility;
@@ -136,6 +139,8 @@ public:
     /// Takes back a trap, or a line by either of its ends.
     void remove_auto_soak(pin& placed);
     void toggle_restore_fish();
+    /// What has left the boat's storage for this auto soak.
+    std::vector<std::shared_ptr<gear_data>> gear_on_chart(const boat& owner) const;
     /// Whether a restore or a surge may be offered now. Tells the player if not.
     bool may_change_stock() const;
     /// From the charge until the catch is sold.
@@ -164,7 +169,6 @@ private:
     Ref<waypoint> claim_waypoint();
     void hide_waypoint_catcher();
     void set_waypoint_tracking(bool tracking);
-    void save_waypoints() const;
 
     bool can_quick_travel() const;
     float route_length() const;

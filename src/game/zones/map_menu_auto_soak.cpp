@@ -210,6 +210,14 @@ void map_menu::remove_auto_soak(pin& placed) {
     if (is_towed(gear->metadata_gear->type) && gear->health <= 0) owner.gear_inventory.push_back(gear);
 }
 
+std::vector<GearPtr> map_menu::gear_on_chart(const boat& owner) const {
+    std::vector<GearPtr> away;
+    for (const auto& placed : auto_soak_pins)
+        if (placed->boat.get() == &owner && !std::ranges::count(owner.gear_inventory, placed->gear_data))
+            away.push_back(placed->gear_data);
+    return away;
+}
+
 bool map_menu::may_change_stock() const {
     // A short balance would lead to the store, and away from a catch that has been paid for.
     if (soak_paid()) ui_hud::instance->overlay->fade("FINISH THE SOAK FIRST");

@@ -90,7 +90,7 @@ void map_menu::place_waypoint(Vec2 press_position) {
     if (const auto hit = nearest_hit(GameManager::instance->map->camera_map->screen_ray(press_position)))
         if (const auto marker = claim_waypoint()) move_to(*marker, hit->point);
     hide_waypoint_catcher();
-    save_waypoints();
+    SaveManager::instance->save_progress();
 }
 
 void map_menu::place_waypoint(Vec3 local_position) {
@@ -102,13 +102,7 @@ void map_menu::remove_waypoint(Ref<waypoint> marker) {
     (marker->index == auto_pilot_index ? waypoint_auto_pilot : waypoints.at(marker->index)) = nullptr;
     marker->pin->free_resources();
     marker->hide();
-    save_waypoints();
-}
-
-void map_menu::save_waypoints() const {
-    // Not the boat: in the auto soak some of its gear is on the chart, and its file would be written without it.
-    SaveManager::instance->save_core_data();
-    SaveManager::instance->save_user_data();
+    SaveManager::instance->save_progress();
 }
 
 void map_menu::set_waypoint_tracking(bool tracking) {

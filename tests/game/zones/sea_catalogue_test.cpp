@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
+#include "engine/storage/content.h"
 #include "game/boat/boat.h"
 #include "game/boat/marina.h"
 #include "game/core/data_manager.h"
@@ -13,6 +13,8 @@
 #include "game/zones/zone.h"
 #include "game/zones/zone_manager.h"
 #include "play/play_test.h"
+#include "stage/world/coast.h"
+#include "stage/world/fishing_grounds.h"
 
 namespace brinehold {
 namespace {
@@ -94,6 +96,14 @@ TEST_F(SeaCatalogue, GearIsPricedModelledAndBetterForMoreMoney) {
         EXPECT_TRUE(std::ranges::is_sorted(gear->tier_list, {}, &gear_stat_profile::monetary_value));
         EXPECT_TRUE(std::ranges::is_sorted(gear->tier_list, {}, &gear_stat_profile::max_yield));
     }
+}
+
+TEST_F(SeaCatalogue, EveryZoneIsCentredOnOpenWater) {
+    const Content& content = *current_platform().content;
+    const CoastPtr coast = read_coast(content);
+    for (const ZoneGroup& group : content.read<FishingGrounds>("zones.json").groups)
+        for (const ZonePlace& place : group.zones)
+            EXPECT_LT(coast->inland({place.x, place.z}), -500) << group.species << " " << place.x << " " << place.z;
 }
 
 TEST_F(SeaCatalogue, ANewcomerFindsEasyFishAndCrabsJustOffTheFirstMarina) {

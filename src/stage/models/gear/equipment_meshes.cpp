@@ -47,6 +47,25 @@ void engine(MeshBuilder& m) {
     m.color(0x16191c).mirrored([&] { m.beam({0.15f, 0.32f, 0.6f}, {0.09f, 0.66f, 0.6f}, {0.02f, 0.04f}); });
 }
 
+void outboard(MeshBuilder& m) {
+    const auto section = [](float y, float z, Vec2 radii) {
+        Path ring;
+        for (const Vec3& point : ellipse(Vec3{0}, radii, 14, 3)) ring.emplace_back(point.x, y, point.y + z);
+        return ring;
+    };
+    m.color(white).loft({section(1.0f, 0, {0.24f, 0.4f}), section(1.3f, 0, {0.24f, 0.4f}),
+                         section(1.46f, -0.03f, {0.2f, 0.34f}), section(1.53f, -0.06f, {0.1f, 0.2f})});
+    m.slot(fixed_slot).color(0xd5dde2).loft({section(0.95f, 0, {0.25f, 0.41f}), section(1.0f, 0, {0.25f, 0.41f})});
+    m.color(dark_steel)
+        .loft({section(0.2f, 0, {0.04f, 0.14f}), section(0.72f, 0, {0.08f, 0.18f}), section(0.95f, 0, {0.23f, 0.38f})});
+    m.box({0, 0.42f, -0.12f}, {0.24f, 0.02f, 0.5f}).ellipsoid({0, 0.2f, 0}, {0.07f, 0.07f, 0.26f});
+    m.extrude_x({{0.12f, 0.16f}, {-0.1f, -0.04f}, {-0.18f, -0.04f}, {-0.14f, 0.16f}}, -0.01f, 0.01f);
+    m.color(steel).bevelled_box({0, 0.76f, 0.32f}, {0.26f, 0.3f, 0.22f}, 0.03f);
+    m.color(0xd5dde2).at({0, 0.2f, -0.28f}, {90, 0, 0}, [&] {
+        m.radial(3, [&] { m.at({0.1f, 0, 0}, {35, 0, 0}, [&] { m.ellipsoid(Vec3{0}, {0.09f, 0.01f, 0.07f}, 8); }); });
+    });
+}
+
 void thruster(MeshBuilder& m) {
     m.color(white).cylinder({0, 0.38f, 0}, {0, 0.95f, 0}, 0.19f, 12);
     m.slot(fixed_slot).color(dark_steel).cylinder({0, 0.95f, 0}, {0, 1.03f, 0}, 0.14f, 12);

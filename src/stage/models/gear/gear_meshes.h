@@ -27,6 +27,7 @@ void gill_net(MeshBuilder& m);
 
 // Equipment.
 void engine(MeshBuilder& m);
+void outboard(MeshBuilder& m);
 void thruster(MeshBuilder& m);
 void turbo_trawler(MeshBuilder& m);
 void insurance(MeshBuilder& m);

@@ -103,6 +103,7 @@ void build_gear_props(Object& root) {
                                       {"long_line", long_line},
                                       {"gill_net", gill_net},
                                       {"engine", engine},
+                                      {"outboard", outboard},
                                       {"thruster", thruster},
                                       {"turbo_trawler", turbo_trawler},
                                       {"insurance", insurance},
