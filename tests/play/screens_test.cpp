@@ -186,8 +186,7 @@ TEST_F(Screens, SoundIsMuffledInTheMenusAndUnderWater) {
 TEST_F(Screens, LeavingTheAutoSoakAsksFirst) {
     give_boat("skipjack", 1, {"crab_pot"});
     visit_berth(1);
-    ui_hud::instance->switch_menu(menu_state::auto_soak);
-    play(R"(wait 0.5
+    play(R"(tap toggle_auto_soak
             tap back
             tap toggle_stripe
             expect screen auto_soak

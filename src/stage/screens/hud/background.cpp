@@ -16,7 +16,7 @@ public:
     void on_late_update() override {
         const Vec2 scale = rect().extent() / Vec2{scene_width, scene_height};
         const Vec2 shown = scale / std::max(scale.x, scale.y);
-        const Vec2 from = (1.0f - shown) * Vec2{0.62f, 0.5f};
+        const Vec2 from = (1.0f - shown) * Vec2{0.8f, 0.5f};
         object().get<Image>().uv = {from, from + shown};
     }
 };

@@ -110,7 +110,7 @@ void build_screenshot_mode(Stage& stage) {
     // A desktop has no five fingers to open it with.
     const auto way_in = screen_layer(stage.scene(), ScreenLayer::window)
                             .icon_button(icon::camera, BIND(mode, toggle_screenshot), Tone::quiet)
-                            .at(Anchor::top, {0, theme::top_bar_height + theme::gap})
+                            .at(Anchor::top, {-190, 88})
                             .keys({Key::o});
     show_while(way_in, [&hud = stage.single<ui_hud>(), &player = stage.single<SaveManager>()] {
         return player.screenshot_mode && (hud.menu_state == menu_state::boat || hud.menu_state == menu_state::dock);

@@ -198,7 +198,7 @@ Part<Toggle> PartMaker::toggle_button(Sprite symbol, std::string words, Action<b
 
 Part<Toggle> PartMaker::hud_toggle(Sprite symbol, std::string words, Action<bool> action) const {
     const Panel body = add_hud_body(*this, symbol, std::move(words), Tone::secondary);
-    return make_toggle(body, body.its_highlight().color(theme::brass.with_alpha(0.4f)), std::move(action));
+    return make_toggle(body, body.its_highlight().color(Color::hex(0x1d7396)), std::move(action));
 }
 
 Part<Slider> PartMaker::slider(Action<float> action, Color color) const {
