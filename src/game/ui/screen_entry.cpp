@@ -281,6 +281,7 @@ void enter_loot(ui_hud& ui) {
 
 void enter_aquarium(ui_hud& ui) {
     hide_all(game().ocean, ui.top_bar, ui.background);
+    camera_rig().show();
     camera_rig().image_effect->set_enabled(false);
     for (const auto& source : {audio().ambient, audio().birds, audio().weather}) source->stop();
     hide_world();

@@ -104,7 +104,13 @@ void build_screenshot_mode(Stage& stage) {
 
     const Panel buttons = page.row().at(Anchor::bottom_right, Vec2{theme::margin});
     mode.content = buttons;
-    buttons.icon_button(icon::camera, BIND(stage.single<MobileServicesManager>(), save_screenshot), Tone::quiet);
+    // The buttons step out of the picture while it is taken.
+    buttons.icon_button(icon::camera, [&rect = buttons.rect()] { rect.opacity = 0; }, Tone::quiet)
+        .then(BIND(stage.single<MobileServicesManager>(), save_screenshot))
+        .then([&rect = buttons.rect(), &layer = stage.single<overlay>()] {
+            rect.opacity = 1;
+            layer.white_flash();
+        });
     buttons.close_button(BIND(mode, toggle_screenshot)).keys({Key::back, Key::o});
 
     // A desktop has no five fingers to open it with.
