@@ -43,7 +43,7 @@ void add_burst(Panel page, overlay& layer) {
 }
 
 void add_notice(Panel page, overlay& layer) {
-    const Panel notice = page.pill().height(44).padding(22, 0).at(Anchor::centre, {0, 110});
+    const Panel notice = page.pill().height(44).padding(22, 0).at(Anchor::centre, {0, 44});
     notice->blocks_pointer = false;
     layer.text_fade = notice.text({}, {Font::display, 24, theme::foam, 0.03f}).centred().fit();
     const Passing passing(notice);
@@ -90,7 +90,7 @@ void build_overlay(Stage& stage) {
     const Panel markers = screen_layer(stage.scene(), ScreenLayer::markers);
     layer.lines = markers.box("lines");
     layer.pop_up = markers.box("pop-ups").hidden();
-    layer.display = page.box("catch").height(1).at(Anchor::bottom, {0, 120});
+    layer.display = page.box("catch").height(1).at(Anchor::bottom, {110, 130});
     add_banner(page, layer);
     add_notice(page, layer);
     add_burst(page, layer);
