@@ -36,11 +36,15 @@ void build_world(Stage& stage) {
     const CoastPtr coast = read_coast(stage.content());
     game.ocean->sea_bed = [coast](Vec2 place) { return coast->height(place); };
 
+    const std::vector<Sight> sights = read_sights(stage.content());
+    std::vector<Vec2> clearings;
+    for (const Sight& sight : sights) clearings.push_back(sight.at);
+
     build_lookout(stage);
-    build_land(stage, coast);
+    build_land(stage, coast, clearings);
     for (const HarbourPlan& plan : read_harbours(stage.content()))
         build_harbour_scenery(stage, plan, build_marina(stage, plan), coast);
-    build_sights(stage, *coast);
+    build_sights(stage, sights, *coast);
     build_chart(stage, coast);
     build_drifting_chest(game);
     build_gulls(stage);

@@ -81,7 +81,7 @@ void add_shots(rig_camera& rig) {
     frame_a_boat(*rig.vcam_freelook);
     rig.vcam_freelook->follow = rig.vcam_freelook->look_at = rig.object();
     rig.vcam_freelook->horizontal.value = -55;
-    rig.vcam_freelook->vertical.value = 0.45f;
+    rig.vcam_freelook->vertical.value = 0.24f;
     rig.min_zoom_profile.load(*rig.vcam_freelook);
 
     Object& drone = rig.object().add_child("drone cameras");

@@ -21,7 +21,7 @@ constexpr std::array<DepthBand, 4> depth_bands{{{1500, 8, Color::hex(0x246287)},
                                                 {750, 5, Color::hex(0x2f769a)},
                                                 {280, 3, Color::hex(0x4897b2)},
                                                 {40, 1, Color::hex(0x12303f)}}};
-constexpr Color lowland = Color::hex(0xeadcae), woodland = Color::hex(0xbcc794), highland = Color::hex(0xc9a877),
+constexpr Color lowland = Color::hex(0xeadcae), slopes = Color::hex(0xcdd0a0), highland = Color::hex(0xc9a877),
                 faint_ink = Color::hex(0xcfe6f0, 0.16f);
 constexpr float metres_per_texel = 70;
 
@@ -73,7 +73,7 @@ void add_compass_rose(MeshBuilder& m, Vec3 centre, float radius) {
     });
 }
 
-/// Buff land with green woods and brown heights, shaded as if lit from the north-west.
+/// Buff shores, green slopes and brown heights, shaded as if lit from the north-west.
 TexturePtr relief_texture(CoastPtr coast) {
     const Area extent = coast->extent();
     const glm::ivec2 size{extent.size() / metres_per_texel};
@@ -81,8 +81,8 @@ TexturePtr relief_texture(CoastPtr coast) {
         const Vec2 place = extent.min + uv * extent.size();
         if (!coast->is_land(place)) return lowland;
         const float height = coast->height(place), fall = height - coast->height(place - metres_per_texel);
-        const Color cover = lerp(lowland, woodland, coast->woods(place) * smooth_step(4, 30, height));
-        return lerp(cover, highland, smooth_step(90, 260, height)).scaled(std::clamp(0.96f + fall / 220, 0.8f, 1.0f));
+        const Color cover = lerp(lowland, slopes, smooth_step(4, 40, height));
+        return lerp(cover, highland, smooth_step(70, 240, height)).scaled(std::clamp(0.95f + fall / 150, 0.78f, 1.0f));
     });
 }
 

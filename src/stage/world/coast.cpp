@@ -172,12 +172,15 @@ float Coast::ground(Vec2 place) const {
 Color Coast::ground_color(Vec3 point, Vec3 normal) const {
     const Vec2 place{point.x, point.z};
     const float shade = 1 + 0.05f * noise(place / 23.0f, speckle);
-    if (normal.y < 0.88f) return lerp(shore::dark_rock, shore::rock, point.y / 20).scaled(shade);
+    if (normal.y < 0.9f) return lerp(shore::dark_rock, shore::rock, 0.4f + noise(place / 17.0f, speckle));
     if (point.y < 2.6f) {
         const Color beach = lerp(shore::wet_sand, shore::sand, (point.y + 2) / 2);
         return lerp(beach, shore::rock, ruggedness(place) - settled(place)).scaled(shade);
     }
-    const Color open = lerp(shore::grass, shore::meadow, 0.5f + noise(place / 170.0f, fields));
+    Color turf = shore::meadow;
+    if (const HarbourPlan* town = nearest_town(place))
+        turf = lerp(turf, town->town->turf, smooth_step(2200, 900, glm::distance(place, town->at)));
+    const Color open = lerp(turf * Color{0.78f, 0.88f, 0.86f}, turf, 0.5f + noise(place / 170.0f, fields));
     const Color lowland = lerp(open, shore::forest, woods(place) * (1 - settled(place)));
     const Color upland = lerp(shore::heath, shore::rock, smooth_step(215, 270, point.y));
     return lerp(lowland, upland, smooth_step(140, 210, point.y)).scaled(shade);

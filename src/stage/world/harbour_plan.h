@@ -47,13 +47,15 @@ struct TownPlan {
     /// Each house takes one of each. The accent is for doors, awnings and the harbour's own ironwork.
     std::vector<Color> walls, roofs;
     Color accent, stone;
+    /// The grass of the country around it.
+    Color turf;
     /// How many metres the hill behind it rises.
     float hill = 0;
     int houses = 0, trees = 0;
     /// The share of the trees that are pines.
     float pines = 0;
 };
-BOOST_DESCRIBE_STRUCT(TownPlan, (), (walls, roofs, accent, stone, hill, houses, trees, pines))
+BOOST_DESCRIBE_STRUCT(TownPlan, (), (walls, roofs, accent, stone, turf, hill, houses, trees, pines))
 
 /// A file of `content/harbours`. Its name is the harbour's id in saves and in the species' `marina_ids`.
 struct HarbourPlan {

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/audio/audio.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/waves.h"
+#include "game/boat/boat.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/marina.h"
 #include "game/boat/sensor_dock.h"
@@ -31,6 +35,41 @@ namespace {
 const Vec2 dock_size{26, 10};
 constexpr float dock_centre_x = 5;
 constexpr float calm_radius_ashore = 170, calm_radius_offshore = 70, calm_fade = 130;
+
+/// The bow and stern lines of whichever boat lies in a berth, made fast to the pier.
+class MooringLines : public Component {
+public:
+    explicit MooringLines(boat_point& berth) : berth_(berth) {}
+
+    void on_start() override {
+        for (Ref<LineRenderer>& line : lines_) line = object().add_child("line").add<LineRenderer>(0.045f, shore::rope);
+    }
+
+    void on_late_update() override {
+        const bool moored = berth_->boat && berth_->boat->object().active();
+        for (const Ref<LineRenderer>& line : lines_) line->set_shown(moored);
+        if (!moored) return;
+        const Bounds& hull = berth_->boat->object().get<Collider>().bounds();
+        for (const int end : {0, 1}) {
+            const float x = lerp(hull.min.x, hull.max.x, end ? 0.7f : 0.08f);
+            const Vec3 cleat{x, lerp(hull.min.y, hull.max.y, 0.72f), lerp(hull.min.z, hull.max.z, 0.85f)};
+            sling(*lines_[end], cleat, object().to_world(piling_nearest(object().to_local(cleat).x + (end ? 2 : -2))));
+        }
+    }
+
+private:
+    static void sling(LineRenderer& line, Vec3 from, Vec3 to) {
+        constexpr int spans = 8;
+        constexpr float sag = 0.5f;
+        for (int i = 0; i <= spans; ++i) {
+            const float along = float(i) / spans;
+            line.set_point(i, lerp(from, to, along) - axis::up * (4 * sag * along * (1 - along)));
+        }
+    }
+
+    Ref<boat_point> berth_;
+    std::array<Ref<LineRenderer>, 2> lines_;
+};
 
 sensor_dock& add_dock_sensor(Object& slip) {
     static const MeshPtr marker = dock_marker_mesh(dock_size);
@@ -58,6 +97,7 @@ boat_point& add_berth(Object& harbour, const HarbourPlan& plan, int index) {
     berth.object().set_local_euler({0, 90, 0});
     berth.sensor_dock = add_dock_sensor(slip);
     berth.pier = add_pier(slip);
+    berth.pier->add<MooringLines>(berth);
     berth.cost_cash = plan.berths[index].cash;
     berth.cost_gold = plan.berths[index].gold;
     berth.locked = berth.cost_cash > 0;

@@ -12,8 +12,8 @@ namespace brinehold {
 class Stage;
 class marina;
 
-/// Tiles of ground with their colliders, woods, rocks and farms.
-void build_land(Stage& stage, const CoastPtr& coast);
+/// Tiles of ground with their colliders, woods, rocks and farms. Nothing grows near the `clearings`.
+void build_land(Stage& stage, const CoastPtr& coast, const std::vector<Vec2>& clearings);
 /// The picture of the land that the map and the GPS show.
 void build_chart(Stage& stage, const CoastPtr& coast);
 /// A harbour's town, quay and structures. They are there whether or not the player has bought the place.

@@ -31,9 +31,11 @@ void add_discovery(Object& holder, const Sight& sight) {
 
 }  // namespace
 
-void build_sights(Stage& stage, const Coast& coast) {
+std::vector<Sight> read_sights(const Content& content) { return content.read<std::vector<Sight>>("sights.json"); }
+
+void build_sights(Stage& stage, const std::vector<Sight>& sights, const Coast& coast) {
     auto& game = stage.single<GameManager>();
-    for (const Sight& sight : stage.content().read<std::vector<Sight>>("sights.json")) {
+    for (const Sight& sight : sights) {
         add_discovery(*game.discovery, sight);
         if (sight.structures.empty()) continue;
         Object& scenery = game.world->add_child(sight.id, on_chart(sight.at));

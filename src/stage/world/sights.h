@@ -24,7 +24,9 @@ struct Sight {
 };
 BOOST_DESCRIBE_STRUCT(Sight, (), (id, kind, title, description, at, found_within, structures))
 
+std::vector<Sight> read_sights(const Content& content);
+
 /// The lighthouses, landmarks and regions, with their pins and discovery sensors.
-void build_sights(Stage& stage, const Coast& coast);
+void build_sights(Stage& stage, const std::vector<Sight>& sights, const Coast& coast);
 
 }  // namespace brinehold

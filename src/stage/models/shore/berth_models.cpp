@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/models/shore/parts.h"
@@ -11,6 +12,8 @@ namespace brinehold {
 using namespace harbour_layout;
 
 namespace {
+
+constexpr float last_piling_x = pier_end_x - 0.3f, piling_spacing = 6.4f;
 
 std::string svg_color(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", int(c.r * 255), int(c.g * 255), int(c.b * 255));
@@ -50,12 +53,17 @@ MeshPtr pier_mesh() {
             planking(m);
             pier_gear(m);
         });
-        for (float x = pier_end_x - 0.3f; x > quay_x; x -= 6.4f)
+        for (float x = last_piling_x; x > quay_x; x -= piling_spacing)
             for (const float side : {-0.5f, 0.5f})
                 shore::piling(m, {x, pier_height + 0.75f, pier_z + side * (pier_width + 0.2f)}, 0.17f);
         shore::lamp_post(m, pier_lamp_foot);
     });
     return mesh;
+}
+
+Vec3 piling_nearest(float x) {
+    const float pilings_back = std::max(std::round((last_piling_x - x) / piling_spacing), 0.0f);
+    return {last_piling_x - pilings_back * piling_spacing, pier_height + 0.5f, pier_z - pier_width / 2 - 0.2f};
 }
 
 MeshPtr dock_marker_mesh(Vec2 size) {

@@ -53,6 +53,8 @@ StructureModel lighthouse_tower() {
     const auto build = [](MeshBuilder& m, Color color) {
         constexpr int bands = 5;
         const auto wall = [](int band) { return lerp(Vec2{4.6f, 1.5f}, Vec2{2.7f, gallery}, float(band) / bands); };
+        // The ground is drawn more coarsely from afar, and would otherwise leave the tower in the air.
+        m.color(rock).lathe({{45, -45}, {16, -4}, {0, -1}}, 6);
         m.color(stone).lathe({{7.5f, -12}, {6, 1.5f}, {0, 1.5f}}, 10);
         for (int i = 0; i < bands; ++i) m.color(i % 2 ? color : white).lathe({wall(i), wall(i + 1)}, 10);
         m.color(iron).lathe({{2.7f, gallery - 1}, {4.2f, gallery}, {4.2f, gallery + 0.4f}, {0, gallery + 0.4f}}, 10);

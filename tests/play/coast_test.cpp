@@ -1,0 +1,102 @@
+#include "stage/world/coast.h"
+
+#include <algorithm>
+
+#include "engine/backend/system_device.h"
+#include "engine/graphics/terrain.h"
+#include "engine/physics/body.h"
+#include "engine/storage/content.h"
+#include "game/boat/lighthouse.h"
+#include "game/boat/rig_camera.h"
+#include "game/career/career_manager.h"
+#include "game/zones/pin.h"
+#include "play/harbour_test.h"
+
+namespace brinehold {
+namespace {
+
+class Coasting : public HarbourTest {
+protected:
+    static bool land_in_sight() {
+        return std::ranges::any_of(DataManager::instance->terrain_list, [](Ref<Terrain> tile) { return tile->live(); });
+    }
+    static bool in_sight(const std::string& scenery) { return game().world->find_child(scenery)->active(); }
+};
+
+TEST_F(Coasting, TheTownIsThereForAnEmptyBerthAndGoneFromTheOpenSea) {
+    visit_berth(1);
+    EXPECT_TRUE(land_in_sight() && in_sight("gullhaven scenery"));
+    EXPECT_FALSE(in_sight("saltmarsh scenery"));
+
+    give_boat("skipjack", 1);
+    put_to_sea(1, {24'000, -5000});
+    EXPECT_FALSE(land_in_sight() || in_sight("gullhaven scenery"));
+}
+
+TEST_F(Coasting, TheLandDoesNotBlinkWhenTheOriginMoves) {
+    give_boat("skipjack", 1);
+    put_to_sea(1, {game().rig_camera->warp_distance - 40, 0});
+    const Vec3 origin = game().point_of_origin->position();
+    set_lever(1);
+    player.until("a warp", [&] {
+        EXPECT_TRUE(land_in_sight());
+        return game().point_of_origin->position() != origin;
+    });
+}
+
+TEST_F(Coasting, ABoatAtFullSpeedIsStoppedByTheBeachAndByTheQuay) {
+    const CoastPtr coast = read_coast(Content{installed_content_folder()});
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    for (const Vec2 start : {Vec2{-200, -1200}, Vec2{60, 85}}) {
+        put_boat(start);
+        current().rb->stop();
+        current().object().set_euler({0, -90, 0});
+        set_lever(1);
+        float farthest_north = start.x;
+        for (int second = 0; second < 45; ++second) {
+            player.wait(1);
+            const Vec2 place = read_boat().position;
+            farthest_north = std::min(farthest_north, place.x);
+            ASSERT_LT(coast->inland(place), 25);
+            if (std::abs(place.y) < harbour_layout::quay_reach) ASSERT_GT(place.x, harbour_layout::quay_x);
+        }
+        EXPECT_LT(farthest_north, start.x - 80);
+    }
+}
+
+TEST_F(Coasting, EveryPortOnceBoughtOffersItsBerthToABoatThatComesIn) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    for (const Ref<marina> port : DataManager::instance->port_list) {
+        SCOPED_TRACE(port->title);
+        port->locked = false;
+        port->update_culling();
+        port->enable_dock_sensors();
+        put_boat(chart_position(port->boat_points[0]->object()) + Vec2{10, 0});
+        settle();
+        EXPECT_EQ(game().current_boat_point, port->boat_points[0]);
+        EXPECT_TRUE(player.shows("Tap to dock boat."));
+    }
+}
+
+TEST_F(Coasting, ALighthouseIsDiscoveredFromTheWaterAndBurnsOnlyAfterDark) {
+    const pin& light = *CareerManager::instance->discovery_dictionary.at("gull_head_light");
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    EXPECT_FALSE(light.discovered);
+    put_boat(chart_position(light.object()) + Vec2{400, 0});
+    settle();
+    EXPECT_TRUE(light.discovered);
+
+    const lighthouse& lamp = *game().world->find_child("gull_head_light")->find_all<lighthouse>().at(0);
+    for (const weather_type weather : {weather_type::night, weather_type::day}) {
+        game().weather_type = weather;
+        DataManager::instance->reset_terrain_objects();
+        player.wait(0.1f);
+        EXPECT_EQ(lamp.anim->active(), weather == weather_type::night);
+    }
+}
+
+}  // namespace
+}  // namespace brinehold
