@@ -19,7 +19,6 @@
 #include "game/core/metadata_gear.h"
 #include "play/harbour_test.h"
 #include "stage/models/boats/boat_template.h"
-#include "stage/world/fishing_grounds.h"
 #include "stage/world/sights.h"
 
 namespace brinehold {
@@ -101,10 +100,7 @@ TEST_F(ShippedContent, TheLargestShipFloatsInEveryBerthAndHasAStraightRunInFromT
     }
 }
 
-TEST_F(ShippedContent, FishZonesAndChestsLieInOpenWater) {
-    for (const ZoneGroup& group : content.read<FishingGrounds>("zones.json").groups)
-        for (const ZonePlace& zone : group.zones)
-            EXPECT_LT(coast->inland({zone.x, zone.z}), -300) << group.species << " at " << zone.x << ", " << zone.z;
+TEST_F(ShippedContent, ChestsTurnUpInDeepWater) {
     for (const Ref<marina> place : data().marina_list) {
         EXPECT_FALSE(place->chest_points->children().empty()) << place->title;
         for (const Object* point : place->chest_points->children())

@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/core/game_manager.h"
+#include "stage/models/shore/town_model.h"
 #include "stage/stage.h"
 #include "stage/world/scenery.h"
 
@@ -20,7 +21,7 @@ struct DepthBand {
 constexpr std::array<DepthBand, 4> depth_bands{{{1500, 8, Color::hex(0x246287)},
                                                 {750, 5, Color::hex(0x2f769a)},
                                                 {280, 3, Color::hex(0x4897b2)},
-                                                {40, 1, Color::hex(0x12303f)}}};
+                                                {26, 1, Color::hex(0x12303f)}}};
 constexpr Color lowland = Color::hex(0xeadcae), slopes = Color::hex(0xcdd0a0), highland = Color::hex(0xc9a877),
                 faint_ink = Color::hex(0xcfe6f0, 0.16f);
 constexpr float metres_per_texel = 70;
@@ -55,6 +56,17 @@ void add_band(MeshBuilder& m, const std::vector<Vec2>& shore, const DepthBand& b
         const float wedges = std::ceil(std::abs(turn) / degrees_per_wedge);
         const auto spoke = [&](float wedge) { return to + angle_axis(turn * wedge / wedges, axis::up) * out; };
         for (float wedge = 0; wedge < wedges; ++wedge) m.triangle(to, spoke(wedge), spoke(wedge + 1));
+    }
+}
+
+/// A harbour's quay and breakwaters, to steer in by.
+void add_harbour_works(MeshBuilder& m) {
+    using namespace harbour_layout;
+    constexpr Vec2 wall{20, 1};
+    m.color(depth_bands.back().color).box({quay_x - quay_depth / 2, 0, 0}, {quay_depth, 1, 2 * quay_reach});
+    for (const float side : {-1.0f, 1.0f}) {
+        const Path crest = town_layout::breakwater_line(side);
+        for (std::size_t i = 1; i < crest.size(); ++i) m.beam(crest[i - 1], crest[i], wall);
     }
 }
 
@@ -98,13 +110,15 @@ void add_sheet(Object& chart, MeshPtr mesh, int order, TexturePtr texture = null
 
 }  // namespace
 
-void build_chart(Stage& stage, const CoastPtr& coast) {
+void build_chart(Stage& stage, const CoastPtr& coast, const std::vector<HarbourPlan>& harbours) {
     Object& chart = stage.single<GameManager>().point_of_origin->add_child("chart");
     chart.layer = stage.scene().layer("chart");
 
-    const MeshPtr sea = make_mesh([coast](MeshBuilder& m) {
+    const MeshPtr sea = make_mesh([coast, harbours](MeshBuilder& m) {
         for (const DepthBand& band : depth_bands)
             for (const auto& shore : coast->shores()) add_band(m, shore, band);
+        for (const HarbourPlan& harbour : harbours)
+            if (harbour.ashore()) m.at(on_chart(harbour.at), [&] { add_harbour_works(m); });
         add_compass_rose(m, {17'500, 0, 12'500}, 3200);
     });
     const MeshPtr land = make_mesh([coast](MeshBuilder& m) {

@@ -15,7 +15,7 @@ class marina;
 /// Tiles of ground with their colliders, woods, rocks and farms. Nothing grows near the `clearings`.
 void build_land(Stage& stage, const CoastPtr& coast, const std::vector<Vec2>& clearings);
 /// The picture of the land that the map and the GPS show.
-void build_chart(Stage& stage, const CoastPtr& coast);
+void build_chart(Stage& stage, const CoastPtr& coast, const std::vector<HarbourPlan>& harbours);
 /// A harbour's town, quay and structures. They are there whether or not the player has bought the place.
 void build_harbour_scenery(Stage& stage, const HarbourPlan& plan, marina& place, const CoastPtr& coast);
 /// The flock that keeps the camera company.
