@@ -1,13 +1,15 @@
 #pragma once
 
+#include "apps/driver/bot/bot.h"
+#include "apps/driver/bot/watch.h"
 #include "engine/physics/ship.h"
+#include "engine/widgets/controls.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/marina.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/save/save_manager.h"
-#include "engine/widgets/controls.h"
 #include "game/ui/ui_hud.h"
 #include "play/play_test.h"
 
@@ -76,22 +78,11 @@ protected:
         player.dismiss();
     }
 
-    /// Drags the lever to -1..1.
-    void set_lever(float value) {
-        for (const SeenControl& seen : player.controls()) {
-            if (seen.name != "set_throttle") continue;
-            const Area groove = static_cast<Slider&>(*seen.control).track->screen_area();
-            return player.drag("set_throttle", {0, value * groove.size().y / 2}, 0.1f);
-        }
-        throw DriveError("the helm has no throttle");
-    }
-
-    static Vec2 chart_position(const Object& thing) {
-        const Vec3 place = game().point_of_origin->to_local(thing.position());
-        return {place.x, place.z};
-    }
+    void set_lever(float value) { bot.helm.set_lever(value); }
 
     static metadata& species(const std::string& id) { return *DataManager::instance->fish_dictionary.at(id); }
+
+    Bot bot{player};
 };
 
 }  // namespace brinehold

@@ -9,12 +9,14 @@ namespace brinehold {
 /// The starter boat, bought and taken out from the first marina, with its rod in hand.
 class RodTest : public HarbourTest {
 protected:
-    static constexpr Vec2 fishing_ground{700, 0};
+    static constexpr Vec2 fishing_ground = Bot::home_ground;
 
     void SetUp() override {
         PlayTest::SetUp();
         player.dismiss();
-        play("tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n wait 2\n dismiss");
+        bot.errands.go_to_the_berth();
+        bot.errands.buy_boat("fishing");
+        play("wait 2\n dismiss");
         player.tap("deploy");
         put_boat(fishing_ground);
         take_up_rod();
@@ -49,15 +51,11 @@ protected:
     static int baits_left() { return manager().bait_inventory.get("bait_herring_0"); }
 
     void until_screen(const std::string& name, float seconds = 60) {
-        player.until(name, [&] { return player.screen() == name; }, seconds);
+        player.until(
+            name, [&] { return player.screen() == name; }, seconds);
     }
-    void cast() {
-        player.drag("cast_release", {0, -90}, 0.4f);
-        until_screen("fishing_reel", 8);
-    }
-    void wait_for_strike() {
-        player.until("a strike", [] { return manager().fish_on; }, 300);
-    }
+    void cast() { bot.angler.cast(); }
+    void wait_for_strike() { bot.angler.wait_for_strike(); }
     void reel_until(const std::string& screen) {
         player.hold("reel_hold");
         until_screen(screen, 120);

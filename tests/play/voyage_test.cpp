@@ -14,26 +14,6 @@ class Voyage : public HarbourTest {
 protected:
     static boat_controls& helm() { return *ui_hud::instance->boat_controls; }
 
-    /// Works the arrows to head for a point of the chart, until `arrived`.
-    void steer_for(Vec2 target, const std::function<bool()>& arrived) {
-        std::string held;
-        player.until("the boat arrives", [&] {
-            const Vec2 course = target - read_boat().position;
-            const float error = bearing_error({course.x, 0, course.y}, current().object().forward() * Vec3{1, 0, 1});
-            const std::string wanted = error > 6 ? "throttle_left" : error < -6 ? "throttle_right" : "";
-            if (arrived()) return true;
-            if (wanted != held && !held.empty()) player.release(held);
-            if (wanted != held && !wanted.empty()) player.hold(wanted);
-            held = wanted;
-            return false;
-        }, 240);
-        if (!held.empty()) player.release(held);
-    }
-
-    void steer_to(Vec2 target) {
-        steer_for(target, [&] { return distance(read_boat().position, target) < 20; });
-    }
-
     /// Degrees to starboard that the boat turns in two seconds.
     float turn_made() {
         const float before = current().object().euler().y;
@@ -49,14 +29,14 @@ TEST_F(Voyage, ABoatGoesOutAndComesBackToItsBerthForFuel) {
     EXPECT_FALSE(home().boat_points[1]->boat);
 
     set_lever(1);
-    steer_to(berth + Vec2{350, 0});
+    bot.helm.steer_to(berth + Vec2{350, 0});
     EXPECT_GT(read_boat().knots, 20);
     EXPECT_LT(read_boat().knots, 30);
     EXPECT_FALSE(player.shows("Tap to dock"));
 
-    steer_to(berth + Vec2{150, 0});
+    bot.helm.steer_to(berth + Vec2{150, 0});
     set_lever(0.4f);
-    steer_for(berth, [&] { return player.shows("Tap to dock boat."); });
+    bot.helm.steer_for(berth, [&] { return player.shows("Tap to dock boat."); });
     play("tap toggle_notification\nexpect screen dock");
     EXPECT_EQ(current().boat_point, home().boat_points[1]);
     EXPECT_NEAR(current().fuel_capacity - read_boat().fuel, 720, 120);
@@ -114,7 +94,8 @@ TEST_F(Voyage, TheAutopilotSteersToItsWaypointAndSignsOff) {
     chart.waypoint_auto_pilot = chart.waypoints[0];
     set_lever(1);
     player.tap("toggle_auto_pilot");
-    player.until("it arrives", [&] { return player.shows("DESTINATION REACHED"); }, 90);
+    player.until(
+        "it arrives", [&] { return player.shows("DESTINATION REACHED"); }, 90);
     EXPECT_FALSE(helm().auto_piloting);
 }
 
@@ -124,7 +105,8 @@ TEST_F(Voyage, ABoatThatRunsDryIsTowedHomeWithoutItsCatch) {
     current().add_fish(species("bluefish"), 20, true);
     current().current_fuel_capacity = 60;
     set_lever(1);
-    player.until("the tank is dry", [&] { return !player.can_reach("set_throttle"); }, 30);
+    player.until(
+        "the tank is dry", [&] { return !player.can_reach("set_throttle"); }, 30);
 
     const float cash = wallet().cash;
     play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nwait 1\nexpect screen dock");
@@ -154,7 +136,7 @@ TEST_F(Voyage, TheOriginShiftsUnseenWithGearInTheWater) {
     play("tap toggle_tools\ntap toggle_gear_selection\nexpect text \"KNOTS\"");
     const Vec2 pot = chart_position(current().pin_list.at(0)->object());
     set_lever(1);
-    steer_to({700, 0});
+    bot.helm.steer_to({700, 0});
 
     const Camera& camera = *game().rig_camera->root_cam;
     const auto view = [&] { return camera.object().position() - current().object().position(); };

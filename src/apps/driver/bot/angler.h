@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "apps/driver/driver.h"
+
+namespace brinehold {
+
+/// Fishes with the rod on the boat's first spot, by touch.
+class Angler {
+public:
+    /// What has happened so far. Times are seconds of play.
+    struct Log {
+        /// For each bite, how long the lure had been in the water.
+        std::vector<float> waits;
+        /// When each fish was landed.
+        std::vector<float> landings;
+        int fish_lost = 0;
+    };
+
+    explicit Angler(Driver& player) : player_(player) {}
+    const Log& log() const { return log_; }
+
+    /// From the helm, and back to it.
+    void take_up_rod();
+    void put_rod_away();
+    /// Buys and fits what the tacklebox opens at for a "rod", "reel", "line" or "lure": another of the one on the rod,
+    /// or else the most basic.
+    void buy_tackle(const std::string& part);
+
+    void cast();
+    void wait_for_strike();
+    /// Reels, and rests while anything is overloaded. True if the fish is landed and on show.
+    bool fight();
+    void keep_fish();
+
+    /// Casts, fights and keeps, replacing whatever breaks, until one more fish is in the hold.
+    void catch_a_fish();
+
+private:
+    void replace_lost_tackle();
+
+    Driver& player_;
+    Log log_;
+};
+
+}  // namespace brinehold

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "apps/driver/bot/angler.h"
+#include "apps/driver/bot/deckhand.h"
+#include "apps/driver/bot/errands.h"
+#include "apps/driver/bot/helmsman.h"
+
+namespace brinehold {
+
+/// A player who never tires. It draws no random numbers of its own, so the driver's seed decides the whole game.
+struct Bot {
+    /// A minute's run straight out from the first marina, where a newcomer might well stop and try.
+    static constexpr Vec2 home_ground{700, 0};
+
+    explicit Bot(Driver& player) : helm(player), deck(player, helm), angler(player), errands(player) {}
+
+    Helmsman helm;
+    Deckhand deck;
+    Angler angler;
+    Errands errands;
+};
+
+}  // namespace brinehold

@@ -1,0 +1,70 @@
+#include "apps/driver/bot/errands.h"
+
+#include <algorithm>
+
+#include "apps/driver/bot/watch.h"
+
+namespace brinehold {
+
+void Errands::go_to_the_berth() { press(player_, "toggle_go_fishing"); }
+
+void Errands::browse_to(const std::string& title, const std::string& next_button) {
+    while (std::ranges::count(player_.texts(), title, &SeenText::text) == 0) press(player_, next_button);
+}
+
+void Errands::back_to_the_berth() {
+    while (player_.screen() != "dock") press(player_, "back");
+}
+
+float Errands::pay(const std::string& button) {
+    const float before = cash_in_hand();
+    press(player_, button);
+    return before - cash_in_hand();
+}
+
+void Errands::buy_boat(const std::string& boat_class, const std::string& title) {
+    press(player_, "open_selection");
+    press(player_, "go_to_shop:" + boat_class);
+    if (!title.empty()) browse_to(title, "toggle_right");
+    press(player_, "toggle_buy_cash");
+    if (player_.screen() != "dock") throw DriveError("the shop would not sell the boat");
+}
+
+void Errands::open_gear_card(const std::string& title) {
+    press(player_, "go_to_upgrade");
+    press(player_, "load_gear_menu:traps");
+    while (player_.can_reach("toggle_gear_left")) press(player_, "toggle_gear_left");
+    browse_to(title, "toggle_gear_right");
+}
+
+int Errands::buy_gear(const std::string& title, int count) {
+    open_gear_card(title);
+    if (player_.can_reach("toggle_requirement")) {
+        for (const char* button : {"toggle_requirement", "toggle_buy_cash", "toggle_install"}) press(player_, button);
+        back_to_the_berth();
+        open_gear_card(title);
+    }
+    int bought = 0;
+    while (bought < count && pay("toggle_buy_cash") > 0) ++bought;
+    back_to_the_berth();
+    return bought;
+}
+
+float Errands::sell_catch() {
+    if (player_.screen() != "transfer") return 0;
+    press(player_, "toggle_set_max");
+    const float total = -pay("toggle_continue:0");
+    keep_watch(
+        player_, "the receipt", [&] { return player_.can_reach("toggle_continue"); }, 30);
+    press(player_, "toggle_continue");
+    return total;
+}
+
+Errands::Bill Errands::service_boat() {
+    press(player_, "go_to_maintenance");
+    const Bill bill{.fuel = pay("toggle_refuel"), .hull = pay("toggle_repair")};
+    back_to_the_berth();
+    return bill;
+}
+
+}  // namespace brinehold
