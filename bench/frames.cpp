@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/graphics/renderer.h"
+#include "game/boat/rig_camera.h"
+#include "game/core/game_manager.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/main_menu.h"
@@ -18,7 +20,12 @@ namespace {
 
 constexpr int frames_measured = 240, frames_to_warm_up = 10;
 
-void in_a_marina(Session& session) { session.buy_the_first_boat(); }
+void in_a_marina(Session& session) {
+    constexpr float towards_the_town = -60;
+    session.buy_the_first_boat();
+    session.play("expect screen dock");
+    GameManager::instance->rig_camera->vcam_freelook->horizontal.value = towards_the_town;
+}
 
 void at_sea(Session& session) {
     session.put_to_sea();
