@@ -14,6 +14,7 @@
 #include "game/fishing/fishing_manager.h"
 #include "game/online/ads_manager.h"
 #include "game/online/mobile_services_manager.h"
+#include "game/save/legacy_save.h"
 #include "game/save/save_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/settings.h"
@@ -65,6 +66,7 @@ void GameManager::load_catalogue_and_player() {
         current_boat_point = current_marina->boat_points.at(1);
     });
     load_or_protect_saves("loading the user data:", [] { SaveManager::instance->load_user_data(); });
+    load_or_protect_saves("converting old saves:", [] { SaveManager::instance->legacy_save->check_legacy_saves(); });
     SaveManager::instance->last_logged_in_timestamp = now();
     guarded("taking the rope rigs", [this] {
         rope_rig_primary_left = take_rope_rig(true);

@@ -96,6 +96,11 @@ void BRINEHOLD_PLAYER_DATA::LOAD() const {
     load_tackle();
 }
 
+DATA_marina* BRINEHOLD_PLAYER_DATA::find_marina(const std::string& id) {
+    const auto found = std::ranges::find(ref_MARINA, id, &DATA_marina::ID);
+    return found == ref_MARINA.end() ? nullptr : &*found;
+}
+
 void BRINEHOLD_PLAYER_DATA::save_world() {
     for (int slot = 0; slot < map_menu::waypoint_slots; ++slot) ref_WAYPOINT.emplace_back(slot);
     int area = 0;

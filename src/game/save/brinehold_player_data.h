@@ -92,6 +92,7 @@ struct BRINEHOLD_PLAYER_DATA {
     /// Applies it to the running game, skipping each entry whose id or index that game does not have.
     void LOAD() const;
     BRINEHOLD_PLAYER_DATA EXPORT() const { return *this; }
+    DATA_marina* find_marina(const std::string& id);
 
 private:
     void save_world();

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/audio_manager.h"
 #include "game/save/brinehold_player_data.h"
+#include "game/save/legacy_save.h"
 #include "game/save/serialized_save.h"
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_hud.h"
@@ -26,6 +27,7 @@ void set_balance(Amount& balance, Amount amount, bool with_sound) {
 
 void SaveManager::on_create() {
     instance = this;
+    if (!legacy_save) legacy_save = object().add<brinehold::legacy_save>();
     if (!serialized_save) serialized_save = object().add<brinehold::serialized_save>();
     VAR_data = std::make_shared<BRINEHOLD_PLAYER_DATA>();
     load_defaults();

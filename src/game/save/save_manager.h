@@ -11,6 +11,7 @@
 namespace brinehold {
 
 class boat;
+class legacy_save;
 class serialized_save;
 struct BRINEHOLD_PLAYER_DATA;
 
@@ -20,6 +21,7 @@ class SaveManager : public Component, public PlayerState {
 public:
     static inline Ref<SaveManager> instance;
 
+    Ref<brinehold::legacy_save> legacy_save;
     Ref<brinehold::serialized_save> serialized_save;
     std::shared_ptr<BRINEHOLD_PLAYER_DATA> VAR_data;  ///< The player record as it was last written or read.
 
@@ -67,6 +69,10 @@ public:
     void delete_boat(boat& owned);
     void save_logs();
     void load_logs();
+    /// Takes the running version and the game's current marina and berth into the fields that store them.
+    void note_version_and_place();
+    /// Makes the stored marina and berth the current ones, or else the first there are.
+    void restore_place();
 
     /// Runs `write`, which changes the file `name`, and deals with its failure. False if it failed or saving is off.
     bool try_write(const std::string& name, const std::function<void()>& write);
@@ -79,6 +85,8 @@ public:
     /// Writes nothing for the rest of this run, because the game lacks some of what the files hold.
     void protect_saves();
     bool saves_protected() const { return saves_protected_; }
+    /// Saving is on, and the last write of every file succeeded.
+    bool all_saved() const { return !saves_protected_ && unsaved_files_.empty(); }
 
     // ---- Hooks for the platform's cloud backup
 
@@ -89,9 +97,7 @@ public:
     void MOBILE_delete_backup();
 
 private:
-    void note_version_and_place();
     void write_first_save();
-    void restore_place();
     void check_preferences();
 
     std::set<std::string> unsaved_files_;  ///< Those whose last write failed.

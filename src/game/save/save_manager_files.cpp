@@ -12,6 +12,7 @@
 #include "game/career/career_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/save/middle_save.h"
 #include "game/save/save_files.h"
 #include "game/save/save_manager.h"
 #include "game/save/serialized_save.h"
@@ -149,7 +150,10 @@ void SaveManager::save_progress() {
 void SaveManager::save_core_data() { serialized_save->save_core_data(); }
 
 void SaveManager::load_core_data() {
-    if (data_folder().exists(core_file)) return serialized_save->load_core_data();
+    serialized_save->load_core_data();
+    // Asked afterwards, because a damaged file has been set aside by now and counts as missing.
+    if (data_folder().exists(core_file)) return;
+    if (data_folder().exists(older_core_file)) return load_middle_core();
     log_warning("Data DNE.");
 }
 
@@ -161,7 +165,9 @@ void SaveManager::load_boats() {
 }
 
 void SaveManager::load_boat(int sale_index) {
-    if (data_folder().exists(boat_file(sale_index))) return serialized_save->load_boat(sale_index);
+    serialized_save->load_boat(sale_index);
+    if (data_folder().exists(boat_file(sale_index))) return;
+    if (data_folder().exists(older_boat_file(sale_index))) return load_middle_boat(sale_index);
     log_info("Data DNE.");  // It was sold.
 }
 
