@@ -70,8 +70,9 @@ void add_chart_water(Object& chart) {
 }  // namespace
 
 void build_zones(Stage& stage) {
-    provide_catalogue<metadata>(stage, "metadata",
-                                [](const std::string& id, metadata& species) { species.sprite = species_icon(id); });
+    provide_catalogue<metadata>(stage, "metadata", [&stage](const std::string& id, metadata& species) {
+        species.sprite = species_icon(stage.content(), id, species.type);
+    });
     provide_catalogue<metadata_gear>(stage, "metadata_gear", [](const std::string& id, metadata_gear& gear) {
         gear.icon = gear_icon(id, gear.type);
     });

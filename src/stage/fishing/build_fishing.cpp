@@ -7,6 +7,7 @@
 #include "stage/areas.h"
 #include "stage/fishing/fishing_setup.h"
 #include "stage/fishing/rod_rig.h"
+#include "stage/models/fish/fish_look.h"
 #include "stage/models/fish/fish_model.h"
 #include "stage/models/tackle/tackle_models.h"
 #include "stage/screens/fishing/fishing_screens.h"
@@ -48,9 +49,9 @@ void add_tackle_pools(Object& props) {
     }
 }
 
-void add_species_models(Object& holder) {
+void add_species_models(Object& holder, const Content& content) {
     for (const auto& [id, species] : resources().load_all<metadata>("metadata"))
-        if (species->rod) build_fish_model(holder, id, *species);
+        if (species->rod) build_fish_model(holder, id, read_fish_look(content, id));
 }
 
 Object& build_trolling_lure(Object& parent) {
@@ -72,7 +73,7 @@ void build_manager(Stage& stage, const FishingSetup& setup) {
     manager.fish = manager.object().add_child("species models");
     // A catalogue that cannot be read is reported, and the game starts without it.
     guarded("tackle models", [&] { add_tackle_pools(*manager.props); });
-    guarded("species models", [&] { add_species_models(*manager.fish); });
+    guarded("species models", [&] { add_species_models(*manager.fish, stage.content()); });
 }
 
 }  // namespace

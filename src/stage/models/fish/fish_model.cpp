@@ -1,52 +1,66 @@
 #include "stage/models/fish/fish_model.h"
 
-#include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/scene.h"
 #include "game/fishing/fish.h"
+#include "stage/models/fish/fish_mesh.h"
+#include "stage/models/fish/fish_skin.h"
 
 namespace brinehold {
 namespace {
 
-/// 36 inches.
-constexpr float body_length = 0.9144f;
+/// 36 inches, bill and tail included.
+constexpr float model_length = 0.9144f;
+/// Degrees that a swimming flatfish lies over: short of level, so that its eyed side still shows from abeam.
+constexpr float flatfish_list = 48;
+constexpr float gaff_x = 42;
 
-void model_fish(MeshBuilder& m) {
-    std::vector<Path> rings;
-    for (Vec2 station : {Vec2{0, 0.008f}, {0.07f, 0.06f}, {0.2f, 0.105f}, {0.36f, 0.115f}, {0.56f, 0.08f}, {0.78f, 0.022f}})
-        rings.push_back(ellipse({0, 0, -station.x}, {station.y * 0.5f, station.y}, 10));
-    m.paint([](Vec3 at, Vec3) { return lerp(Color::hex(0xe8eef0), Color::hex(0x2f6f8f), at.y / 0.08f + 0.3f); });
-    m.loft(rings);
-    m.color(0x2f6f8f);
-    m.extrude_x({{-0.76f, 0.02f}, {-body_length, 0.13f}, {-0.85f, 0}, {-body_length, -0.13f}, {-0.76f, -0.02f}}, -0.004f, 0.004f);
-    m.extrude_x({{-0.26f, 0.1f}, {-0.34f, 0.19f}, {-0.52f, 0.08f}}, -0.004f, 0.004f);
-    m.color(0x101418).mirrored([&] { m.sphere({0.026f, 0.018f, -0.075f}, 0.012f, 6); });
+std::vector<MaterialPtr> make_materials(const FishLook& look) {
+    static const TexturePtr rays = make_texture(32, 4, fin_ray_color);
+    rays->repeats = true;
+
+    std::vector<MaterialPtr> materials(3);
+    const MaterialPtr& skin = materials[fish_slot::skin] = lit_material(Color::white, look.shark ? 0.4f : 0.62f);
+    skin->texture = make_texture(768, 256, [look](Vec2 uv) { return skin_color(look, uv); });
+    skin->blend = Blend::cutout;
+    materials[fish_slot::fins] = lit_material(Color::white, 0.3f);
+    materials[fish_slot::fins]->texture = rays;
+    materials[fish_slot::plain] = lit_material(Color::white, 0.4f);
+    return materials;
 }
 
-Object& add_hold_point(Object& model, Vec3 position, Vec3 towards_hand) {
-    Object& point = model.add_child("hold", position);
-    point.set_local_rotation(look_rotation(axis::right, towards_hand));
+/// The fish hangs from it with its left flank to the viewer, turned to show its back if that is its best side.
+Object& add_hold_point(Object& body, const FishLook& look, Vec3 position, Vec3 towards_hand) {
+    Object& point = body.add_child("hold", position);
+    point.set_local_rotation(angle_axis(-look.seen_from_above.value_or(0), axis::forward) *
+                             look_rotation(axis::right, towards_hand));
     return point;
 }
 
 }  // namespace
 
-fish& build_fish_model(Object& parent, const std::string& id, const metadata& /*species*/) {
-    static const MeshPtr mesh = make_mesh(model_fish);
+fish& build_fish_model(Object& parent, const std::string& id, const FishLook& look) {
     Object& root = parent.add_child(id);
     root.layer = root.scene().layer(fish_layer);
     root.hide();
+    Object& body = root.add_child("body");
+    body.layer = root.layer;
+    if (look.flatfish) body.set_local_euler({0, 0, -flatfish_list});
+
+    const float unit = model_length / look.whole_length();
+    const MeshPtr mesh =
+        make_mesh([look, unit](MeshBuilder& m) { m.at(Vec3{0}, Vec3{0}, Vec3{unit}, [&] { model_fish(m, look); }); });
+    auto& renderer = body.add<MeshRenderer>(mesh, make_materials(look));
+    renderer.sway.amplitude = 0.05f;
 
     auto& model = root.add<fish>();
-    auto& renderer = root.add<MeshRenderer>(mesh, lit_material(Color::white, 0.6f));
-    renderer.sway.amplitude = 0.07f;
     model.mesh_renderer = renderer;
     model.anim = root.add<Animator>();
-    model.anim->state("swim", 2.4f).pose([&renderer](float beat) { renderer.sway.phase = beat; }).loop();
-    model.center_bone = root.add_child("centre", {0, 0, -body_length / 2});
-    model.gripper_hook_point = model.gaff_hook_point = add_hold_point(root, {0, 0, -0.005f}, axis::forward);
-    model.gaff_side_hook_point = add_hold_point(root, {0, 0.1f, -body_length / 2}, axis::up);
+    model.anim->state("swim", 1.6f).pose([&renderer](float beat) { renderer.sway.phase = beat; }).loop();
+    model.center_bone = root.add_child("centre", {0, 0, look.bill.value_or(0) * unit - model_length / 2});
+    model.gripper_hook_point = model.gaff_hook_point = add_hold_point(body, look, {0, 0, -unit}, axis::forward);
+    model.gaff_side_hook_point = add_hold_point(body, look, look.skin_point(gaff_x, 1) * (0.85f * unit), axis::up);
     return model;
 }
 
