@@ -18,6 +18,8 @@ namespace brinehold {
 /// A game in which boats appear in their berths without a trip to the shop.
 class HarbourTest : public PlayTest {
 protected:
+    explicit HarbourTest(DriverOptions options = {}) : PlayTest(std::move(options)) {}
+
     static constexpr Vec2 open_water{900, 0};
 
     void SetUp() override {
