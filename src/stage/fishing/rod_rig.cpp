@@ -20,6 +20,7 @@
 #include "game/fishing/rig_fishing.h"
 #include "game/ui/ui_util.h"
 #include "game/zones/rope_controller.h"
+#include "stage/fishing/angler.h"
 #include "stage/fishing/rod_effects.h"
 #include "stage/models/tackle/tackle_models.h"
 
@@ -28,13 +29,13 @@ namespace brinehold {
 namespace {
 
 const Vec3 eye_position{0.1f, 1.62f, 0.05f};
-const Lens first_person{.field_of_view = 62, .near_clip = 0.1f};
+const Lens first_person{.field_of_view = 64, .near_clip = 0.1f};
 constexpr int camera_priority = 30;
 
 /// Where the rod's pivot is, and how it is turned so that the rod stands clear of its line and is seen to bend.
-const Vec3 arms_position{-0.3f, 0.75f, 0.38f}, arms_angles{4, -7, 0};
-/// How they turn to make way for a landed fish.
-const Vec3 set_aside{4, -34, 10};
+const Vec3 arms_position{-0.26f, 0.7f, 0.3f}, arms_angles{10, -7, 0};
+/// How they turn against a fish, and to make way for a landed one.
+const Vec3 braced{-7, -15, 3}, set_aside{4, -26, 10};
 /// From the pivot to the reel seat.
 constexpr float arm_length = 0.75f;
 
@@ -64,8 +65,6 @@ Shot& add_shot(Object& eye, const std::string& name, int rank) {
 void add_cameras(rig_fishing& rig, Object& eye) {
     rig.vcam_pov = add_shot<VirtualCamera>(eye, "first person", 0);
     rig.vcam_lure = add_shot<VirtualCamera>(eye, "on the lure", 1);
-    // Near the boat the lure is almost underfoot; aiming above it keeps the rod in the picture.
-    rig.vcam_lure->look_offset = {0, 0.9f, 0};
     rig.look_at = rig.object().add_child("look at");
 
     rig.vcam_gear = add_shot<OrbitCamera>(eye, "tacklebox", 2);
@@ -78,7 +77,8 @@ void add_cameras(rig_fishing& rig, Object& eye) {
 void animate_arms(const rig_fishing& rig, Object& arms) {
     Animator& animator = *rig.tension_controller;
     const auto lean = animator.channel([&arms, &animator](float angle) {
-        arms.set_local_euler(arms_angles + Vec3{angle, 0, 0} + set_aside * animator.get_float("aside"));
+        arms.set_local_euler(arms_angles + Vec3{angle, 0, 0} + braced * animator.get_float("braced") +
+                             set_aside * animator.get_float("aside"));
     });
     const auto follow_line = [&animator](float beat) {
         const float tension = animator.get_float("tension");
@@ -94,16 +94,16 @@ void animate_arms(const rig_fishing& rig, Object& arms) {
     animator.state("cast", 0.55f).keys(lean, {{0, 0}, {0.25f, 9, Ease::out_quad}, {1, 0}}).pose(reach).then("land");
 }
 
-void add_bend_body(rig_fishing& rig, RodEffects& effects) {
+void add_bend_body(rig_fishing& rig, Angler& angler) {
     const auto tip = [](int feet) { return Vec3{0, arm_length + pole_reach(feet), 0}; };
     Object& tip_body = rig.pivot->add_child("bend", tip(9));
     rig.bend_rb = tip_body.add<Body>();
     rig.bend_rb->mass = 28;
     rig.bend_rb->use_gravity = false;
     rig.bend_rb->constraints = freeze::rotation;
-    effects.tip_spring = tip_body.add<BodySpring>();
-    effects.tip_spring->damping = 0.35f;
-    effects.tip_spring->max_offset = 1.3f;
+    angler.tip_spring = tip_body.add<BodySpring>();
+    angler.tip_spring->damping = 0.35f;
+    angler.tip_spring->max_offset = 1.3f;
 
     rig.bend_rb_pole_6 = tip_body.add_child("6 ft", tip(6) - tip(9));
     rig.bend_rb_pole_9 = tip_body.add_child("9 ft");
@@ -113,8 +113,19 @@ void add_bend_body(rig_fishing& rig, RodEffects& effects) {
     rig.normal_pole_12 = rig.pivot->add_child("12 ft at rest", tip(12));
 }
 
-void add_rod(rig_fishing& rig, RodEffects& effects) {
-    Object& arms = rig.object().add_child("arms", arms_position);
+void add_hands(rig_fishing& rig, Angler& angler) {
+    const auto add_part = [](Object& parent, const char* name, MeshPtr mesh, Vec3 position) -> Object& {
+        return add_model(parent, name, std::move(mesh), plain_material(), position).object();
+    };
+    angler.rod_hand = add_part(*rig.pivot, "rod hand", rod_hand_mesh(), {0, arm_length - 0.125f, 0});
+    angler.rod_hand->set_local_euler({0, -90, 0});
+    angler.rod_forearm = add_part(*angler.rod_hand, "forearm", forearm_mesh(), {-0.03f, -0.022f, -0.022f});
+    angler.crank_hand = add_part(angler.object(), "crank hand", crank_hand_mesh(), Vec3{0});
+    angler.crank_forearm = add_part(*angler.crank_hand, "forearm", forearm_mesh(), {0.055f, -0.02f, -0.035f});
+}
+
+void add_rod(rig_fishing& rig, Angler& angler) {
+    Object& arms = angler.object().add_child("arms", arms_position);
     rig.tension_controller = rig.object().add<Animator>();
     animate_arms(rig, arms);
     rig.pivot = arms.add_child("pivot");
@@ -122,17 +133,15 @@ void add_rod(rig_fishing& rig, RodEffects& effects) {
     rig.fishing_pole_root = rig.fishing_pole->add_child("reel seat");
     // Rolled a little, so that the reel is not hidden behind the grip.
     rig.fishing_pole_root->set_local_euler({0, 32, 0});
-    effects.hand =
-        add_model(*rig.pivot, "hand", angler_hand_mesh(), plain_material(), {0, arm_length - 0.125f, 0}).object();
-    effects.hand->set_local_euler({0, -90, 0});
-    add_bend_body(rig, effects);
+    add_hands(rig, angler);
+    add_bend_body(rig, angler);
 
-    rig.lure_starting_position = rig.object().add_child("aim");
+    rig.lure_starting_position = angler.object().add_child("aim");
     rig.lure_firing_direction = rig.lure_starting_position->add_child("throw");
     rig.lure_firing_direction->set_local_euler({0, -90, cast_elevation});
 }
 
-void add_lures(rig_fishing& rig, GameManager& game) {
+void add_lures(rig_fishing& rig, RodEffects& effects, GameManager& game) {
     Scene& scene = rig.scene();
     Object& thrown = game.boat->add_child("cast lure");
     thrown.hide();
@@ -145,7 +154,8 @@ void add_lures(rig_fishing& rig, GameManager& game) {
     rig.water_object_lure_active = thrown.add<FloatingBody>();
     rig.water_object_lure_active->max_lift = 0.6f;
     rig.water_object_lure_active->water_drag = 2;
-    thrown.add<Collider>(SphereShape{0.08f});
+    effects.flying_lure = thrown.add<Collider>(SphereShape{0.08f});
+    effects.swimming_lure = thrown.add<Collider>(SphereShape{0.08f}, Solidity::trigger);
     thrown.add<lure>();
     rig.lure_pt = thrown.add_child("knot");
 
@@ -163,6 +173,7 @@ void add_lures(rig_fishing& rig, GameManager& game) {
 
     rig.fish_pivot = game.boat->add_child("hooked fish");
     rig.fish_pivot->hide();
+    rig.fish_pivot->add<FishAntics>().effects = effects;
 }
 
 void add_lines(rig_fishing& rig, GameManager& game) {
@@ -186,24 +197,38 @@ void add_lines(rig_fishing& rig, GameManager& game) {
     game.rope_fishing->follow_target = rig.end_pt;
 }
 
-ParticleSystem& add_droplets(Object& parent, Spread speed, Spread size) {
+ParticleSystem& add_droplets(Object& parent) {
     auto& droplets = parent.add<ParticleSystem>();
     droplets.box = {0.25f, 0, 0.25f};
     droplets.cone_angle = 32;
-    droplets.speed = speed;
-    droplets.size = size;
-    droplets.lifetime = {0.45f, 0.8f};
+    droplets.speed = {1, 2.8f};
+    droplets.lifetime = {0.5f, 0.95f};
     droplets.gravity = 8;
     droplets.growth = 1.8f;
-    droplets.start_color = Color::white.with_alpha(0.9f);
     return droplets;
+}
+
+ParticleSystem& add_rings(Object& parent) {
+    static const TexturePtr ring = svg_texture(128, 128, [] {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
+            <circle cx="32" cy="32" r="27" fill="none" stroke="#fff" stroke-width="5"/></svg>)";
+    });
+    auto& rings = parent.add_child("rings").add<ParticleSystem>();
+    rings.texture = ring;
+    rings.speed = {0, 0};
+    rings.lifetime = {1.3f, 1.3f};
+    rings.growth = 5;
+    rings.start_color = Color::white.with_alpha(0.8f);
+    rings.local_space = rings.loop = rings.play_on_enable = true;
+    return rings;
 }
 
 void add_spray(rig_fishing& rig, RodEffects& effects) {
     Object& water = rig.object().add_child("spray");
-    effects.splash = add_droplets(water, {2, 4.2f}, {0.14f, 0.32f});
-    effects.spray = add_droplets(water, {1, 2.8f}, {0.08f, 0.22f});
+    effects.splash = add_droplets(water);
+    effects.spray = add_droplets(water);
     effects.spray->loop = effects.spray->play_on_enable = true;
+    effects.rings = add_rings(rig.object());
 }
 
 ParticleSystem& add_banknotes(Object& showcase) {
@@ -289,13 +314,17 @@ void build_rod_rig(Stage& stage) {
     auto& effects = rig.object().add<RodEffects>();
     effects.rig = rig;
 
-    Object& eye = rig.object().add_child("eye", eye_position);
+    auto& angler = rig.object().add_child("angler").add<Angler>();
+    angler.rig = rig;
+
+    Object& eye = angler.object().add_child("eye", eye_position);
+    eye.set_local_euler({Angler::gaze, 0, 0});
     // So that the tackle and the catch show their colours by night and against the sun.
     eye.add_child("head torch", {0.3f, 0.3f, 0.2f}).add<Light>(Light::Type::point, Color::hex(0xfff1dc), 7).intensity =
         0.4f;
     add_cameras(rig, eye);
-    add_rod(rig, effects);
-    add_lures(rig, game);
+    add_rod(rig, angler);
+    add_lures(rig, effects, game);
     add_lines(rig, game);
     add_spray(rig, effects);
     add_showcase(stage, rig, eye);

@@ -1,4 +1,3 @@
-#include "stage/fishing/starter_kit.h"
 #include "stage/models/boats/boat_template.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "game/boat/boat.h"
 #include "game/core/game_manager.h"
 #include "game/fishing/fishing_profile.h"
+#include "stage/fishing/starter_kit.h"
 #include "stage/models/boats/shipwright.h"
 #include "stage/models/gear/gear_rigs.h"
 
@@ -56,7 +56,8 @@ void add_helm(boat& built, const HelmDesign& design) {
     built.throttle = add_point(helm, "throttle mount", layout.throttle);
     built.compass = add_point(helm, "compass mount", layout.compass);
     built.ik_look_at = add_point(helm, "gaze", {0, 1.6f, 30});
-    built.vcam_first_person = add_camera_mount(helm, "first person", layout.eye, {15, 0, 0}, {.field_of_view = 68, .near_clip = 0.2f});
+    built.vcam_first_person =
+        add_camera_mount(helm, "first person", layout.eye, {15, 0, 0}, {.field_of_view = 68, .near_clip = 0.2f});
 
     avatar_point& captain = helm.add_child("captain").add<avatar_point>();
     captain.anim_name = design.seated.value_or(false) ? "sit" : "stand";
@@ -103,7 +104,9 @@ void add_fishing_spots(boat& built, const BoatDesign& design, const HullLines& l
     for (int i = 0; i < design.fishing_spots; ++i) {
         const float side = i % 2 ? -1 : 1, z = aft + spacing * float(i / 2), t = lines.station_at(z);
         const Vec3 rail = lerp(lines.rail(t), lines.inside(t, lines.sheer(t)), 0.5f) * Vec3{side, 1, 1};
-        const Vec3 feet{side * std::max(0.1f, lines.inside(t, hull.deck).x - 0.25f), hull.deck, z};
+        // The lower the rail, the farther back the angler stands to have it in view.
+        const float step_back = std::clamp(1.55f * (1.62f - (rail.y - hull.deck)), 0.5f, 1.7f);
+        const Vec3 feet{side * std::max(0.6f - std::abs(rail.x), std::abs(rail.x) - step_back), hull.deck, z};
         // The farther forward, the wider a rod points, so that the lines do not cross.
         const Vec3 lean{42, side * (155 - 28 * float(i / 2)), 0};
 

@@ -18,7 +18,7 @@ void model_crank(MeshBuilder& m) {
     m.slot(1).color(steel).cylinder({0, 0, 0}, {0.022f, 0, 0}, 0.005f, 6);
     m.tube({{0.02f, 0.008f, 0}, {0.022f, -0.02f, 0}, {0.032f, -0.055f, 0}}, 0.004f);
     m.cylinder({0.03f, -0.055f, 0}, {0.045f, -0.055f, 0}, 0.003f, 5);
-    m.slot(0).color(white).ellipsoid({0.058f, -0.055f, 0}, {0.018f, 0.013f, 0.013f}, 8);
+    m.slot(0).color(white).ellipsoid(crank_knob, {0.018f, 0.013f, 0.013f}, 8);
 }
 
 // ---- Spinning
@@ -36,13 +36,25 @@ void model_rotor(MeshBuilder& m) {
 }
 
 void model_bail(MeshBuilder& m) {
-    const Path wire{{-0.038f, 0, 0}, {-0.029f, 0.008f, 0.03f}, {0, 0.012f, 0.043f}, {0.029f, 0.008f, 0.03f}, {0.038f, 0, 0}};
+    const Path wire{
+        {-0.038f, 0, 0}, {-0.029f, 0.008f, 0.03f}, {0, 0.012f, 0.043f}, {0.029f, 0.008f, 0.03f}, {0.038f, 0, 0}};
     m.slot(1).color(steel).tube(spline(wire, 3), 0.0017f, 4).sphere({0.038f, 0, 0}, 0.005f, 6);
 }
 
 void model_spinning_spool(MeshBuilder& m) {
-    m.lathe({{0, 0}, {0.029f, 0}, {0.029f, 0.014f}, {0.02f, 0.016f}, {0.02f, 0.04f}, {0.029f, 0.042f}, {0.027f, 0.046f}, {0, 0.047f}}, 14);
-    m.slot(1).color(rubber).cylinder({0, 0.046f, 0}, {0, 0.052f, 0}, 0.017f, 10).box({0, 0.056f, 0}, {0.028f, 0.009f, 0.006f});
+    m.lathe({{0, 0},
+             {0.029f, 0},
+             {0.029f, 0.014f},
+             {0.02f, 0.016f},
+             {0.02f, 0.04f},
+             {0.029f, 0.042f},
+             {0.027f, 0.046f},
+             {0, 0.047f}},
+            14);
+    m.slot(1)
+        .color(rubber)
+        .cylinder({0, 0.046f, 0}, {0, 0.052f, 0}, 0.017f, 10)
+        .box({0, 0.056f, 0}, {0.028f, 0.009f, 0.006f});
 }
 
 void build_spinning(reel& model, Object& root) {
@@ -65,7 +77,9 @@ void build_spinning(reel& model, Object& root) {
     model.cast_spin_line_pt = model.cast_spin->add_child("lip", {0, 0, -0.026f});
     model.cast_spin->hide();
 
-    const auto stroke = model.guide->channel([&spool](float y) { spool.object().set_local_position({0, 0.018f + y, rotor_z}); });
+    const auto stroke = model.guide->channel([&spool](float y) {
+        spool.object().set_local_position({0, 0.018f + y, rotor_z});
+    });
     model.guide->state("lay", 4).keys(stroke, {{0, 0}, {0.5f, 0.009f}, {1, 0}}).loop();
     const auto flip = model.arc->channel([&bail](float angle) { bail.set_local_euler({angle, 0, 0}); });
     model.arc->state("lock", 0.1f).hold(flip, 0);
@@ -90,7 +104,12 @@ void model_side_plates(MeshBuilder& m) {
 void model_casting_trim(MeshBuilder& m) {
     m.mirrored([&] { m.torus({0.032f, 0, axle_z}, axis::right, 0.038f, 0.0028f, 16, 4); });
     m.at({0.052f, -0.008f, axle_z}, [&] {
-        m.radial(5, [&] { m.cone({0, 0, 0}, {0, 0.022f, 0}, 0.005f, 0.0025f, 5); }, axis::right);
+        m.radial(
+            5,
+            [&] {
+                m.cone({0, 0, 0}, {0, 0.022f, 0}, 0.005f, 0.0025f, 5);
+            },
+            axis::right);
     });
 }
 
@@ -117,7 +136,9 @@ void build_casting(reel& model, Object& root) {
     model.drag = trim.object();
     model.line_pts = {root.add_child("lay", {0, 0.004f, axle_z - 0.026f}), pawl};
 
-    const auto travel = model.guide->channel([&pawl](float x) { pawl.set_local_position({x, 0.036f, axle_z - 0.02f}); });
+    const auto travel = model.guide->channel([&pawl](float x) {
+        pawl.set_local_position({x, 0.036f, axle_z - 0.02f});
+    });
     model.guide->state("lay", 6).keys(travel, {{0, 0}, {0.25f, 0.018f}, {0.75f, -0.018f}, {1, 0}}).loop();
     model.arc->state("lock");
     model.arc->state("popped");

@@ -19,6 +19,8 @@ Object& build_pole(Object& parent, int feet);
 /// From the reel seat to the tip of such a pole, in metres.
 float pole_reach(int feet);
 Object& build_reel(Object& parent, const metadata_fishing_gear& record);
+/// Where the knob is on a reel's `handle`.
+inline const Vec3 crank_knob{0.058f, -0.055f, 0};
 /// Hooks too.
 Object& build_lure(Object& parent, const metadata_fishing_gear& record);
 Object& build_bait(Object& parent, const metadata_fishing_gear& record);
@@ -26,8 +28,11 @@ Object& build_bait(Object& parent, const metadata_fishing_gear& record);
 // These hold a fish at their origin and reach up along +y.
 MeshPtr gripper_mesh();
 MeshPtr gaff_mesh();
-/// A gloved hand round a rod's grip, with its sleeve.
-MeshPtr angler_hand_mesh();
+/// Gloved hands: one round a rod's grip, and one pinching a crank's knob from the right.
+MeshPtr rod_hand_mesh();
+MeshPtr crank_hand_mesh();
+/// From the wrist along +z.
+MeshPtr forearm_mesh();
 
 /// A bait's is white, to be tinted; the others are in the colours of their first tier.
 Sprite tackle_icon(const metadata_fishing_gear& record);
@@ -46,6 +51,7 @@ MeshRenderer& add_tackle_part(Object& parent, const std::string& name, std::func
 
 namespace tackle_colors {
 inline constexpr std::uint32_t steel = 0xd5dbe0, rubber = 0x26292e, cork = 0xc9a06a, white = 0xffffff;
-}
+inline constexpr std::uint32_t glove = 0xe07b39, sleeve = 0xf2c230;
+}  // namespace tackle_colors
 
 }  // namespace brinehold
