@@ -24,7 +24,8 @@ protected:
     boat& find_in_shop(const std::function<bool(const boat&)>& suits) {
         if (player.screen() != "dock") player.tap("toggle_go_fishing");
         DataManager& catalogue = *DataManager::instance;
-        const auto model = std::ranges::find_if(catalogue.boat_list, [&](const Ref<boat>& each) { return suits(*each); });
+        const auto model =
+            std::ranges::find_if(catalogue.boat_list, [&](const Ref<boat>& each) { return suits(*each); });
         if (model == catalogue.boat_list.end()) throw std::runtime_error("no such boat is on sale");
         catalogue.boat_list_temp = {*model};
         ui_hud::instance->shop->shop_index = 0;
@@ -71,7 +72,9 @@ TEST_F(BoatTrade, ABoatIsBoughtUpgradedKeptAndSold) {
 TEST_F(BoatTrade, ShortCashSpendsGoldAndShortGoldLeadsToTheStoreAndBack) {
     open_shop("fishing");
     const int gold_price = DataManager::instance->boat_list_temp.at(0)->gold_value;
-    play("set cash 0\nset gold 0\ntap toggle_buy_cash\nexpect screen purchase_gold\ndismiss\ntap back\nexpect screen shop");
+    play(
+        "set cash 0\nset gold 0\ntap toggle_buy_cash\nexpect screen purchase_gold\ndismiss\ntap back\nexpect screen "
+        "shop");
     saved().gold = gold_price;
     play("tap toggle_buy_cash\nexpect screen dock");
     EXPECT_EQ(saved().gold, 0);
@@ -123,6 +126,20 @@ TEST_F(BoatTrade, TrapsAreBoughtUntilTheSpaceIsFullAndSellForTheirHealth) {
     restart_at_berth();
     EXPECT_EQ(std::ssize(owned().gear_inventory), room - 1);
     EXPECT_EQ(saved().cash, 10000 - (float(room) - 0.5f) * float(trap.monetary_value));
+}
+
+TEST_F(BoatTrade, ARepairCostsCashOrElseGoldAndTheListOutlivesAVisitToTheStore) {
+    buy_first_boat();
+    play("tap go_to_upgrade\ntap load_gear_menu:traps\ntap toggle_buy_cash\ntap toggle_buy_cash\ntap back");
+    for (const auto& trap : owned().gear_inventory) trap->health = 0.5f;
+    saved().cash = float(owned().gear_inventory.at(0)->calculate_repair_cost());
+    play("set gold 0\ntap load_inventory\ntap toggle_repair\ntap toggle_repair\nexpect screen purchase_gold");
+    EXPECT_EQ(saved().cash, 0);
+
+    play("dismiss\nset gold 1\ntap back\ntap toggle_repair");
+    restart_at_berth();
+    EXPECT_EQ(saved().gold, 0);
+    for (const auto& trap : owned().gear_inventory) EXPECT_EQ(trap->health, 1);
 }
 
 TEST_F(BoatTrade, ANetNeedsItsRigWhichThenStaysWhileTheNetIsAboard) {

@@ -1,6 +1,7 @@
 #include "game/career/upgrade.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/object.h"
@@ -91,6 +92,11 @@ void upgrade::unload() {
     release_rows(inventory_tiles);
     GameManager::instance->prop_scene->hide();
     hide();
+}
+
+void upgrade::resume() {
+    if (viewer->shown()) load_viewer();
+    if (inventory->shown()) list_inventory();
 }
 
 // ---- The gear load and the inventory

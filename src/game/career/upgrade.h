@@ -69,6 +69,8 @@ public:
     void load_inventory();
     void load_captains_menu();
     void unload();
+    /// Fills the open page again, after a visit to the store or the settings has unloaded it.
+    void resume();
 
     // The viewer.
     void load_viewer();

@@ -225,7 +225,12 @@ void enter_upgrade(ui_hud& ui) {
     show_dock(ui);
     camera_rig().lerp(current_boat().object());
     screen.show();
-    if (ui.menu_state != menu_state::dock_upgrade) return;
+    if (ui.menu_state != menu_state::dock_upgrade) {
+        const bool from_elsewhere =
+            ui.prev_menu_state != menu_state::dock_upgrade && ui.prev_menu_state != ui.menu_state;
+        if (from_elsewhere) screen.resume();
+        return;
+    }
     current_boat().calculate_gear();
     screen.load_metadata();
     screen.snap_gear_capacity();
