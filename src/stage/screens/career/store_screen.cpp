@@ -38,7 +38,8 @@ void add_gold_page(Panel store, purchase& s) {
     add_way_to_earn(upper, art::chest(), "Basic chests",
                     "Nearly all hold a little gold, and every level brings a chest.");
     add_way_to_earn(lower, icon::fish, "The aquarium", "Land a new species with the rod, and claim its gold there.");
-    add_way_to_earn(lower, icon::map, "Drifting chests", "They turn up on the map. Steer alongside and haul them in.");
+    add_way_to_earn(lower, icon::map, "Drifting chests",
+                    "Basic chests turn up on the map. Steer alongside to haul one in.");
 }
 
 void add_cash_page(Panel store, purchase& s) {
@@ -105,7 +106,8 @@ void add_tokens_page(Panel store, purchase& s) {
 }
 
 void add_earn_page(Panel store, purchase& s, MobileServicesManager& links) {
-    const Panel page = add_page(store, s.earn_gold, "Earn gold", "Tell us what you think of the game.");
+    const Panel page =
+        add_page(store, s.earn_gold, "Earn gold", "If the game falls short, say so: your feedback earns 5 gold.");
     const Panel row = page.row(theme::margin).pack(Pack::centre).grow();
 
     const Panel rating = add_offer(row, icon::star, "Rate Brinehold", "How is the fishing?").width(256);
