@@ -13,6 +13,8 @@
 #include "game/online/mobile_services_manager.h"
 #include "game/online/race_network.h"
 #include "game/online/social_login.h"
+#include "game/ui/info_stripe.h"
+#include "game/ui/settings.h"
 #include "stage/areas.h"
 #include "stage/screens/career/career_screens.h"
 #include "stage/screens/race_page.h"
@@ -106,6 +108,9 @@ void set_up_links(Stage& stage, const LinkSettings& settings) {
         services.terms_page = settings.maker_site + "/terms/";
         services.privacy_page = settings.maker_site + "/privacy/";
     }
+    // Nothing else closes the rating dialog after a good rating.
+    services.RatingCompletedHandler.add(BIND(stage.single<info_stripe>(), toggle_stripe));
+
     auto& store = stage.single<purchase>();
     store.app_link_tidepost_ios = settings.tidepost_ios;
     store.app_link_tidepost_android = settings.tidepost_android;
@@ -116,6 +121,7 @@ void set_up_social_login(Stage& stage) {
     auto& login = stage.single<social_login>();
     game.social_login = stage.single<MobileServicesManager>().social_login = login;
     login.EVENT_logged_in.add(BIND(game, SocialLoggedInHandler));
+    login.EVENT_logged_in.add(BIND(stage.single<settings>(), social_callback));
 }
 
 void set_up_race(Stage& stage, const RaceSettings& settings) {

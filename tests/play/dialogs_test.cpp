@@ -301,7 +301,7 @@ TEST_F(Dialogs, BuyingLevelsCostsGoldAndGivesAChestForEach) {
 TEST_F(Dialogs, OnlyALowRatingLeadsToFeedbackAndItsReward) {
     const int gold = wallet().gold;
     strip().open_rating_dialog();
-    play("wait 0.5\ntap toggle_star:4\ntap toggle_send_rating\ntap toggle_stripe");
+    play("wait 0.5\ntap toggle_star:4\ntap toggle_send_rating\nwait 1\nexpect no text \"Enjoying\"");
     EXPECT_TRUE(wallet().reward_rating_claimed);
     EXPECT_EQ(wallet().gold, gold);
 
