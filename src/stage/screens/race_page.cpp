@@ -1,5 +1,8 @@
 #include "stage/screens/race_page.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/format.h"
 #include "game/online/menu_multiplayer.h"
 #include "game/online/race_messenger.h"
 #include "game/online/race_network.h"
@@ -41,6 +44,12 @@ public:
         if (live()) show_only(notice);
     }
 
+    void tell_unreachable() {
+        const auto& client = scene().system<rooms::RoomClient>();
+        tell(fmt::format("The race server cannot be reached. Is brinehold-rooms running at {}:{}?",
+                         client.server_address, client.server_port));
+    }
+
     void on_enable() override { show_only(menu->multiplayer_main); }
     void on_disable() override { network->MASTER_disconnect(); }
 
@@ -53,6 +62,18 @@ public:
         if (!scene().system<rooms::RoomClient>().is_connected()) tell("The race server closed the connection.");
     }
 };
+
+/// "Ann (you)  v  Bob"
+std::string name_racers(const rooms::Room* room) {
+    constexpr std::size_t longest_name = 16;
+    std::string names;
+    if (!room) return names;
+    for (const auto& [id, player] : room->players) {
+        if (!names.empty()) names += "  v  ";
+        names += encode_utf8(decode_utf8(player.nickname).substr(0, longest_name)) + (player.is_local ? " (you)" : "");
+    }
+    return names;
+}
 
 /// A hidden card in the middle of the page.
 Panel race_card(Panel page, std::string title, std::string words = {}) {
@@ -86,15 +107,14 @@ void build_choices(Panel page, menu_multiplayer& menu, RacePanels& panels, race_
     Panel open = race_card(page, "Open match");
     menu.multiplayer_public = open;
     menu.ui_toggle_unranked = open.toggle("Ranked (nobody holds a rank yet)", BIND(menu, toggle_ranked));
-    // A match always falls back to any licence, so there is nothing to switch.
-    menu.ui_toggle_license_any = open.toggle("Any licence", BIND(menu, toggle_match_license));
-    menu.ui_toggle_license_any->set_on_silently(true);
-    menu.ui_toggle_license_any->interactable = false;
+    // A match always falls back to any licence, so the player has nothing to choose.
+    menu.ui_toggle_license_any = open.toggle("Any licence", BIND(menu, toggle_match_license)).hidden();
     Panel search = open.row();
     add_back(search, &menu_multiplayer::multiplayer_modes);
     search.primary_button(icon::magnify, "Find a match", BIND(panels, connect, false))
         .then(BIND(network, MASTER_connect))
-        .then(BIND(menu, toggle_matchmake));
+        .then(BIND(menu, toggle_matchmake))
+        .grow();
 
     Panel friends =
         race_card(page, "Private room", "Host a room and pass on its code, or enter the code that you were given.");
@@ -111,7 +131,8 @@ void build_choices(Panel page, menu_multiplayer& menu, RacePanels& panels, race_
     add_back(hosting, &menu_multiplayer::multiplayer_modes);
     hosting.primary_button(icon::plus, "Host a room", BIND(panels, connect, true))
         .then(BIND(network, MASTER_connect))
-        .then(BIND(menu, toggle_private_host));
+        .then(BIND(menu, toggle_private_host))
+        .grow();
 }
 
 void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race_network& network) {
@@ -133,13 +154,8 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
     menu.multiplayer_public_waiting = add_leave(waiting, "Cancel");
 
     Panel matched = race_card(page, "Match made");
-    live(matched.heading().color(theme::kelp), [&scene = menu.scene()] {
-        std::string names;
-        if (const rooms::Room* room = scene.system<rooms::RoomClient>().current_room())
-            for (const auto& [id, player] : room->players)
-                names += (names.empty() ? "" : "  v  ") + player.nickname.substr(0, 24);
-        return names;
-    });
+    live(matched.heading().color(theme::kelp),
+         [&client = menu.scene().system<rooms::RoomClient>()] { return name_racers(client.current_room()); });
     matched.paragraph("You are both in the room. There is no race to run: the game goes no further than this.").fit();
     panels.matched = add_leave(matched, "Leave the room");
 
@@ -165,7 +181,7 @@ void bind_network_events(race_network& network, menu_multiplayer& menu, RacePane
     network.EVENT_private_room_creation_failed.add(
         BIND(panels, tell, "The room could not be opened. Please try again."));
     network.EVENT_unexpected_disconnected.add(BIND(menu, EVENT_unexpected_disconnected));
-    network.EVENT_unexpected_disconnected.add(BIND(panels, tell, "The race server cannot be reached."));
+    network.EVENT_unexpected_disconnected.add(BIND(panels, tell_unreachable));
 }
 
 }  // namespace
