@@ -1,9 +1,12 @@
 #include <string>
 
+#include "apps/driver/bot/watch.h"
+#include "apps/driver/shortcuts.h"
 #include "engine/widgets/widgets.h"
 #include "game/career/exp_bar.h"
 #include "game/career/exp_manager.h"
 #include "game/career/journal.h"
+#include "game/career/market_prices.h"
 #include "game/career/metadata_achievement.h"
 #include "game/ui/main_menu.h"
 #include "game/zones/pin.h"
@@ -70,7 +73,9 @@ TEST_F(Progress, EachLevelBringsAChestAndOneMessageTellsOfThemAll) {
     const int level = saved().level, chests = saved().chest_basic_count;
     experience().level_table = {100};
     experience().add_exp(450, false);
-    play("wait 4\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a chest!\"");
+    play(
+        "wait 4\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a "
+        "chest!\"");
     EXPECT_EQ(saved().level, level + 4);
     EXPECT_EQ(saved().chest_basic_count, chests + 4);
     EXPECT_NEAR(saved().exp, 53, 3);
@@ -80,7 +85,8 @@ TEST_F(Progress, QuittingJustAfterALevelUpKeepsTheLevelAndNotTheExperienceThatBo
     const int level = saved().level;
     saved().exp = experience().get_exp_cap(false) - 10;
     experience().add_exp(100, false);
-    player.until("the level-up", [&] { return saved().level > level; }, 5);
+    player.until(
+        "the level-up", [&] { return saved().level > level; }, 5);
     player.start();
     EXPECT_EQ(saved().level, level + 1);
     EXPECT_LT(saved().exp, 10);
@@ -90,7 +96,7 @@ TEST_F(Progress, EveryHundredLevelsBecomeAStar) {
     exp_bar& bar = *experience().exp_bars.at(0);
     const Ref<Object> none;
     const std::tuple<int, const char*, Ref<Object>> cases[] = {
-        {7, "7", none},          {100, "100", none},       {101, "1", bar.stars_1},  {200, "100", bar.stars_1},
+        {7, "7", none},           {100, "100", none},       {101, "1", bar.stars_1},  {200, "100", bar.stars_1},
         {350, "50", bar.stars_3}, {599, "99", bar.stars_5}, {650, "MAX", bar.stars_5}};
     for (const auto& [level, text, star] : cases) {
         saved().level = level;
@@ -109,14 +115,39 @@ TEST_F(Progress, ARankCostsTwentyFiveGold) {
     EXPECT_EQ(saved().gold, 24);
 }
 
-TEST_F(Progress, ADiscoveryIsSavedWithItsCount) {
+TEST_F(Progress, ALighthousePaysForTheFirstVisitOnly) {
+    buy_first_boat();
     unlock_all_achievements();
-    pin& place = pin::spawn(Vec3{0}, pin_tag::none);
-    place.type = pin_type::lighthouse;
-    career().unlock_discovery(place);
-    EXPECT_TRUE(place.discovered);
-    play("wait 0.4\nexpect text \"LIGHTHOUSE DISCOVERED\"\nexpect text \"500\"\nrestart");
+    const Vec2 off_the_light =
+        chart_position(career().discovery_dictionary.at("gull_head_light")->object()) + Vec2{400, 0};
+    const Vec2 berth = chart_position(owned().object());
+    player.tap("deploy");
+    put_boat(off_the_light);
+    play("wait 0.6\nexpect text \"LIGHTHOUSE DISCOVERED\"\nexpect text \"500\"\nwait 4\ndismiss");
+    const std::pair progress{saved().level, saved().exp};
+    put_boat(berth);
+    play("until text \"Tap to dock boat.\"\ntap toggle_notification");
+
+    restart_at_berth();
+    player.tap("deploy");
+    put_boat(off_the_light);
+    player.wait(4);
+    EXPECT_EQ(std::pair(saved().level, saved().exp), progress);
     EXPECT_EQ(career().metric_dictionary.at("total_lighthouse_count").value, 1);
+}
+
+TEST_F(Progress, TheMarketPageListsEverySpeciesOrOneMarinas) {
+    player.tap("toggle_market_prices");
+    market_prices& page = *ui_hud::instance->main_menu->market_prices;
+    EXPECT_EQ(page.fish_tiles.size(), DataManager::instance->fish_list.size());
+
+    marina& market = *GameManager::instance->current_marina;
+    market.shellfish.clear();
+    page.load_metadata(market);
+    EXPECT_EQ(page.fish_tiles.size(), market.fish.size() + market.crustaceans.size());
+    EXPECT_EQ(page.title_tiles.size(), 2u);
+    page.unload();
+    play("expect no text \"/lb\"");
 }
 
 TEST_F(Progress, JournalDaysOfAnyHeightStackWithoutOverlapping) {

@@ -54,6 +54,11 @@ protected:
         GameManager::instance->current_marina->market_prices[id] = price;
     }
 
+    /// Casts off and docks again, which opens the fish market if there is a catch aboard.
+    void dock_with_catch() {
+        play("tap deploy\nuntil text \"Tap to dock boat.\"\ntap toggle_notification\nexpect screen transfer");
+    }
+
     /// So that a test of money is not disturbed by their rewards.
     static void unlock_all_achievements() {
         for (auto& [id, unlocked] : career().achievement_dictionary) unlocked = true;

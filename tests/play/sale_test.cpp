@@ -1,7 +1,7 @@
 #include <map>
 
-#include "game/core/fish_data.h"
 #include "game/career/transfer.h"
+#include "game/core/fish_data.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
 #include "play/career_test.h"
@@ -20,7 +20,7 @@ protected:
     }
 
     void sell_everything() {
-        go_to(menu_state::transfer);
+        dock_with_catch();
         play("tap toggle_set_max\ntap toggle_continue:0");
     }
 
@@ -37,7 +37,7 @@ protected:
 TEST_F(Sale, PaysToTheCentAndSurvivesQuittingOnTheReceipt) {
     stow("bluefish", 40, 2.75f);
     stow("blue_crab", 33, 3.25f);
-    go_to(menu_state::transfer);
+    dock_with_catch();
     play("tap toggle_set_max\nwait 1\nexpect text \"$217.25\"\ntap toggle_continue:0\nexpect screen results");
     play("expect text \"(33 lbs @ $3.25/lb)\"\nexpect text \"$107.25\"\nwait 4");
 
@@ -54,8 +54,10 @@ TEST_F(Sale, PaysToTheCentAndSurvivesQuittingOnTheReceipt) {
 
 TEST_F(Sale, TheBonusCostsTenGoldAndPaysItsShare) {
     stow("blue_crab", 100, 5);
-    go_to(menu_state::transfer);
-    play("tap toggle_set_max\ntap toggle_continue:1\nexpect text \"$580.90\"\nexpect text \"+$80.90\"\ntap toggle_continue\nexpect screen dock");
+    dock_with_catch();
+    play(
+        "tap toggle_set_max\ntap toggle_continue:1\nexpect text \"$580.90\"\nexpect text \"+$80.90\"\ntap "
+        "toggle_continue\nexpect screen dock");
     EXPECT_NEAR(saved().cash, 1580.90f, 0.001f);
     EXPECT_EQ(saved().gold, 15);
     EXPECT_NE(career().journal_list.at(0).logs.back().find("for $580 @"), std::string::npos);
@@ -63,12 +65,12 @@ TEST_F(Sale, TheBonusCostsTenGoldAndPaysItsShare) {
 
 TEST_F(Sale, TheBonusTakesNoGoldForNothingAndSellsNothingWithoutGold) {
     stow("blue_crab", 100, 5);
-    go_to(menu_state::transfer);
+    dock_with_catch();
     play("tap toggle_continue:1\nexpect screen dock");
     EXPECT_EQ(saved().gold, 25);
 
     saved().gold = 9;
-    go_to(menu_state::transfer);
+    dock_with_catch();
     play("tap toggle_set_max\ntap toggle_continue:1\nexpect text \"Insufficient gold.\"\nexpect screen transfer");
     EXPECT_EQ(saved().cash, 1000);
     EXPECT_EQ(owned().current_fish_value, 100);
@@ -77,7 +79,7 @@ TEST_F(Sale, TheBonusTakesNoGoldForNothingAndSellsNothingWithoutGold) {
 TEST_F(Sale, PartOfAnUntradedCatchSellsBelowTheAverageAndTheRestStaysAboard) {
     stow("blue_crab", 101, 0);
     GameManager::instance->current_marina->market_prices.erase("blue_crab");
-    go_to(menu_state::transfer);
+    dock_with_catch();
     play("tap update_slider\ntap toggle_continue:0");
     EXPECT_NEAR(saved().cash, 1000 + 50 * 0.4f * species("blue_crab").market_price_average, 0.005f);
     EXPECT_EQ(owned().fish_inventory.at("blue_crab")->quantity, 51);
@@ -103,21 +105,20 @@ TEST_F(Sale, AnAutoSoakSellsTheMergedCatchOfItsGearAtOnce) {
 
 TEST_F(Sale, AContractFromTheRadioOutlivesARestartAndPaysWhenItsCardCloses) {
     play("tap deploy\nwait 1\ntap toggle_radio\ntap toggle_find_contract\ntap toggle_contract_accept\ndismiss");
+    play("tap toggle_notification\nexpect screen dock");
     const int reward = career().contract_A->reward_cash;
     ASSERT_GT(reward, 0);
 
-    play("restart\ndismiss");
+    restart_at_berth();
     const ContractPtr job = career().contract_A;
-    ASSERT_TRUE(job->is_active);
-    GameManager::instance->set_current_boat(DataManager::instance->owned_boats.at(0));
     unlock_all_achievements();
     const float cash_before = saved().cash;
     float takings = 0;
     for (const auto& [id, wanted] : job->order_dictionary) {
         player.dismiss();
-        EXPECT_TRUE(job->is_active);
-        owned().fish_inventory[id] = std::make_shared<fish_data>(wanted->metadata, wanted->total_quantity);
-        GameManager::instance->current_marina->market_prices[id] = 1;
+        if (player.screen() == "results") player.tap("toggle_continue");
+        ASSERT_TRUE(job->is_active);
+        stow(id, wanted->total_quantity, 1);
         takings += float(wanted->total_quantity);
         sell_everything();
     }
