@@ -1,14 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "game/boat/rig_camera.h"
 #include "game/core/fish_data.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/rig_fishing.h"
-#include "game/zones/pin.h"
 #include "game/online/ads_manager.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/online/social_login.h"
+#include "game/zones/pin.h"
 #include "play/career_test.h"
 #include "support/scripted_services.h"
 
@@ -29,7 +28,7 @@ protected:
 
     void offer_a_catch() {
         stow("blue_crab", 100, 5);
-        go_to(menu_state::transfer);
+        dock_with_catch();
         player.tap("toggle_set_max");
     }
 
@@ -56,6 +55,10 @@ TEST_F(Online, AdsWaitForMoreThanFifteenCountedMinutesWhichOutliveARestart) {
     manager().CONFIG_disable_all_ads = false;
     EXPECT_TRUE(manager().SHOW("REWARDED"));
     EXPECT_FALSE(manager().READY("REWARDED"));
+
+    manager().RESET_AD_TIME();
+    player.start();
+    EXPECT_FALSE(manager().CHECK_AD_TIME());
 }
 
 TEST_F(Online, AFailedLoadCountsAsLoadedButAFailedStartShowsNothing) {
@@ -91,7 +94,9 @@ TEST_F(Online, AFailedRewardedAdSellsNothingAndOffersGoldInstead) {
     ads->shows = false;
     player.tap("toggle_continue:1");
     answer();
-    play("wait 1\nexpect text \"Unable to load the ad\"\ndismiss\nexpect no text \"Watch an ad\"\ntap toggle_continue:1");
+    play(
+        "wait 1\nexpect text \"Unable to load the ad\"\ndismiss\nexpect no text \"Watch an ad\"\ntap "
+        "toggle_continue:1");
     EXPECT_NEAR(saved().cash, 580.9f, 0.001f);
     EXPECT_EQ(saved().gold, 0);
 }
@@ -204,9 +209,9 @@ TEST_F(Online, EachPlatformRatesAndSharesItsOwnWay) {
     }
     EXPECT_EQ(ratings, 3);
     EXPECT_EQ(player.device().opened_urls,
-              (std::vector<std::string>{"market://details?id=org.example.brinehold", "sms:Your_Number?body=a%20b%26%C3%A9~",
-                                        "itms-apps://store.example/app/id42?action=write-review",
-                                        "sms:Your_Number?&body=a%20b%26%C3%A9~"}));
+              (std::vector<std::string>{
+                  "market://details?id=org.example.brinehold", "sms:Your_Number?body=a%20b%26%C3%A9~",
+                  "itms-apps://store.example/app/id42?action=write-review", "sms:Your_Number?&body=a%20b%26%C3%A9~"}));
 }
 
 TEST_F(Online, EachScreenshotReplacesTheLastWithAPngOfTheScreensSize) {
@@ -219,9 +224,9 @@ TEST_F(Online, EachScreenshotReplacesTheLastWithAPngOfTheScreensSize) {
         EXPECT_EQ(png.substr(16, 8), Bytes("\0\0\x05\0\0\0\x02\xd0", 8)) << "1280 by 720";
         EXPECT_TRUE(png != std::exchange(previous, png));
     };
-    links.save_screenshot();
+    play("set screenshot_mode 1\nwait 0.5\nkey o\nwait 1\ntap save_screenshot");
     expect_new_picture();
-    links.savePNG_from_camera(*GameManager::instance->rig_camera->root_cam, 64, 64);
+    player.tap("savePNG_from_camera");
     expect_new_picture();
     links.savePNG_from_texture(Bitmap(4, 4, Color::red), 4, 4);
     expect_new_picture();

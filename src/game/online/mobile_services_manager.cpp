@@ -1,6 +1,7 @@
 #include "game/online/mobile_services_manager.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -80,13 +81,8 @@ void MobileServicesManager::save_screenshot() {
 }
 
 void MobileServicesManager::savePNG_from_camera(Camera& camera, int width, int height) {
-    Renderer* renderer = scene().platform().renderer;
-    if (!renderer) return;
-    // The view is square whatever the picture's shape.
-    const std::optional<Vec2> usual_size = std::exchange(camera.shown_size, Vec2{float(height)});
-    const Bitmap view = renderer->capture_view(scene(), camera, width, height);
-    camera.shown_size = usual_size;
-    savePNG_from_texture(view, width, height);
+    if (Renderer* renderer = scene().platform().renderer)
+        savePNG_from_texture(renderer->capture_view(scene(), camera, width, height), width, height);
 }
 
 void MobileServicesManager::savePNG_from_texture(const Bitmap& source, int src_width, int src_height) {

@@ -1,7 +1,9 @@
 #include "game/ui/overlay.h"
 
 #include "engine/scene/animator.h"
+#include "game/boat/rig_camera.h"
 #include "game/boat/touchbox.h"
+#include "game/core/game_manager.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/screenshot.h"
@@ -104,13 +106,22 @@ void build_screenshot_mode(Stage& stage) {
 
     const Panel buttons = page.row().at(Anchor::bottom_right, Vec2{theme::margin});
     mode.content = buttons;
+    auto& services = stage.single<MobileServicesManager>();
+    const auto flash = [&layer = stage.single<overlay>()] { layer.white_flash(); };
+    // The camera's view alone, in large pixels.
+    const auto take_mosaic = [&services, &game = stage.single<GameManager>()] {
+        constexpr int rows = 180;
+        const Vec2 screen = input().screen_size();
+        services.savePNG_from_camera(*game.rig_camera->root_cam, int(rows * screen.x / screen.y), rows);
+    };
+    buttons.icon_button(icon::checkerboard, take_mosaic, Tone::quiet).then(flash).named("savePNG_from_camera");
     // The buttons step out of the picture while it is taken.
-    buttons.icon_button(icon::camera, [&rect = buttons.rect()] { rect.opacity = 0; }, Tone::quiet)
-        .then(BIND(stage.single<MobileServicesManager>(), save_screenshot))
-        .then([&rect = buttons.rect(), &layer = stage.single<overlay>()] {
-            rect.opacity = 1;
-            layer.white_flash();
-        });
+    buttons
+        .icon_button(
+            icon::camera, [&rect = buttons.rect()] { rect.opacity = 0; }, Tone::quiet)
+        .then(BIND(services, save_screenshot))
+        .then([&rect = buttons.rect()] { rect.opacity = 1; })
+        .then(flash);
     buttons.close_button(BIND(mode, toggle_screenshot)).keys({Key::back, Key::o});
 
     // A desktop has no five fingers to open it with.
