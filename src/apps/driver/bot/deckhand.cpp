@@ -42,7 +42,7 @@ bool clear_of_floats() {
 void Deckhand::deploy(const std::string& depth) {
     if (!player_.can_reach("toggle_gear_selection")) press(player_, "toggle_tools");
     for (int turns = 0; turns < 3 && !player_.shows(depth); ++turns) press(player_, "toggle_depth");
-    press(player_, "toggle_gear_selection");
+    spent_on_bait_ += pay_by_pressing(player_, "toggle_gear_selection");
 }
 
 void Deckhand::circle(Vec2 centre, const std::function<bool()>& done) {

@@ -22,6 +22,9 @@ public:
     /// Tows a trawl or a dredge round `ground` until it is full or `seconds` are up, and empties it.
     void tow(Vec2 ground, const std::string& depth, float seconds);
 
+    /// Dollars, so far.
+    float spent_on_bait() const { return spent_on_bait_; }
+
 private:
     void deploy(const std::string& depth);
     /// Keeps the boat going round `centre` until `done`.
@@ -30,6 +33,7 @@ private:
     Driver& player_;
     Helmsman& helm_;
     DateTime soaked_at_;
+    float spent_on_bait_ = 0;
 };
 
 }  // namespace brinehold

@@ -9,17 +9,15 @@ namespace brinehold {
 void Errands::go_to_the_berth() { press(player_, "toggle_go_fishing"); }
 
 void Errands::browse_to(const std::string& title, const std::string& next_button) {
-    while (std::ranges::count(player_.texts(), title, &SeenText::text) == 0) press(player_, next_button);
+    // A line's title ends with its length in brackets.
+    const auto is_title = [&](const SeenText& seen) {
+        return seen.text == title || seen.text.starts_with(title + " (");
+    };
+    while (std::ranges::none_of(player_.texts(), is_title)) press(player_, next_button);
 }
 
 void Errands::back_to_the_berth() {
     while (player_.screen() != "dock") press(player_, "back");
-}
-
-float Errands::pay(const std::string& button) {
-    const float before = cash_in_hand();
-    press(player_, button);
-    return before - cash_in_hand();
 }
 
 void Errands::buy_boat(const std::string& boat_class, const std::string& title) {
@@ -45,7 +43,7 @@ int Errands::buy_gear(const std::string& title, int count) {
         open_gear_card(title);
     }
     int bought = 0;
-    while (bought < count && pay("toggle_buy_cash") > 0) ++bought;
+    while (bought < count && pay_by_pressing(player_, "toggle_buy_cash") > 0) ++bought;
     back_to_the_berth();
     return bought;
 }
@@ -53,7 +51,7 @@ int Errands::buy_gear(const std::string& title, int count) {
 float Errands::sell_catch() {
     if (player_.screen() != "transfer") return 0;
     press(player_, "toggle_set_max");
-    const float total = -pay("toggle_continue:0");
+    const float total = -pay_by_pressing(player_, "toggle_continue:0");
     keep_watch(
         player_, "the receipt", [&] { return player_.can_reach("toggle_continue"); }, 30);
     press(player_, "toggle_continue");
@@ -62,7 +60,8 @@ float Errands::sell_catch() {
 
 Errands::Bill Errands::service_boat() {
     press(player_, "go_to_maintenance");
-    const Bill bill{.fuel = pay("toggle_refuel"), .hull = pay("toggle_repair")};
+    const Bill bill{.fuel = pay_by_pressing(player_, "toggle_refuel"),
+                    .hull = pay_by_pressing(player_, "toggle_repair")};
     back_to_the_berth();
     return bill;
 }

@@ -15,6 +15,8 @@ public:
         float fuel = 0, hull = 0;
     };
 
+    static constexpr int a_full_load = 1000;
+
     explicit Errands(Driver& player) : player_(player) {}
 
     /// From the home page.
@@ -32,8 +34,6 @@ private:
     void browse_to(const std::string& title, const std::string& next_button);
     void open_gear_card(const std::string& title);
     void back_to_the_berth();
-    /// Returns what the tap cost.
-    float pay(const std::string& button);
 
     Driver& player_;
 };

@@ -47,6 +47,14 @@ void press(Driver& player, const std::string& target) {
     player.tap(target);
 }
 
+float pay_by_pressing(Driver& player, const std::string& target) {
+    // Some messages pay a reward as they close.
+    clear_interruptions(player);
+    const float before = cash_in_hand();
+    player.tap(target);
+    return before - cash_in_hand();
+}
+
 void keep_watch(Driver& player, const std::string& what, const std::function<bool()>& done, float limit_seconds) {
     const float start = player.seconds_played();
     for (clear_interruptions(player); !done(); clear_interruptions(player)) {

@@ -24,6 +24,8 @@ bool interrupted();
 void clear_interruptions(Driver& player);
 /// Clears interruptions, then taps.
 void press(Driver& player, const std::string& target);
+/// The same, returning the cash that the tap cost.
+float pay_by_pressing(Driver& player, const std::string& target);
 /// Asks `done` ten times a second, clearing interruptions meanwhile. `what` is for the message if time runs out.
 void keep_watch(Driver& player, const std::string& what, const std::function<bool()>& done, float limit_seconds = 600);
 
