@@ -21,8 +21,11 @@ constexpr int outline_points = 40;
 /// Each shape comes in this many slightly different outlines.
 constexpr int outline_variants = 4;
 
-/// A convex, slightly lopsided outline about the origin that is 1 long in z and `depth` wide in x.
-std::vector<Vec3> zone_outline(float depth, int variant) {
+/// Of each `ZoneShape`, in x and z, before the zone is given its size.
+constexpr Vec2 shape_extents[] = {{1, 1}, {0.75f, 1}, {0.48f, 1}, {0.42f, 0.68f}};
+
+/// A convex, slightly lopsided outline about the origin.
+std::vector<Vec3> zone_outline(Vec2 extent, int variant) {
     std::vector<Vec3> points;
     Bounds bounds;
     for (int i = 0; i < outline_points; ++i) {
@@ -32,7 +35,7 @@ std::vector<Vec3> zone_outline(float depth, int variant) {
         bounds.include(points.back());
     }
     for (Vec3& point : points)
-        point = (point - bounds.centre()) * Vec3{depth / bounds.size().x, 0, 1 / bounds.size().z};
+        point = (point - bounds.centre()) * Vec3{extent.x / bounds.size().x, 0, extent.y / bounds.size().z};
     return points;
 }
 
@@ -66,9 +69,9 @@ struct ZoneModel {
 const ZoneModel& zone_model(ZoneShape shape, int variant) {
     static const std::vector<ZoneModel> models = [] {
         std::vector<ZoneModel> all;
-        for (float depth : {1.0f, 0.75f, 0.48f})
+        for (const Vec2 extent : shape_extents)
             for (int i = 0; i < outline_variants; ++i) {
-                const auto outline = zone_outline(depth, i);
+                const auto outline = zone_outline(extent, i);
                 ZoneModel& model = all.emplace_back(ZoneModel{washed_shape(outline, 0.24f, 0.018f), {}});
                 for (float y : {-0.5f, 0.5f})
                     for (const Vec3& point : outline) model.volume.points.push_back(point + y * axis::up);

@@ -12,8 +12,9 @@ namespace brinehold {
 
 class Stage;
 
-/// A zone's outline: as wide as long, somewhat flattened, or a band that runs east and west along the shore.
-BOOST_DEFINE_ENUM_CLASS(ZoneShape, round, bank, coastal)
+/// A zone's outline: as wide as long, somewhat flattened, a band that runs east and west along the shore, or a shorter
+/// one that fits between two headlands. Hotspots wander all over it, so it should keep off the land.
+BOOST_DEFINE_ENUM_CLASS(ZoneShape, round, bank, coastal, bay)
 
 /// The centre of a zone on the chart. Its size is drawn at each start.
 struct ZonePlace {

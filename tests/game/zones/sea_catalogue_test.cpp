@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/driver/bot/watch.h"
 #include "engine/storage/content.h"
 #include "game/boat/boat.h"
 #include "game/boat/marina.h"
@@ -14,7 +15,6 @@
 #include "game/zones/zone_manager.h"
 #include "play/play_test.h"
 #include "stage/world/coast.h"
-#include "stage/world/fishing_grounds.h"
 
 namespace brinehold {
 namespace {
@@ -98,12 +98,24 @@ TEST_F(SeaCatalogue, GearIsPricedModelledAndBetterForMoreMoney) {
     }
 }
 
-TEST_F(SeaCatalogue, EveryZoneIsCentredOnOpenWater) {
-    const Content& content = *current_platform().content;
-    const CoastPtr coast = read_coast(content);
-    for (const ZoneGroup& group : content.read<FishingGrounds>("zones.json").groups)
-        for (const ZonePlace& place : group.zones)
-            EXPECT_LT(coast->inland({place.x, place.z}), -500) << group.species << " " << place.x << " " << place.z;
+TEST_F(SeaCatalogue, HotspotsSeldomWanderOntoLand) {
+    const CoastPtr coast = read_coast(*current_platform().content);
+    int all_ashore = 0, all_tried = 0;
+    for (const auto& [id, zones] : ZoneManager::instance->fish_zones)
+        for (const auto& each : zones) {
+            int ashore = 0, tried = 0;
+            for (int move = 0; move < 40; ++move) {
+                each->scramble_hotspots();
+                for (const auto& marker : each->hot_spots) {
+                    ashore += coast->is_land(chart_position(marker->object()));
+                    ++tried;
+                }
+            }
+            EXPECT_LT(ashore, tried / 10) << id << " at z " << chart_position(each->object()).y;
+            all_ashore += ashore;
+            all_tried += tried;
+        }
+    EXPECT_LT(all_ashore, all_tried / 100);
 }
 
 TEST_F(SeaCatalogue, ANewcomerFindsEasyFishAndCrabsJustOffTheFirstMarina) {
