@@ -1,12 +1,15 @@
 #include "engine/base/format.h"
 #include "engine/scene/animator.h"
+#include "game/boat/boat.h"
 #include "game/boat/touchbox.h"
+#include "game/core/game_manager.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/tile_visibility.h"
 #include "stage/screens/kit/kit.h"
 #include "stage/screens/zones/chart_area.h"
 #include "stage/screens/zones/chart_colors.h"
+#include "stage/screens/zones/result_spreader.h"
 #include "stage/screens/zones/zone_screens.h"
 #include "stage/stage.h"
 
@@ -94,7 +97,7 @@ void add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
     chart.button_labels = filters.toggle_button(icon::format_text, "Labels", BIND(chart, toggle_labels));
     chart.button_labels->set_on_silently(true);
     const auto traps =
-        filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps), Tone::quiet).width(204);
+        filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(204);
     chart.trap_toggle_label = traps.its_text();
     chart.trap_toggle_label->font_size = 14;
 }
@@ -130,11 +133,11 @@ void add_view_controls(Panel room, map_menu& chart) {
     const Panel column = room.column().at(Anchor::top_right);
     chart.compass = add_compass(column);
     const Panel turn = column.row();
-    turn.icon_button(icon::rotate_left, BIND(chart, compass_rotate_left), Tone::quiet);
-    turn.icon_button(icon::rotate_right, BIND(chart, compass_rotate_right), Tone::quiet);
+    turn.icon_button(icon::rotate_left, BIND(chart, compass_rotate_left));
+    turn.icon_button(icon::rotate_right, BIND(chart, compass_rotate_right));
     const Panel zoom = column.row();
-    zoom.icon_button(icon::minus, BIND(chart, toggle_minus), Tone::quiet).keys({Key::minus});
-    zoom.icon_button(icon::plus, BIND(chart, toggle_plus), Tone::quiet).keys({Key::plus});
+    zoom.icon_button(icon::minus, BIND(chart, toggle_minus)).keys({Key::minus});
+    zoom.icon_button(icon::plus, BIND(chart, toggle_plus)).keys({Key::plus});
 }
 
 void add_actions(Panel room, map_menu& chart) {
@@ -146,7 +149,9 @@ void add_actions(Panel room, map_menu& chart) {
         actions.primary_button(icon::fast_forward, "Quick travel", BIND(chart, toggle_quick_travel));
     chart.button_travel_here =
         actions.primary_button(icon::flag_variant, "Travel here", BIND(chart, toggle_travel_here));
-    chart.button_soak = actions.primary_button(icon::timer_sand, "Soak", BIND(chart, toggle_soak));
+    const auto soak = actions.price_button("Soak", Currency::blue_chip, {}, BIND(chart, toggle_soak));
+    live(soak.its_text(), [] { return std::to_string(GameManager::instance->current_boat->blue_chip_cost); });
+    chart.button_soak = soak;
     chart.button_continue = actions.primary_button(icon::check, "Continue", BIND(chart, finish_auto_soak));
 
     const Panel steering = room.column().width(300).at(Anchor::bottom).hidden();
@@ -171,6 +176,7 @@ void build_map_screen(Stage& stage) {
     chart.waypoint_auto_pilot_color = Color::hex(0x5fe6ff);
 
     const Panel page = screen(chart, ScreenLayer::hud);
+    page.add<ResultSpreader>().chart = chart;
     const Panel sea = page.on_layer(ScreenLayer::touch);
     chart.touchbox = sea.add<touchbox>();
     sea.add<ChartArea>().control_name = "chart";

@@ -62,7 +62,8 @@ void add_location(Panel root, pop_up_pin& pop_up) {
     pop_up.content_location = disc;
     pop_up.content_location_bar = ring(disc, theme::lagoon, 9);
     pop_up.content_location_icon = disc.icon({}, 60);
-    const Panel tag = disc.row().height(56).padding(20, 0).at(Anchor::centre, {0, -86});
+    // Above, where the land is: below it the name would lie under the boats and gear just outside the harbour.
+    const Panel tag = disc.row().height(56).padding(20, 0).at(Anchor::centre, {0, 86});
     tag.ground(theme::glass, round)->blocks_pointer = false;
     pop_up.content_location_name = chart_lettering(tag, Font::bold, 38).fit();
     make_tappable(disc, BIND(pop_up, toggle_marina));
@@ -98,7 +99,7 @@ void add_placement(Panel root, pop_up_pin& pop_up) {
 }
 
 void add_result(Panel root, pop_up_pin& pop_up) {
-    const Panel result = root.column(0).padding(18, 12).width(380).at(Anchor::centre);
+    const Panel result = root.column(0).padding(18, 12).width(340).at(Anchor::centre);
     result.ground(theme::deep, 28, theme::brass)->blocks_pointer = false;
     pop_up.content_fish = result;
     const Panel haul = result.row(14).height(76).pack(Pack::centre);
