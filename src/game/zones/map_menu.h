@@ -100,6 +100,8 @@ public:
     void hide(pin_type type);
     void update_pins();
     void flush_pins();
+    /// Negative if `first` is drawn under `second`, positive if over it, and 0 for pins of one type.
+    static int sort_popup(const pop_up_pin& first, const pop_up_pin& second);
     void toggle_labels(bool value);
     void toggle_traps();
     void toggle_hide_all();
@@ -126,6 +128,8 @@ public:
 
     // ---- The auto soak
 
+    /// Has the next tap on the chart place the gear window's item.
+    void ask_for_placement(const char* prompt);
     /// Places the gear window's item under a tap, given in screen pixels.
     void place_pin(Vec2 press_position);
     void toggle_soak();
@@ -167,6 +171,7 @@ private:
 
     /// None when every slot is taken.
     Ref<waypoint> claim_waypoint();
+    void show_waypoint_catcher();
     void hide_waypoint_catcher();
     void set_waypoint_tracking(bool tracking);
 

@@ -15,6 +15,7 @@
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
+#include "game/zones/payout_rules.h"
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
 #include "game/zones/tools.h"
@@ -36,8 +37,6 @@ boat& current_boat() { return *GameManager::instance->current_boat; }
 float soak_range() { return current_boat().auto_soak_range_km * 1000; }
 
 gear_type type_of(const pin& placed) { return placed.gear_data->metadata_gear->type; }
-
-bool is_towed(gear_type type) { return type == gear_type::net || type == gear_type::dredge; }
 
 void show_ring(Object& ring, Vec3 centre, float radius) {
     ring.show();
@@ -65,6 +64,12 @@ bool map_menu::test_line_reach() const {
     const Vec3 end = drag_pin->object().position();
     return within_soak_range(end) &&
            glm::distance(end, drag_pin->child->object().position()) <= float(drag_pin->gear_data->profile.flag_int);
+}
+
+void map_menu::ask_for_placement(const char* prompt) {
+    hide_waypoint_catcher();
+    button_place_pin->show();
+    button_place_pin_message->text = prompt;
 }
 
 void map_menu::place_pin(Vec2 press_position) {

@@ -80,9 +80,13 @@ void map_menu::register_pin(pin& marked) {
     stack_pop_ups();
 }
 
+int map_menu::sort_popup(const pop_up_pin& first, const pop_up_pin& second) {
+    return int(first.pin->type) - int(second.pin->type);
+}
+
 void map_menu::stack_pop_ups() {
     const Object& container = ui_hud::instance->overlay->pop_up->object();
-    std::ranges::stable_sort(pop_ups, {}, [](const Ref<pop_up_pin>& each) { return each->pin->type; });
+    std::ranges::stable_sort(pop_ups, [](const auto& a, const auto& b) { return sort_popup(*a, *b) < 0; });
     for (const auto& each : pop_ups)
         if (each->object().parent() == &container) each->object().set_sibling_index(int(container.children().size()));
 }

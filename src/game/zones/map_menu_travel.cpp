@@ -13,6 +13,7 @@
 #include "game/core/object_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/info_stripe.h"
+#include "game/ui/overlay.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
@@ -49,6 +50,11 @@ int map_menu::find_empty_waypoint() const {
     return empty == waypoints.end() ? -1 : int(empty - waypoints.begin());
 }
 
+void map_menu::show_waypoint_catcher() {
+    button_place_pin->hide();
+    button_waypoint->show();
+}
+
 void map_menu::hide_waypoint_catcher() {
     button_waypoint->hide();
     placing_auto_pilot = false;
@@ -61,13 +67,13 @@ void map_menu::toggle_gps() {
         ui_hud::instance->info_stripe->send_message(
             "All waypoints have been used. You can remove waypoints by tapping them on the map screen.");
     else
-        button_waypoint->show();
+        show_waypoint_catcher();
 }
 
 void map_menu::toggle_auto_pilot() {
     if (button_waypoint->shown()) return hide_waypoint_catcher();
     placing_auto_pilot = true;
-    button_waypoint->show();
+    show_waypoint_catcher();
 }
 
 Ref<waypoint> map_menu::claim_waypoint() {
@@ -120,12 +126,15 @@ bool map_menu::can_quick_travel() const {
 }
 
 void map_menu::toggle_quick_travel() {
+    const boat& current = *GameManager::instance->current_boat;
+    // The line would run out on arrival, and fish the whole of the route.
+    if (current.longline_pin) return ui_hud::instance->overlay->fade("FINISH LAYING THE LINE FIRST");
     button_quick_travel->hide();
     button_travel_here->show();
     button_place_drag_pin->show();
     button_place_drag_pin_text->text = "PIVOT";
 
-    const Vec3 start = GameManager::instance->current_boat->object().position();
+    const Vec3 start = current.object().position();
     quick_travel_pins = {spawn_route_point(start, pin_tag::pivot, nullptr)};
     base_quick_travel_distance = 0;
     drag_pin = spawn_route_point(start, pin_tag::flag, quick_travel_pins.front());

@@ -19,6 +19,8 @@ public:
 
     /// Set by the helm before the screen opens.
     brinehold::minigame_type minigame_type = brinehold::minigame_type::repair;
+    /// The caption of the auto-complete button. It never names a price, as the button is free.
+    Ref<Text> auto_complete_cost;
     Ref<Text> prompt, bonus;
     /// State "burst" and parameter "stage", 0..1 with the speed.
     Ref<Animator> gear_anim;

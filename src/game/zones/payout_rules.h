@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/core/catalogue_types.h"
+
 // The arithmetic of passive gear. Amounts are whole pounds; `proximity` is a zone's hotspot proximity, 0..1, and
 // `rate` its species' payout conversion rate.
 namespace brinehold {
 
 /// Metres between the points at which a line fishes.
 inline constexpr float line_sample_spacing = 25;
+
+constexpr bool is_towed(gear_type type) { return type == gear_type::net || type == gear_type::dredge; }
 
 /// What towed gear asks of one zone for one interval, given that zone's share of the interval's yield.
 int towed_request(float share, float proximity, float rate);

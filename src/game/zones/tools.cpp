@@ -20,6 +20,7 @@
 #include "game/ui/payment.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
+#include "game/zones/payout_rules.h"
 #include "game/zones/pin.h"
 #include "game/zones/prop.h"
 #include "game/zones/rig.h"
@@ -45,7 +46,14 @@ Color health_color(float health) {
     return {1, 0.9607843f, 0.50784314f, 1};
 }
 
-bool is_towed(gear_type type) { return type == gear_type::net || type == gear_type::dredge; }
+const char* placement_prompt(gear_type type) {
+    switch (type) {
+        case gear_type::trap: return "TAP TO PLACE TRAP";
+        case gear_type::long_line: return "TAP TO PLACE LONG LINE";
+        case gear_type::gill_net: return "TAP TO PLACE GILL NET";
+        default: return "TAP TO DEPLOY RIG";
+    }
+}
 
 Ref<rig> working_rig(const boat& owner) { return owner.primary_rig_equipped ? owner.primary_rig->rig : nullptr; }
 
@@ -108,6 +116,8 @@ void tools::step(int by) {
     const int count = int(GameManager::instance->current_boat->gear_inventory.size());
     if (count > 0) gear_index = (gear_index + by + count) % count;
     load_metadata();
+    // The next tap on the chart places whichever item is shown by then.
+    if (ui_hud::instance->map_menu->button_place_pin->active()) prompt_for_placement();
 }
 
 void tools::toggle_depth() {
@@ -158,15 +168,7 @@ void tools::toggle_gear_selection() {
 }
 
 void tools::prompt_for_placement() const {
-    map_menu& chart = *ui_hud::instance->map_menu;
-    chart.button_place_pin->show();
-    std::string& prompt = chart.button_place_pin_message->text;
-    switch (selected_gear->metadata_gear->type) {
-        case gear_type::trap: prompt = "TAP TO PLACE TRAP"; break;
-        case gear_type::long_line: prompt = "TAP TO PLACE LONG LINE"; break;
-        case gear_type::gill_net: prompt = "TAP TO PLACE GILL NET"; break;
-        default: prompt = "TAP TO DEPLOY RIG"; break;
-    }
+    ui_hud::instance->map_menu->ask_for_placement(placement_prompt(selected_gear->metadata_gear->type));
 }
 
 bool tools::pay_for_bait() const {

@@ -108,9 +108,9 @@ void build_minigame(Stage& stage) {
     add_wheel(page, game);
     add_progress(page, game);
     page.back_button(BIND(hud, back)).at(Anchor::top_left, Vec2{theme::margin});
-    page.button(icon::fast_forward, "Auto", BIND(game, toggle_auto_complete))
-        .width(130)
-        .at(Anchor::bottom_right, {theme::margin, 56});
+    const auto automatic = page.button(icon::fast_forward, "Auto", BIND(game, toggle_auto_complete));
+    automatic.width(130).at(Anchor::bottom_right, {theme::margin, 56});
+    game.auto_complete_cost = automatic.its_text();
 }
 
 }  // namespace brinehold
