@@ -95,6 +95,38 @@ TEST_F(AutoSoak, ALineTakenBackAtAnyStageOrByEitherEndReturnsOnce) {
     }
 }
 
+TEST_F(AutoSoak, ThePromptFollowsTheGearShownAndGivesWayToAWaypoint) {
+    open_with("harbour_belle", {"rig_micro_dragger", "crab_pot", "shrimp_trawl"});
+    play("tap toggle_gear_selection\nexpect text \"TAP TO PLACE TRAP\"");
+    play("tap toggle_right\nexpect text \"TAP TO DEPLOY RIG\"");
+    play("tap toggle_gps\nexpect no text \"TAP TO DEPLOY RIG\"");
+    play("tap toggle_gear_selection\nexpect no text \"TAP TO PLACE WAYPOINT\"");
+}
+
+TEST_F(AutoSoak, TheResultsOfNeighbouringPotsCanAllBeRead) {
+    open_with("skipjack", {"crab_pot", "lobster_pot", "prawn_pot"});
+    for (const float east : {0.0f, 60.0f, 120.0f}) place(grounds + Vec2{0, east});
+    play("tap toggle_soak\ntap toggle_super_soak_no\nwait 4");
+    std::vector<Area> cards;
+    for (const auto& pot : chart().auto_soak_pins) {
+        const Area card = pot->pop_up->content_fish->get<Rect>().screen_area();
+        for (const Area& other : cards) EXPECT_TRUE(card.overlap(other).empty());
+        cards.push_back(card);
+    }
+    EXPECT_EQ(cards.size(), 3u);
+}
+
+TEST_F(AutoSoak, NothingOnTheChartLeadsAwayFromASoakThatIsPaidFor) {
+    give_boat("bluewater", 0);
+    put_to_sea(0, grounds + Vec2{0, 900});
+    open_with("skipjack", {"crab_pot"});
+    place(grounds);
+    play("set auto_soaks_remaining 1\ntap toggle_soak\nwait 3\ntap toggle_boat\nexpect screen auto_soak\ntap species");
+    for (const std::string offer : {"toggle_restore_fish", "toggle_surge"})
+        play("tap " + offer + "\nexpect text \"FINISH THE SOAK FIRST\"\nwait 4");
+    play("key escape\nwait 1\ntap finish_auto_soak\nexpect screen results");
+}
+
 TEST_F(AutoSoak, GearOnTheChartSurvivesASaveAndAQuit) {
     open_with("skipjack", {"crab_pot"});
     place(grounds);

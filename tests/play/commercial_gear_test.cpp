@@ -106,6 +106,17 @@ TEST_F(CommercialGear, AHaulThatAMenuInterruptsStillComesAboard) {
     EXPECT_TRUE(player.can_reach("toggle_tools"));
 }
 
+TEST_F(CommercialGear, AnArmThatIsResetWhileLoweringPaysNoRopeOut) {
+    give_boat("kittiwake", 1, {"rig_net", "otter_trawl"});
+    put_to_sea(1, home_grounds);
+    deploy_gear();
+    current().reset_rigs();
+    player.wait(10);
+    EXPECT_TRUE(game().rope_rig_primary_left->raised);
+    EXPECT_FALSE(current().dragging);
+    EXPECT_EQ(current().gear_inventory.size(), 1u);
+}
+
 TEST_F(CommercialGear, TheParaveneGoesOutAndComesBack) {
     give_boat("kittiwake", 1, {"paravene"});
     put_to_sea(1);

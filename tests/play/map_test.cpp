@@ -88,6 +88,21 @@ TEST_F(Chart, ABerthedBoatIsOfferedNoQuickTravel) {
     EXPECT_FALSE(player.can_reach("toggle_quick_travel"));
 }
 
+TEST_F(Chart, AHalfLaidLineCannotBeStretchedByQuickTravel) {
+    give_boat("harbour_belle", 1, {"rig_gill_net", "crab_pot", "gill_net"});
+    put_to_sea(1);
+    deploy_gear();
+    put_boat(open_water + Vec2{50, 0});
+    settle();
+    deploy_gear();
+    // Opening the map sets the far end, unless it is too close to another float.
+    put_boat(open_water);
+    settle();
+    open_map();
+    play("tap toggle_quick_travel\nexpect text \"FINISH LAYING THE LINE FIRST\"");
+    EXPECT_FALSE(player.can_reach("toggle_travel_here"));
+}
+
 TEST_F(Chart, ARouteThatWasWalkedAwayFromIsForgotten) {
     sail_and_open_map();
     player.tap("toggle_quick_travel");
@@ -146,6 +161,8 @@ TEST_F(Chart, TrapsThatWereHiddenOnOpeningAppearWhenTheFilterChanges) {
     open_map();
     play("tap toggle_traps\ntap toggle_traps\nexpect text \"HIDE ALL TRAPS\"");
     EXPECT_FALSE(pot.pop_up->content_trap->shown());
+    chart().update_pins();
+    EXPECT_FALSE(pot.pop_up->content_trap->shown()) << "a refreshed pop-up keeps to the filter";
     play("tap back\nwait 1");
     open_map();
     EXPECT_FALSE(pot.pop_up);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/body.h"
 #include "engine/physics/rope.h"
 #include "game/core/game_manager.h"
 #include "support/test_scene.h"
@@ -48,6 +49,19 @@ TEST_F(RopeController, ALongPauseNeverTakesItPastEitherLength) {
     winch.raise();
     run(1, 600);
     EXPECT_EQ(winch.rope->rest_length, 1);
+}
+
+TEST_F(RopeController, ATearableRopePartsOnlyWhenItIsStretchedTooFar) {
+    Body& weight = scene.add_object("weight").add<Body>();
+    winch.rope->load = weight;
+    winch.tearable = true;
+    winch.tear_distance = 3;
+    for (const auto& [depth, tears] : {std::pair{2.0f, false}, {9.0f, true}}) {
+        weight.object().set_position(-depth * axis::up);
+        run_frames(3);
+        EXPECT_EQ(winch.torn, tears) << depth;
+        EXPECT_EQ(winch.rope->torn(), tears) << depth;
+    }
 }
 
 }  // namespace
