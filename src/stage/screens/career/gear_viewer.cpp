@@ -2,6 +2,8 @@
 #include "engine/scene/animator.h"
 #include "game/career/inventory_tile.h"
 #include "game/career/upgrade.h"
+#include "game/core/gear_data.h"
+#include "game/ui/guage.h"
 #include "game/core/object_manager.h"
 #include "game/ui/guage.h"
 #include "stage/screens/career/career_screens.h"
@@ -34,6 +36,11 @@ void add_engine_sound(Panel viewer, upgrade& s) {
 }
 
 void add_stats(Panel card, upgrade& s) {
+    const auto space = [&s] { return s.gear_data.empty() ? 0 : s.gear_data.at(s.gear_index)->profile.storage_cost; };
+    const Panel takes = card.column();
+    live(takes.stat({}, "Gear space needed"), [space] { return std::to_string(space()); });
+    show_while(takes, [&s, space] { return s.guage->shown() && space() > 0; });
+
     const Panel gear = card.column();
     s.info_gear = gear;
     s.guage_max_yield = gear.gauge("Holds up to", theme::lagoon);
