@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "apps/driver/bot/watch.h"
@@ -46,6 +47,19 @@ TEST_F(Progress, EveryAchievementWatchesSomethingThatIsCounted) {
         if (const metadata* fish = DataManager::instance->fish_dictionary.get(goal->metric_id))
             EXPECT_NE(fish->trap_ids, std::vector<std::string>{"rod"}) << "only gear counts: " << goal->achievement_id;
     }
+}
+
+TEST_F(Progress, TheCoastHasEnoughPlacesForEveryAchievement) {
+    std::map<std::string, float> most{{"marina_count", float(DataManager::instance->marina_list.size())}};
+    for (const auto& [name, place] : career().discovery_dictionary) {
+        most["total_lighthouse_count"] += place->type == pin_type::lighthouse;
+        most["total_region_count"] += place->type == pin_type::region;
+    }
+    for (const auto& market : DataManager::instance->marina_list)
+        most["total_boat_count"] += float(market->boat_points.size());
+    for (const auto& [id, count] : most)
+        for (const metadata_achievement* goal : career().metric_dictionary.at(id).linked_achievements)
+            EXPECT_LE(goal->metric_goal_value, count) << goal->achievement_id;
 }
 
 TEST_F(Progress, TheRewardTrackGivesThreeChestsAndStops) {
