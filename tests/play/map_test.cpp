@@ -1,9 +1,10 @@
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/physics/collider.h"
+#include "engine/widgets/text.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/waypoint.h"
 #include "game/core/object_manager.h"
 #include "play/gear_test.h"
+#include "stage/world/coast.h"
 
 namespace brinehold {
 namespace {
@@ -69,10 +70,11 @@ TEST_F(Chart, ARouteMayNotEndOnLandCrossItOrOutrunTheFuel) {
     ASSERT_TRUE(refused({-2500, 0}));
     play("tap toggle_place_pin\nexpect text \"INVALID LOCATION\"");
 
-    auto& islet = game().pins->add_child("islet", {2000, 0, 0});
-    islet.layer = player.scene().layer("terrain");
-    islet.add<Collider>(BoxShape{{100, 40, 400}});
-    ASSERT_TRUE(refused({3000, 0}));
+    // The bay to the west is open water, but behind a headland.
+    constexpr Vec2 next_bay{400, -4800};
+    ASSERT_FALSE(read_coast(*current_platform().content)->is_land(next_bay));
+    ASSERT_TRUE(refused(next_bay));
+    EXPECT_NE(chart().drag_pin->pop_up->content_fuel_amount->text, "0%");
 
     current().current_fuel_capacity = 2000;
     ASSERT_TRUE(refused({1800, 0}));
