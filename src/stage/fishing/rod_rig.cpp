@@ -20,7 +20,7 @@
 #include "game/fishing/rig_fishing.h"
 #include "game/ui/ui_util.h"
 #include "game/zones/rope_controller.h"
-#include "stage/fishing/angler.h"
+#include "stage/fishing/angler_figure.h"
 #include "stage/fishing/rod_effects.h"
 #include "stage/models/tackle/tackle_models.h"
 
@@ -94,7 +94,7 @@ void animate_arms(const rig_fishing& rig, Object& arms) {
     animator.state("cast", 0.55f).keys(lean, {{0, 0}, {0.25f, 9, Ease::out_quad}, {1, 0}}).pose(reach).then("land");
 }
 
-void add_bend_body(rig_fishing& rig, Angler& angler) {
+void add_bend_body(rig_fishing& rig, AnglerFigure& angler) {
     const auto tip = [](int feet) { return Vec3{0, arm_length + pole_reach(feet), 0}; };
     Object& tip_body = rig.pivot->add_child("bend", tip(9));
     rig.bend_rb = tip_body.add<Body>();
@@ -113,7 +113,7 @@ void add_bend_body(rig_fishing& rig, Angler& angler) {
     rig.normal_pole_12 = rig.pivot->add_child("12 ft at rest", tip(12));
 }
 
-void add_hands(rig_fishing& rig, Angler& angler) {
+void add_hands(rig_fishing& rig, AnglerFigure& angler) {
     const auto add_part = [](Object& parent, const char* name, MeshPtr mesh, Vec3 position) -> Object& {
         return add_model(parent, name, std::move(mesh), plain_material(), position).object();
     };
@@ -124,7 +124,7 @@ void add_hands(rig_fishing& rig, Angler& angler) {
     angler.crank_forearm = add_part(*angler.crank_hand, "forearm", forearm_mesh(), {0.055f, -0.02f, -0.035f});
 }
 
-void add_rod(rig_fishing& rig, Angler& angler) {
+void add_rod(rig_fishing& rig, AnglerFigure& angler) {
     Object& arms = angler.object().add_child("arms", arms_position);
     rig.tension_controller = rig.object().add<Animator>();
     animate_arms(rig, arms);
@@ -314,11 +314,11 @@ void build_rod_rig(Stage& stage) {
     auto& effects = rig.object().add<RodEffects>();
     effects.rig = rig;
 
-    auto& angler = rig.object().add_child("angler").add<Angler>();
+    auto& angler = rig.object().add_child("angler").add<AnglerFigure>();
     angler.rig = rig;
 
     Object& eye = angler.object().add_child("eye", eye_position);
-    eye.set_local_euler({Angler::gaze, 0, 0});
+    eye.set_local_euler({AnglerFigure::gaze, 0, 0});
     // So that the tackle and the catch show their colours by night and against the sun.
     eye.add_child("head torch", {0.3f, 0.3f, 0.2f}).add<Light>(Light::Type::point, Color::hex(0xfff1dc), 7).intensity =
         0.4f;

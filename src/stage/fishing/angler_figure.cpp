@@ -1,4 +1,4 @@
-#include "stage/fishing/angler.h"
+#include "stage/fishing/angler_figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ float tug(const FishingManager& fight, float seconds) {
 
 }  // namespace
 
-void Angler::on_physics_step() {
+void AnglerFigure::on_physics_step() {
     const FishingManager& fight = manager();
     const float loaded = fight.fish_sprinting ? stiffness_in_a_run : stiffness_with_fish;
     tip_spring->stiffness = fight.fish_on ? loaded : stiffness_without;
@@ -46,7 +46,7 @@ void Angler::on_physics_step() {
     rig->bend_rb->add_force(offset * tip_spring->stiffness);
 }
 
-void Angler::on_animate() {
+void AnglerFigure::on_animate() {
     Animator& pose = *rig->tension_controller;
     const auto ease = [&pose](const char* parameter, bool on) {
         pose.set_float(parameter, lerp(pose.get_float(parameter), on ? 1 : 0, 5 * frame_time()));
@@ -58,18 +58,18 @@ void Angler::on_animate() {
     frame_lure();
 }
 
-void Angler::on_late_update() {
+void AnglerFigure::on_late_update() {
     rod_hand->set_shown(spot().handle && spot().handle->object().is_within(*rig->pivot));
     rod_forearm->look_at(object().to_world(left_elbow));
     reach_for_crank();
 }
 
-void Angler::keep_balance() {
+void AnglerFigure::keep_balance() {
     const Quat deck = rig->object().rotation();
     object().set_rotation(lerp(look_rotation(deck * axis::forward * Vec3{1, 0, 1}), deck, sway));
 }
 
-void Angler::frame_lure() {
+void AnglerFigure::frame_lure() {
     // The camera lets the lure move across the picture before it turns, so that the rod and the sea stay in view.
     VirtualCamera& camera = *rig->vcam_lure;
     const Vec3 sight = normalized(rig->look_at->position() - camera.object().position());
@@ -79,7 +79,7 @@ void Angler::frame_lure() {
                               std::clamp(0.5f - 0.8f * above_gaze / camera.lens.field_of_view, 0.2f, 0.8f)};
 }
 
-void Angler::reach_for_crank() {
+void AnglerFigure::reach_for_crank() {
     const Ref<reel> held = rod_hand->shown() ? spot().reel : nullptr;
     crank_reach_ = move_towards(crank_reach_, held && rig->lure_trigger->shown() ? 1 : 0, 4 * frame_time());
     crank_hand->set_shown(held && crank_reach_ > 0);

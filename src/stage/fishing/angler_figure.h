@@ -9,7 +9,7 @@ class rig_fishing;
 
 /// On the body that carries the player's eye and arms: keeps its balance, frames the lure, works the crank and lets the
 /// rod answer to every swing and tug. None of it changes how a fight goes.
-class Angler : public Component {
+class AnglerFigure : public Component {
 public:
     /// Degrees below the horizon that the eye looks, so that the boat's rail is in the picture.
     static constexpr float gaze = 11;
