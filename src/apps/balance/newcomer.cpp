@@ -58,7 +58,7 @@ void play_career(int seed, Figures& figures) {
     }
     figures.second_boat.add(game.minutes_played());
 
-    const Angler::Log& log = game.bot.angler.log();
+    const RodHand::Log& log = game.bot.angler.log();
     figures.first_fish.add(log.landings.at(0) / 60);
     figures.bite_wait.add(Sample{log.waits}.mean());
     figures.fish_lost.add(100 * float(log.fish_lost) / float(log.waits.size()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/driver/bot/angler.h"
+#include "apps/driver/bot/rod_hand.h"
 #include "apps/driver/bot/deckhand.h"
 #include "apps/driver/bot/errands.h"
 #include "apps/driver/bot/helmsman.h"
@@ -16,7 +16,7 @@ struct Bot {
 
     Helmsman helm;
     Deckhand deck;
-    Angler angler;
+    RodHand angler;
     Errands errands;
 };
 

@@ -1,4 +1,4 @@
-#include "apps/driver/bot/angler.h"
+#include "apps/driver/bot/rod_hand.h"
 
 #include <algorithm>
 
@@ -22,14 +22,14 @@ bool overloaded() {
 
 }  // namespace
 
-void Angler::take_up_rod() {
+void RodHand::take_up_rod() {
     press(player_, "open");
     player_.wait(settling_seconds);
 }
 
-void Angler::put_rod_away() { press(player_, "back"); }
+void RodHand::put_rod_away() { press(player_, "back"); }
 
-void Angler::buy_tackle(const std::string& part) {
+void RodHand::buy_tackle(const std::string& part) {
     press(player_, "toggle_tacklebox");
     player_.wait(settling_seconds);
     press(player_, "toggle_" + part);
@@ -41,20 +41,20 @@ void Angler::buy_tackle(const std::string& part) {
     player_.wait(settling_seconds);
 }
 
-void Angler::cast() {
+void RodHand::cast() {
     clear_interruptions(player_);
     player_.drag("cast_release", backswing, 0.4f);
     player_.until(
         "the lure to land", [&] { return player_.screen() == "fishing_reel"; }, 8);
 }
 
-void Angler::wait_for_strike() {
+void RodHand::wait_for_strike() {
     const float start = player_.seconds_played();
     keep_watch(player_, "a strike", [] { return angling::controls().fish_compass->shown(); });
     log_.waits.push_back(player_.seconds_played() - start);
 }
 
-bool Angler::fight() {
+bool RodHand::fight() {
     Thumb thumb(player_);
     keep_watch(player_, "the end of the fight", [&] {
         thumb.rest_on(overloaded() ? "" : "reel_hold");
@@ -68,13 +68,13 @@ bool Angler::fight() {
     return landed;
 }
 
-void Angler::keep_fish() {
+void RodHand::keep_fish() {
     player_.wait(settling_seconds);
     press(player_, "toggle_keep");
     player_.wait(settling_seconds);
 }
 
-void Angler::catch_a_fish() {
+void RodHand::catch_a_fish() {
     do {
         replace_lost_tackle();
         cast();
@@ -83,7 +83,7 @@ void Angler::catch_a_fish() {
     keep_fish();
 }
 
-void Angler::replace_lost_tackle() {
+void RodHand::replace_lost_tackle() {
     const fishing_profile& spot = angling::spot();
     if (spot.data_rod->isEmpty) buy_tackle("rod");
     if (spot.data_reel->isEmpty) buy_tackle("reel");

@@ -8,7 +8,7 @@
 namespace brinehold {
 
 /// Fishes with the rod on the boat's first spot, by touch.
-class Angler {
+class RodHand {
 public:
     /// What has happened so far. Times are seconds of play.
     struct Log {
@@ -19,7 +19,7 @@ public:
         int fish_lost = 0;
     };
 
-    explicit Angler(Driver& player) : player_(player) {}
+    explicit RodHand(Driver& player) : player_(player) {}
     const Log& log() const { return log_; }
 
     /// From the helm, and back to it.
