@@ -33,15 +33,23 @@ void add_totals(Panel area, transfer& s) {
     const Panel card = area.card(Anchor::right, {310, 0}, "Your sale");
     const Panel shortcuts = card.row();
     shortcuts.button({}, "Keep all", BIND(s, toggle_set_zero)).grow();
-    shortcuts.button({}, "Sell all", BIND(s, toggle_set_max)).grow().keys({Key::a});
+    // The sale opens with nothing chosen, so the main action is first to choose and only then to sell.
+    const auto nothing_chosen = [&s] { return s.ref_TEXT_TOTAL_LBS->text == "0"; };
+    const auto something_chosen = std::not_fn(nothing_chosen);
+    const auto sell_all = [&](Tone tone) {
+        return shortcuts.button({}, "Sell all", BIND(s, toggle_set_max), tone).grow().keys({Key::a});
+    };
+    show_while(sell_all(Tone::primary), nothing_chosen);
+    show_while(sell_all(Tone::secondary), something_chosen);
     add_total(card.stat(icon::weight, "Pounds"), s.ref_TEXT_TOTAL_LBS, s.ref_TYPEWRITER_LBS);
     live(card.stat(art::coin(Currency::gold), "Your gold"), [] { return format_grouped(SaveManager::instance->gold); });
     const Panel money = card.row().height(40);
     money.heading("Total").fit();
     add_total(money.text({}, {Font::bold, 30, theme::brass}).right(), s.ref_TEXT_TOTAL_CASH, s.ref_TYPEWRITER_CASH);
 
-    const auto go = card.primary_button(icon::check, "Continue", BIND(s, toggle_continue, false)).keys({Key::enter});
-    live(go.its_text(), [&s] { return s.ref_TEXT_TOTAL_LBS->text == "0" ? "Continue without selling" : "Sell"; });
+    const auto go_on = BIND(s, toggle_continue, false);
+    show_while(card.button({}, "Continue without selling", go_on).keys({Key::enter}), nothing_chosen);
+    show_while(card.primary_button(icon::check, "Sell", go_on).keys({Key::enter}), something_chosen);
     add_bonus_offer(card, s);
 }
 

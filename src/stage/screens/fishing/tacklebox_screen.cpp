@@ -192,7 +192,7 @@ void add_item_details(Panel window, tacklebox& box) {
 void add_item_buttons(Panel window, tacklebox& box) {
     const Panel buttons = window.row().height(theme::touch);
     box.install = buttons;
-    const auto cash = buttons.price_button("", Currency::fish_bucks, "", BIND(box, toggle_buy_cash), Tone::secondary);
+    const auto cash = buttons.price_button("Buy", Currency::fish_bucks, "", BIND(box, toggle_buy_cash), Tone::secondary);
     const auto unlock = buttons.button(icon::lock, "Lvl.", BIND(box, toggle_unlock_level));
     const auto gold = buttons.price_button("", Currency::gold, "", BIND(box, toggle_buy_gold), Tone::secondary);
     buttons.spacer();
