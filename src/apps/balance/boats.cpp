@@ -24,7 +24,7 @@ struct Outfit {
 
 /// In order of price.
 const Outfit outfits[] = {
-    {skipjack, "STURDY CRAB POT"},   {bluewater, "MASTER CRAB POT"},
+    {skipjack, "MASTER CRAB POT"},   {bluewater, "MASTER CRAB POT"},
     {harbour_belle, "POT STRING"},   {kittiwake, "DRIFT GILL NET", Errands::a_full_load, "TOP"},
     {iron_widow, "LONG POT STRING"}, {north_sovereign, "DRIFT GILL NET", Errands::a_full_load, "TOP"},
 };

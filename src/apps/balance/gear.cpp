@@ -25,7 +25,7 @@ struct Kind {
 };
 
 std::vector<Kind> kinds_of_gear() {
-    constexpr Vec2 king_crab_ground{15000, -21500};
+    constexpr Vec2 king_crab_ground{15000, -21500}, scallop_ground{8100, 7100};
     return {
         {"CRAB POT", {"STURDY", "MASTER"}, skipjack},
         {"PRAWN POT", {"STURDY"}, skipjack},
@@ -37,7 +37,7 @@ std::vector<Kind> kinds_of_gear() {
         {"SHRIMP TRAWL", {"WIDE", "OFFSHORE"}, kittiwake, outer_ground, "BOTTOM"},
         {"OTTER TRAWL", {"WIDE", "OFFSHORE"}, kittiwake, outer_ground, "BOTTOM"},
         {"CLAM DREDGE", {"WIDE", "OFFSHORE"}, kittiwake},
-        {"SCALLOP DREDGE", {"WIDE", "OFFSHORE"}, kittiwake},
+        {"SCALLOP DREDGE", {"WIDE", "OFFSHORE"}, kittiwake, scallop_ground},
     };
 }
 
