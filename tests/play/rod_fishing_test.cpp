@@ -2,6 +2,7 @@
 
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/widgets/widgets.h"
 #include "game/fishing/lure_trolling.h"
 #include "game/fishing/pole.h"
@@ -221,6 +222,32 @@ TEST_F(RodFishing, ACastJustAfterTheLureIsRehungStillLands) {
     rig().reset_rope();
     rig().cast();
     until_screen("fishing_reel", 8);
+}
+
+TEST_F(RodFishing, ACastThatStrikesLandEndsThereAndIsReeledBackFromBehindIt) {
+    Object& rock = player.scene().add_object("rock");
+    rock.set_position(rig().object().to_world({0, 0, 22}));
+    rock.add<Collider>(CylinderShape{8, 30});
+    cast();
+    EXPECT_LT(rig().distance, 15);
+    EXPECT_FALSE(rig().audio_cast->is_playing());
+
+    rig().fish_check_timer = 1000;
+    rig().rb_lure_active->object().set_position(rig().object().to_world({0, 0, 36}));
+    reel_until("fishing_cast");
+}
+
+TEST_F(RodFishing, ABiteDoesNotTakeTheCrankFromTheFingerOrTheKeyThatHoldsIt) {
+    for (const auto& [press, lift] :
+         {std::pair{"hold reel_hold", "release reel_hold"}, {"key_down space", "key_up space"}}) {
+        cast();
+        play(std::string(press) + "\n wait 0.2");
+        while (!manager().fish_on) manager().ping_fish_query();
+        player.wait(0.5f);
+        EXPECT_TRUE(rig().reeling) << press;
+        until_screen("fishing_results");
+        play(std::string(lift) + "\n wait 1\n dismiss\n tap toggle_release\n wait 1");
+    }
 }
 
 TEST_F(RodFishing, ATrolledHookStrikesAtOnceAndHandsThePlayerTheRod) {

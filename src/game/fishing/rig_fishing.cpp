@@ -169,9 +169,9 @@ void rig_fishing::on_update() {
 
 void rig_fishing::face_lure() {
     Object& self = object();
-    const Quat goal = lure_in_water() ? look_rotation(rb_lure_active->object().position() - self.position())
-                                      : self.parent()->rotation();
-    self.set_rotation(lerp(self.rotation(), goal, GameManager::deltaTime));
+    const Quat target_rotation = lure_in_water() ? look_rotation(rb_lure_active->object().position() - self.position())
+                                                 : self.parent()->rotation();
+    self.set_rotation(lerp(self.rotation(), target_rotation, GameManager::deltaTime));
     const Vec3 angles = self.local_euler();
     self.set_local_euler({0, angles.y, angles.z});
 }

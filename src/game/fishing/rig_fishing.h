@@ -168,7 +168,6 @@ private:
 
     void work_lure();
     void read_gestures();
-    Vec3 reel_pull();
     void move_lure();
     void bend_rod();
     void measure_tensions();

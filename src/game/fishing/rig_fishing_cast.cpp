@@ -62,9 +62,9 @@ Routine rig_fishing::reset_gyro_routine() {
 void rig_fishing::filter_input() {
     const SaveManager& player = *SaveManager::instance;
     const float dt = GameManager::deltaTime;
-    const Vec3 before = currentAcceleration;
+    const Vec3 prev_acceleration = currentAcceleration;
     if (player.gyro_enabled) {
-        currentAcceleration = lerp(before, input().acceleration() - initialAcceleration, dt / tilt_lag);
+        currentAcceleration = lerp(prev_acceleration, input().acceleration() - initialAcceleration, dt / tilt_lag);
         forward_tilt = -player.sensitivity * currentAcceleration.x;
         side_tilt = player.sensitivity * currentAcceleration.z * tip_back_gain;
     } else {
@@ -73,11 +73,11 @@ void rig_fishing::filter_input() {
             joystick = on_screen(menu_state::fishing_reel) ? controls().joystick_tilt : controls().joystick_cast;
             push = joystick->value();
         }
-        currentAcceleration = lerp(before, Vec3{push.x, 0, -push.y}, dt / stick_lag);
+        currentAcceleration = lerp(prev_acceleration, Vec3{push.x, 0, -push.y}, dt / stick_lag);
         forward_tilt = -player.sensitivity * currentAcceleration.x * tilt_limit;
         side_tilt = player.sensitivity * currentAcceleration.z * tilt_limit;
     }
-    accelerometer_speed = dt > 0 ? (currentAcceleration - before) / dt : Vec3{0};
+    accelerometer_speed = dt > 0 ? (currentAcceleration - prev_acceleration) / dt : Vec3{0};
 }
 
 void rig_fishing::pose_rod() {

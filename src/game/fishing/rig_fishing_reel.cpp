@@ -54,7 +54,8 @@ void rig_fishing::work_lure() {
     play_reel_sounds();
     wear_tackle();
     const float shown_tension = tension_controller->get_float("tension");
-    tension_controller->set_float("tension", lerp(shown_tension, tension_target, GameManager::deltaTime * tension_accel));
+    tension_controller->set_float("tension",
+                                  lerp(shown_tension, tension_target, GameManager::deltaTime * tension_accel));
 }
 
 void rig_fishing::read_gestures() {
@@ -81,20 +82,24 @@ void rig_fishing::read_gestures() {
     }
 }
 
-Vec3 rig_fishing::reel_pull() {
-    if (!reeling) return manager().fish_on ? lure_dir * (drag / spot().fish_data.weight) : Vec3{0};
-    const Vec3 to_boat = normalized(lure_trigger->position() - rb_lure_active->object().position());
-    return (distance <= homing_distance ? to_boat : lure_dir) * (3 * reel_speed() + 0.5f) *
-           spot().crank_velocity_per_second;
-}
-
 void rig_fishing::move_lure() {
     const FishingManager& fight = manager();
+    Vec3 fish_velocity{0}, drag_velocity{0}, reel_velocity{0};
+    if (fight.fish_on) {
+        const Vec3 fish_dir = angle_axis(fight.fish_angle, axis::up) * -lure_dir;
+        fish_velocity = fish_dir * fight.fish_speed;
+        if (!reeling) drag_velocity = lure_dir * (drag / spot().fish_data.weight);
+    }
+    if (reeling) {
+        const Vec3 to_boat = normalized(lure_trigger->position() - rb_lure_active->object().position());
+        const float speed = (3 * reel_speed() + 0.5f) * spot().crank_velocity_per_second;
+        reel_velocity = (distance <= homing_distance ? to_boat : lure_dir) * speed;
+    }
     const float action = spot().data_rod->profile->action;
+    Vec3 tug_velocity = glm::cross(axis::up, lure_dir) * forward_tilt * action * side_tug;
+    if (!reeling && side_tilt > 0) tug_velocity += lure_dir * side_tilt * action * back_tug;
 
-    net_velocity = reel_pull() + glm::cross(axis::up, lure_dir) * forward_tilt * action * side_tug;
-    if (fight.fish_on) net_velocity += angle_axis(fight.fish_angle, axis::up) * -lure_dir * fight.fish_speed;
-    if (!reeling && side_tilt > 0) net_velocity += lure_dir * side_tilt * action * back_tug;
+    net_velocity = fish_velocity + drag_velocity + tug_velocity + reel_velocity;
     if (net_velocity.y > 0 && !water_object_lure_active->touching_water) net_velocity.y = 0;
     // Only the reel ever brings the lure closer.
     if (!reeling) net_velocity -= lure_dir * std::max(glm::dot(lure_dir, net_velocity), 0.0f);
@@ -109,7 +114,8 @@ void rig_fishing::bend_rod() {
     const float pull = manager().fish_on
                            ? std::min(spot().fish_data.weight / rod_break_tension, heaviest_bend) * fish_bend
                            : reel_speed() * lure_bend;
-    bend_rb->add_force_at(-lure_dir * pull * GameManager::deltaTime, end_pt->position());
+    const Vec3 bend_force = -lure_dir * pull * GameManager::deltaTime;
+    bend_rb->add_force_at(bend_force, end_pt->position());
 }
 
 void rig_fishing::play_reel_sounds() {

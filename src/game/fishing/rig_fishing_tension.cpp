@@ -46,9 +46,9 @@ bool strain(fishing_gear_data& part, float ratio, Image& tension_gauge, Image& h
 }  // namespace
 
 void rig_fishing::measure_tensions() {
-    const float line_out = glm::distance(lure_trigger->position(), lure_pt->position());
-    distance_delta = distance - line_out;
-    distance = line_out;
+    const float prev_distance = distance;
+    distance = glm::distance(lure_trigger->position(), lure_pt->position());
+    distance_delta = prev_distance - distance;
 
     const Tensions tensions = tensions_under({.fish_on = manager().fish_on,
                                               .fish_weight = spot().fish_data.weight,

@@ -76,7 +76,7 @@ void AnglerFigure::frame_lure() {
     const float above_gaze = degrees(std::asin(sight.y)) + gaze;
     const float bearing = signed_angle(object().forward(), sight * Vec3{1, 0, 1}, axis::up);
     camera.screen_position = {std::clamp(0.5f + 0.5f * bearing / camera.lens.field_of_view, 0.25f, 0.75f),
-                              std::clamp(0.5f - 0.8f * above_gaze / camera.lens.field_of_view, 0.2f, 0.8f)};
+                              std::clamp(0.5f - 0.8f * above_gaze / camera.lens.field_of_view, 0.24f, 0.8f)};
 }
 
 void AnglerFigure::reach_for_crank() {

@@ -29,7 +29,7 @@ constexpr float take_back_reach = 2.8f;
 /// Within this many metres everything has its true size.
 constexpr float true_size_range = 6;
 /// Beyond that, the metres that a fish and a lure are drawn longer for each metre of line.
-constexpr float fish_enlargement = 0.085f, lure_enlargement = 0.035f;
+constexpr float fish_enlargement = 0.085f, lure_enlargement = 0.05f;
 constexpr float lure_length = 0.12f;
 /// Degrees a second that a lure turns over in flight.
 constexpr float tumble_rate = 420;
@@ -58,7 +58,7 @@ void RodEffects::on_animate() {
         rig->lure_prop_active->set_local_scale(rig->lure_prop_static->local_scale() * (1 + enlarged));
         // End on, it would be lost in the sky.
         tumble_ = rig->casting ? tumble_ + tumble_rate * frame_time() : 0;
-        rig->lure_prop_active->set_local_euler({0, tumble_, 0});
+        rig->lure_prop_active->set_local_euler({0, tumble_, 2 * tumble_});
     }
     sag_line();
     stir_water();
@@ -108,7 +108,7 @@ void RodEffects::ring_water() {
     const Vec3 entry = on_surface(sunk == line.end() ? line.back() : *sunk);
     // A ring is an upright picture, flattened as perspective would. Drawn a little nearer, it is not cut by the sea.
     const Vec3 sight = entry - rig->vcam_lure->object().position();
-    const float size = 0.12f + 0.014f * glm::length(sight);
+    const float size = 0.12f + 0.022f * glm::length(sight);
     rings->object().set_position(entry - 0.2f * sight);
     rings->aspect = std::clamp(-normalized(sight).y, 0.22f, 1.0f);
     rings->size = {size, size};
@@ -148,11 +148,11 @@ void FishAntics::pose_leap(Object& model, float length) {
     const Quat airborne = from_euler({lerp(-75, 60, leap_), rig.object().euler().y + 80 * side_, 0});
     model.set_rotation(lerp(object().rotation(), airborne, 3 * arc));
     // The model's origin is its mouth, but it is the middle that follows the arc.
-    const Vec3 lift = axis::up * (0.75f * length * arc) + model.forward() * (0.5f * length * clamp01(3 * arc));
+    const Vec3 lift = length * (axis::up * (0.08f + arc) + model.forward() * (0.5f * clamp01(3 * arc)));
     model.set_position(rig.lure_pt->position() + lift);
 
     std::vector<Vec3>& line = rig.bezier_line->points;
-    for (std::size_t i = 1; i < line.size(); ++i) line[i] += lift * std::pow(float(i) / float(line.size() - 1), 2.0f);
+    for (std::size_t i = 1; i < line.size(); ++i) line[i] += lift * (float(i) / float(line.size() - 1));
 }
 
 void ShowcaseFit::on_update() {

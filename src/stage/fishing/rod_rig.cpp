@@ -35,7 +35,9 @@ constexpr int camera_priority = 30;
 /// Where the rod's pivot is, and how it is turned so that the rod stands clear of its line and is seen to bend.
 const Vec3 arms_position{-0.26f, 0.7f, 0.3f}, arms_angles{10, -7, 0};
 /// How they turn against a fish, and to make way for a landed one.
-const Vec3 braced{-7, -15, 3}, set_aside{4, -26, 10};
+const Vec3 braced{-2, -15, 3}, set_aside{4, -26, 10};
+/// Keeps the braced hands in the middle of the picture.
+const Vec3 braced_shift{0.19f, 0.02f, 0.06f};
 /// From the pivot to the reel seat.
 constexpr float arm_length = 0.75f;
 
@@ -85,10 +87,11 @@ void animate_arms(const rig_fishing& rig, Object& arms) {
         return -4 * tension - 6 * animator.get_float("cast") + 0.35f * std::sin(2 * pi * beat) * (1 + tension);
     };
     // The arms reach out as the rod is drawn back, and lift as it is lowered, so that it never leaves the picture.
-    const auto reach = [&rig, &arms](float) {
+    const auto reach = [&rig, &arms, &animator](float) {
         const float drawn = rig.side_tilt / tilt_limit;
         const Vec3 shift = drawn > 0 ? Vec3{-0.05f, -0.24f, 0.62f} * drawn : Vec3{0, 0.5f, -0.1f} * -drawn;
-        arms.set_local_position(arms_position + shift + axis::up * (0.2f * std::abs(rig.forward_tilt) / tilt_limit));
+        const Vec3 lift = axis::up * (0.2f * std::abs(rig.forward_tilt) / tilt_limit);
+        arms.set_local_position(arms_position + shift + lift + braced_shift * animator.get_float("braced"));
     };
     animator.state("land", 2.6f).drive(lean, follow_line).pose(reach).loop();
     animator.state("cast", 0.55f).keys(lean, {{0, 0}, {0.25f, 9, Ease::out_quad}, {1, 0}}).pose(reach).then("land");
@@ -211,14 +214,13 @@ ParticleSystem& add_droplets(Object& parent) {
 ParticleSystem& add_rings(Object& parent) {
     static const TexturePtr ring = svg_texture(128, 128, [] {
         return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
-            <circle cx="32" cy="32" r="27" fill="none" stroke="#fff" stroke-width="5"/></svg>)";
+            <circle cx="32" cy="32" r="27" fill="none" stroke="#fff" stroke-width="7"/></svg>)";
     });
     auto& rings = parent.add_child("rings").add<ParticleSystem>();
     rings.texture = ring;
     rings.speed = {0, 0};
     rings.lifetime = {1.3f, 1.3f};
     rings.growth = 5;
-    rings.start_color = Color::white.with_alpha(0.8f);
     rings.local_space = rings.loop = rings.play_on_enable = true;
     return rings;
 }

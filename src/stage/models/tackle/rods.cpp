@@ -12,6 +12,8 @@ namespace {
 constexpr float metres_per_foot = 0.3048f;
 /// From the reel seat down to the butt.
 constexpr float butt_length = 0.36f;
+/// From the reel seat up to the end of the grip, where the blank starts to bend.
+constexpr float grip_top = 0.22f;
 constexpr float seat_radius = 0.0135f;
 constexpr int joint_count = 12;
 /// The blank's two paints and its bare metal.
@@ -28,7 +30,8 @@ std::vector<Guide> guides_of(int feet) {
     for (int i = 0; i < count; ++i) {
         // They crowd and shrink towards the tip, where the rod bends most.
         const float left = 1 - float(i) / float(count - 1);
-        guides.push_back({1 - 0.68f * std::pow(left, 1.25f), 0.011f + 0.04f * left * left, 0.0055f + 0.014f * left * left});
+        guides.push_back(
+            {1 - 0.68f * std::pow(left, 1.25f), 0.011f + 0.04f * left * left, 0.0055f + 0.014f * left * left});
     }
     return guides;
 }
@@ -47,7 +50,8 @@ void model_blank(MeshBuilder& m, int feet) {
 
     for (const Guide& guide : guides_of(feet)) {
         const float y = guide.along * reach, radius = blank_radius(guide.along);
-        m.slot(wrap_slot).color(white).cylinder({0, y - 0.04f, 0}, {0, std::min(y + 0.012f, reach), 0}, radius + 0.0012f, 7);
+        m.slot(wrap_slot).color(white).cylinder({0, y - 0.04f, 0}, {0, std::min(y + 0.012f, reach), 0},
+                                                radius + 0.0012f, 7);
         m.slot(guide_slot).color(steel).torus({0, y, guide.standoff}, axis::up, guide.ring, 0.0018f, 8, 3);
         m.cylinder({0, y - 0.025f, radius}, {0, y, guide.standoff - guide.ring}, 0.0018f, 3);
     }
@@ -65,7 +69,8 @@ void model_grips(MeshBuilder& m, fishing_gear_brand brand) {
         m.lathe({{0, -0.16f}, {0.013f, -0.158f}, {0.018f, -0.11f}, {0.017f, -0.072f}, {0, -0.07f}});
         m.lathe({{0, -0.345f}, {0.019f, -0.344f}, {0.018f, -0.3f}, {0.013f, -0.27f}, {0, -0.268f}});
     } else {
-        m.lathe({{0, -0.345f}, {0.019f, -0.344f}, {0.0165f, -0.24f}, {0.0185f, -0.12f}, {0.017f, -0.072f}, {0, -0.07f}});
+        m.lathe(
+            {{0, -0.345f}, {0.019f, -0.344f}, {0.0165f, -0.24f}, {0.0185f, -0.12f}, {0.017f, -0.072f}, {0, -0.07f}});
     }
     m.color(rubber).lathe({{0, -0.372f}, {0.016f, -0.37f}, {0.0205f, -0.36f}, {0.02f, -0.345f}, {0, -0.344f}});
 }
@@ -97,14 +102,16 @@ Object& build_pole(Object& parent, int feet) {
     auto& blank = root.add<pole>();
     blank.length = feet;
 
+    Object& clamp = root.add_child("clamp", {0, grip_top, 0});
+    const float joint_length = (reach - grip_top) / joint_count;
     for (int i = 0; i <= joint_count; ++i) {
-        Object& joint = root.add_child("joint", {0, reach * float(i) / joint_count, 0});
+        Object& joint = clamp.add_child("joint", {0, joint_length * float(i), 0});
         joint.set_local_rotation(look_rotation(axis::up, -axis::forward));
         blank.joints.push_back(joint);
     }
     for (const Guide& guide : guides_of(feet)) {
         Object& eye = root.add_child("guide", {0, guide.along * reach, guide.standoff});
-        eye.set_parent(blank.joints.at(std::size_t(guide.along * joint_count)));
+        eye.set_parent(blank.joints.at(std::size_t(std::lround((guide.along * reach - grip_top) / joint_length))));
         blank.line_pts.push_back(eye);
     }
 

@@ -6,6 +6,7 @@
 #include "game/fishing/fishing_controls.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/fishing/rig_fishing.h"
+#include "game/save/save_manager.h"
 #include "stage/fishing/fishing_setup.h"
 #include "stage/fishing/rod_effects.h"
 #include "stage/models/fish/fish_model.h"
@@ -33,7 +34,7 @@ public:
     void on_update() override {
         const bool fish_there = FishingManager::instance->fish_biting || FishingManager::instance->fish_hooked;
         float& opacity = object().widget()->opacity;
-        opacity = fish_there ? 1 : move_towards(opacity, 0.15f, 2 * frame_time());
+        opacity = fish_there ? 1 : move_towards(opacity, 0, 2 * frame_time());
     }
 };
 
@@ -103,10 +104,13 @@ void add_fish_compass(Panel panel, fishing_controls& hud, rig_fishing& rig) {
 }
 
 void add_bite_prompt(Panel panel, fishing_controls& hud) {
-    const Panel prompt = panel.pill().height(52).at(Anchor::centre, {0, 110}).hidden();
+    const Panel prompt = panel.glass().padding(theme::padding, theme::gap).gap(2).at(Anchor::centre, {0, -10}).hidden();
     prompt.add<FadesWithoutFish>();
-    prompt.icon(icon::alert_circle, 30).color(theme::brass);
-    hud.exclamation_instructions = prompt.title().fit();
+    const Panel call = prompt.row().height(36).pack(Pack::centre);
+    call.icon(icon::alert_circle, 30).color(theme::brass);
+    hud.exclamation_instructions = call.title().fit();
+    show_while(prompt.label(with_key("Pull the stick down", "S")).centred().fit(),
+               [] { return FishingManager::instance->fish_hooked && !SaveManager::instance->gyro_enabled; });
     hud.exclamation = prompt;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/animator.h"
 #include "game/boat/rig_camera.h"
-#include "stage/screens/camera_areas.h"
 #include "game/core/object_manager.h"
 #include "game/fishing/part_info.h"
 #include "game/fishing/rig_fishing.h"
@@ -11,6 +10,7 @@
 #include "game/ui/guage.h"
 #include "game/ui/guage_fish_size.h"
 #include "game/ui/overlay.h"
+#include "stage/screens/camera_areas.h"
 #include "stage/screens/fishing/fishing_screens.h"
 
 namespace brinehold {
@@ -31,7 +31,8 @@ struct CallOut {
 };
 
 part_info& add_call_out(Panel room, const CallOut& call_out, Ref<Camera> camera) {
-    const Panel label = room.box(call_out.name).size(call_out_size.x, call_out_size.y).at(call_out.corner, call_out.inset);
+    const Panel label =
+        room.box(call_out.name).size(call_out_size.x, call_out_size.y).at(call_out.corner, call_out.inset);
     auto& info = label.add<part_info>();
     info.rt = label;
     info.type = call_out.part;
@@ -68,13 +69,15 @@ void build_overview(Stage& stage, Panel page, tacklebox& box) {
 
     const Panel room = panel.box().below_top_bar();
     using enum tacklebox_menu;
-    for (const CallOut& call_out : {CallOut{rod, "Rod", art::rod(), BIND(box, toggle_rod), Anchor::top_left, {0, 0}},
-                                    CallOut{reel, "Reel", art::reel(), BIND(box, toggle_reel), Anchor::bottom_left, {0, 96}},
-                                    CallOut{line, "Line", art::line(), BIND(box, toggle_line), Anchor::top_right, {0, 0}},
-                                    CallOut{lure, "Lure", art::lure(), BIND(box, toggle_lure), Anchor::bottom_right, {0, 96}}})
+    for (const CallOut& call_out :
+         {CallOut{rod, "Rod", art::rod(), BIND(box, toggle_rod), Anchor::top_left, {0, 0}},
+          CallOut{reel, "Reel", art::reel(), BIND(box, toggle_reel), Anchor::bottom_left, {0, 96}},
+          CallOut{line, "Line", art::line(), BIND(box, toggle_line), Anchor::top_right, {0, 0}},
+          CallOut{lure, "Lure", art::lure(), BIND(box, toggle_lure), Anchor::bottom_right, {0, 96}}})
         box.part_info_list.push_back(add_call_out(room, call_out, stage.single<rig_camera>().root_cam));
     box.button_install_downrigger =
-        room.button(icon::format_vertical_align_bottom, "Downrigger", BIND(box, toggle_install_downrigger)).at(Anchor::bottom_left);
+        room.button(icon::format_vertical_align_bottom, "Downrigger", BIND(box, toggle_install_downrigger))
+            .at(Anchor::bottom_left);
 
     // Turned so that the rod leans across the picture with its crank towards the player.
     Object& display = *stage.single<rig_fishing>().ref_RIG_GEAR;
@@ -85,7 +88,8 @@ void build_overview(Stage& stage, Panel page, tacklebox& box) {
 }
 
 /// A button of the quick menu, and the tray that it pops up above itself.
-std::pair<tacklebox_toggle&, Panel> add_quick_toggle(Panel menu, overlay& layer, Sprite symbol, const std::string& words) {
+std::pair<tacklebox_toggle&, Panel> add_quick_toggle(Panel menu, overlay& layer, Sprite symbol,
+                                                     const std::string& words) {
     const Panel holder = menu.box(words).size(64, 64);
     auto& toggle = holder.add<tacklebox_toggle>();
     holder.hud_button(std::move(symbol), words, BIND(toggle, toggle)).named("toggle:" + words);
@@ -111,7 +115,8 @@ Ref<Object> add_loadout_button(Panel row, const std::string& letter, Action<> op
 
 void build_quick_menu(Stage& stage, tacklebox& box) {
     auto& layer = stage.single<overlay>();
-    const Panel menu = screen_layer(stage.scene(), ScreenLayer::window).row().at(Anchor::bottom, {0, theme::margin}).hidden();
+    const Panel menu =
+        screen_layer(stage.scene(), ScreenLayer::window).row().at(Anchor::bottom, {0, theme::margin}).hidden();
     layer.tacklebox_menu = menu;
     menu.hud_button(art::rod(), "Rods", BIND(box, toggle_rod));
     menu.hud_button(art::reel(), "Reels", BIND(box, toggle_reel));
@@ -218,6 +223,7 @@ std::pair<Ref<Text>, Ref<Text>> add_packs(Panel row, Currency currency, Action<>
 void add_bait_buttons(Panel window, tacklebox& box) {
     const Panel buttons = window.row().height(theme::touch);
     box.bait = buttons;
+    buttons.overline("Buy").fit();
     const Panel cash = buttons.row(), gold = buttons.row(), blue_chips = buttons.row();
     box.cash_buttons = cash;
     box.gold_buttons = gold;
@@ -225,12 +231,13 @@ void add_bait_buttons(Panel window, tacklebox& box) {
     const auto add_gold_packs = [&](Panel row) {
         return add_packs(row, Currency::gold, BIND(box, toggle_buy_bait_gold, 3), BIND(box, toggle_buy_bait_gold, 10));
     };
-    std::tie(box.bait_3_cash, box.bait_10_cash) = add_packs(cash, Currency::fish_bucks, BIND(box, toggle_buy_bait_cash, 3),
-                                                            BIND(box, toggle_buy_bait_cash, 10));
+    std::tie(box.bait_3_cash, box.bait_10_cash) =
+        add_packs(cash, Currency::fish_bucks, BIND(box, toggle_buy_bait_cash, 3), BIND(box, toggle_buy_bait_cash, 10));
     std::tie(box.bait_3_cash_gold, box.bait_10_cash_gold) = add_gold_packs(cash);
     std::tie(box.bait_3_gold, box.bait_10_gold) = add_gold_packs(gold);
-    std::tie(box.bait_3_blue_chip, box.bait_10_blue_chip) = add_packs(
-        blue_chips, Currency::blue_chip, BIND(box, toggle_buy_bait_blue_chip, 3), BIND(box, toggle_buy_bait_blue_chip, 10));
+    std::tie(box.bait_3_blue_chip, box.bait_10_blue_chip) =
+        add_packs(blue_chips, Currency::blue_chip, BIND(box, toggle_buy_bait_blue_chip, 3),
+                  BIND(box, toggle_buy_bait_blue_chip, 10));
     buttons.spacer();
     buttons.overline("Owned").fit();
     box.inventory = buttons.number().fit();
