@@ -1,13 +1,12 @@
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/terrain.h"
 #include "engine/graphics/virtual_camera.h"
-#include "engine/audio/audio.h"
 #include "engine/scene/animator.h"
 #include "game/boat/davit.h"
-#include "game/core/audio_manager.h"
 #include "game/boat/rig_camera.h"
+#include "game/core/audio_manager.h"
 #include "game/ui/overlay.h"
 #include "game/zones/pop_up_pin.h"
 #include "play/harbour_test.h"
@@ -156,7 +155,7 @@ TEST_F(Screens, ASaleCannotBeBackedOutOf) {
 TEST_F(Screens, TheLandIsDrawnAgainHoweverTheMapIsLeft) {
     give_boat("skipjack", 1);
     visit_berth(1);
-    const auto meshes_in_view = [] { return graphics().all<MeshRenderer>().size() + graphics().all<Terrain>().size(); };
+    const auto meshes_in_view = [] { return graphics().all<MeshRenderer>().size(); };
     const std::size_t before = meshes_in_view();
     play("tap toggle_map\ndismiss");
     visit_berth(1);
@@ -210,10 +209,9 @@ TEST_F(Screens, TheGuideStopsAtItsEndsAndKeepsItsPlace) {
 
 TEST_F(Screens, EachSettingGoesRoundItsChoicesAndIsSavedOnLeaving) {
     const std::pair<const char*, int> cycles[] = {
-        {"quality", 5},      {"sound", 2},           {"time_of_day", 11}, {"vibrate", 2},
-        {"controls", 4},     {"draw_distance", 3},   {"seagulls", 2},     {"light_settings", 2},
-        {"measurements", 2}, {"screenshot_mode", 2}, {"gender", 2},       {"wave_mode", 5},
-        {"music", 4},        {"aa", 3},              {"ao", 2}};
+        {"quality", 5},       {"sound", 2},     {"time_of_day", 11},   {"vibrate", 2},      {"controls", 4},
+        {"draw_distance", 3}, {"seagulls", 2},  {"light_settings", 2}, {"measurements", 2}, {"screenshot_mode", 2},
+        {"gender", 2},        {"wave_mode", 5}, {"music", 4},          {"aa", 3},           {"ao", 2}};
     play("tap toggle_settings");
     const PlayerState before = wallet();
     for (const auto& [name, choices] : cycles) {

@@ -5,8 +5,21 @@
 #include <stdexcept>
 #include <string_view>
 
+/// Read by LeakSanitizer. The GL driver is unloaded with the window and leaves its own tables behind; none of our code
+/// ever lies in a module that has been unloaded.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:<unknown module>\n";
+}
+
 namespace brinehold::gl {
 namespace {
+
+constexpr const char* no_display = "no display to open a window on";
+
+/// Asked first, because the Wayland library would add a complaint of its own to our one line.
+bool nothing_to_connect_to() {
+    return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+}
 
 /// SDL falls back on these when it finds no display.
 bool is_blind(std::string_view video_driver) { return video_driver == "offscreen" || video_driver == "dummy"; }
@@ -16,12 +29,13 @@ bool is_blind(std::string_view video_driver) { return video_driver == "offscreen
 Window::Window(const DisplayOptions& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driver_was_chosen && nothing_to_connect_to()) throw std::runtime_error(no_display);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     if (!driver_was_chosen && is_blind(SDL_GetCurrentVideoDriver())) {
         close();
-        throw std::runtime_error("no display to open a window on");
+        throw std::runtime_error(no_display);
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
