@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "engine/physics/rope.h"
 #include "game/boat/boat_controls.h"
 #include "game/zones/minigame_menu.h"
@@ -104,6 +105,30 @@ TEST_F(CommercialGear, AHaulThatAMenuInterruptsStillComesAboard) {
     play("tap toggle_map\ndismiss\ntap toggle_home\ndismiss\ntap toggle_go_fishing\nuntil screen boat\nwait 4");
     EXPECT_FALSE(current().rig_pin);
     EXPECT_TRUE(player.can_reach("toggle_tools"));
+}
+
+TEST_F(CommercialGear, ATowedNetStaysDownThroughAQuickTravelAndTheMenus) {
+    give_boat("kittiwake", 1, {"rig_net", "otter_trawl"});
+    put_to_sea(1, home_grounds);
+    deploy_gear();
+    player.until(
+        "the gear is down", [] { return current().dragging; }, 20);
+    player.wait(4);
+    open_map();
+    player.tap("toggle_quick_travel");
+    look_at(home_grounds + Vec2{5500, 0});
+    play("tap toggle_travel_here\nuntil screen boat");
+    EXPECT_LT(game().rope_rig_primary_left->load_point->position().y, -2);
+    play("wait 2\nexpect no text \"GEAR DEPLOYED\"");
+
+    play(
+        "dismiss\ntap toggle_map\ndismiss\ntap toggle_home\ndismiss\ntap toggle_go_fishing\nuntil screen boat\nwait 8");
+    open_map();
+    play("tap toggle_boat\nuntil screen boat\nwait 1");
+    const rope_controller& winch = *game().rope_rig_primary_left;
+    EXPECT_TRUE(current().dragging);
+    EXPECT_TRUE(winch.lowered);
+    EXPECT_EQ(winch.load_point_rb->drag, winch.max_drag);
 }
 
 TEST_F(CommercialGear, AnArmThatIsResetWhileLoweringPaysNoRopeOut) {

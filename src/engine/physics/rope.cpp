@@ -11,6 +11,8 @@ namespace {
 constexpr int segments = 10;
 /// Metres in one step. A longer pull means that an end was teleported, and must not fling the load.
 constexpr float longest_tug = 1.5f;
+/// After a jump of more metres than this, the way it came says nothing about where the load should hang.
+constexpr float longest_trail = 50;
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void Rope::restrain(float dt) {
     stretch_ = std::max(0.0f, glm::length(to_top) - rest_length);
     if (stretch_ > longest_tug) {
         load->stop();
-        load->object().set_position(hanger().position() - along * rest_length);
+        load->object().set_position(hanger().position() - (stretch_ > longest_trail ? axis::up : along) * rest_length);
         return;
     }
     if (stretch_ > 0) {

@@ -42,7 +42,8 @@ void hang(rope_controller& rope, rig_arm& arm, const gear_stat_profile& tier) {
     // The lengths come first, or the gear would hang at the last rig's length until it was next hauled.
     rope.min_dist = tier.flag_float;
     rope.max_dist = float(tier.flag_int);
-    rope.Reset();
+    // Picking the boat on the map loads it again, perhaps with its gear in the water.
+    if (arm.stowed()) rope.Reset();
     arm.show();
     arm.attach(rope);
 }

@@ -81,6 +81,7 @@ void rig_arm::gear_raised() {
 }
 
 void rig_arm::gear_lowered() {
+    swing_ = "out";
     if (!rope_controller->raising) rope_controller->lower();
 }
 

@@ -21,7 +21,7 @@ public:
     Ref<LineRenderer> line_support;
     Ref<Object> support_point, rope_attach_point;
     Ref<brinehold::rope_controller> rope_controller;
-    /// "idle", and "lower" and "raise" or "lower_full" and "raise_full", which end in the two events below.
+    /// "idle", "out", and "lower" and "raise" or "lower_full" and "raise_full", which end in the two events below.
     Ref<Animator> anim;
     Refs<Object> line_pts;
     /// The parts that are coloured by the kind of gear.
@@ -34,6 +34,7 @@ public:
     void Reset();
     void raise();
     void lower();
+    bool stowed() const { return !swing_; }
     void attach(brinehold::rope_controller& controller);
     void set_color(const std::shared_ptr<Material>& material);
     void turn_on_rope() { set_lines_shown(true); }

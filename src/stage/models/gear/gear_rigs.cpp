@@ -87,6 +87,7 @@ void animate_arm(rig_arm& arm, Object& hinge, const Boom& boom, float side) {
     animator.state(arm.primary ? "lower" : "lower_full", boom.swing_seconds)
         .keys(lean, {{0, boom.stowed}, {1, boom.lowered}})
         .at_end(BIND(arm, gear_lowered));
+    animator.state("out").hold(lean, boom.lowered);
     animator.state(arm.primary ? "raise" : "raise_full", boom.swing_seconds)
         .keys(lean, {{0, boom.lowered}, {1, boom.stowed}})
         .at_end(BIND(arm, gear_raised));
