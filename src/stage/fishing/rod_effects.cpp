@@ -177,7 +177,8 @@ void FishWatcher::on_late_update() {
     heading_ = lerp_angle(heading_, hooked->object().euler().y, 3 * frame_time());
     const Vec3 centre = hooked->center_bone->position();
     const float length = hooked->object().world_scale().x * model_length;
-    object().set_position(centre + from_euler({-14, heading_ + 78, 0}) * axis::forward * (1.7f * length));
+    // From its left, which is the side that a flatfish has its eyes on.
+    object().set_position(centre + from_euler({-14, heading_ - 78, 0}) * axis::forward * (1.7f * length));
     object().look_at(centre);
 }
 

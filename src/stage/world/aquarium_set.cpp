@@ -18,14 +18,13 @@ namespace brinehold {
 namespace {
 
 constexpr float floor_y = -2.1f, glass_z = -6.5f, water_radius = 24;
-constexpr Color sand = Color::hex(0xdcd2a4), stone = Color::hex(0x6c7c84);
+constexpr Color sand = Color::hex(0xf8e8b4), stone = Color::hex(0x6c7c84);
 
 Color water_color(float y) { return lerp(Color::hex(0x14648c), Color::hex(0x62cfe0), smooth_step(floor_y - 1, 13, y)); }
 
 /// As it looks through the water between it and the middle of the tank.
 Color submerged(Color color, Vec3 at) {
-    return lerp(color, water_color(at.y),
-                0.16f + 0.84f * smooth_step(-3, 17, glm::length(Vec2{at.x * 0.7f, at.z + 2})));
+    return lerp(color, water_color(at.y), 0.16f + 0.84f * smooth_step(0, 19, glm::length(Vec2{at.x * 0.7f, at.z + 2})));
 }
 
 MeshBuilder::Painter lit_from_above(Color color) {
@@ -108,7 +107,7 @@ void model_scenery(MeshBuilder& m) {
 
 /// The dark hall's wall, with the tank's window in it.
 void model_window(MeshBuilder& m) {
-    const Vec2 opening{9.6f, 4.7f};
+    const Vec2 opening{19, 4.7f};
     const auto ring = [&](float grown, float z) {
         Path points;
         for (const Vec2 point : rounded_rectangle(opening + 2 * grown, 0.6f + grown, 5))
@@ -215,7 +214,7 @@ void add_air_stones(Object& tank) {
 
 void add_cameras(Object& tank, aquarium& screen) {
     constexpr int priority = 40;
-    screen.vcam = tank.add_child("overview", {-1.9f, 0.4f, -13.8f}).add<VirtualCamera>();
+    screen.vcam = tank.add_child("overview", {-1.2f, 0.2f, -12.3f}).add<VirtualCamera>();
     screen.vcam->priority = priority;
     screen.vcam->lens.field_of_view = 56;
 
@@ -223,7 +222,7 @@ void add_cameras(Object& tank, aquarium& screen) {
     close_up.set_local_euler({6, 0, 0});
     screen.vcam_fish = close_up.add<FramingCamera>();
     screen.vcam_fish->priority = priority;
-    screen.vcam_fish->lens.field_of_view = 56;
+    screen.vcam_fish->lens.field_of_view = 61;
     screen.vcam_fish->lens.near_clip = 0.05f;
     screen.vcam_fish->follow = screen.camera_target;
 }

@@ -36,7 +36,7 @@ Girth FishLook::girth(float x) const {
     const float share = std::pow(clamp01(x / body_length), 1 / station_crowding);
     Girth section{.top = measure(back, share), .bottom = -measure(belly, share)};
     // Broadest at the head, and thinning to a blade where the tail takes over.
-    const float taper = lerp(1.15f, 0.85f, share) * (1 - 0.85f * smooth_step(86, body_length, x));
+    const float taper = lerp(1.15f, 0.85f, share) * (1 - 0.95f * smooth_step(84, body_length, x));
     section.half_width = section.half_depth() * width * taper;
     return section;
 }

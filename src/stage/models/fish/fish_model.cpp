@@ -13,7 +13,7 @@ namespace {
 /// 36 inches, bill and tail included.
 constexpr float model_length = 0.9144f;
 /// Degrees that a swimming flatfish lies over: short of level, so that its eyed side still shows from abeam.
-constexpr float flatfish_list = 48;
+constexpr float flatfish_list = 55;
 constexpr float gaff_x = 42;
 
 std::vector<MaterialPtr> make_materials(const FishLook& look) {

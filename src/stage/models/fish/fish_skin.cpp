@@ -91,7 +91,7 @@ float scale_shading(const Place& at, float size) {
         const float stagger = column / 2, row = std::round(grid.y - stagger);
         const float out = glm::length(Vec2{(grid.x - column) / 2, grid.y - stagger - row}) / 0.6f;
         if (out < 1 || column > grid.x)
-            return 1.04f + 0.035f * noise({column, row}) - 0.17f * smooth_step(0.65f, 1, out);
+            return 1.02f + 0.05f * noise({column, row}) - 0.24f * smooth_step(0.65f, 1, out);
     }
 }
 
@@ -157,6 +157,7 @@ Color skin_color(const FishLook& look, Vec2 uv) {
         if (look.lateral_line)
             skin = overlay(skin, *look.lateral_line, within((level - line_level) * section.half_depth(), 0.25f));
     }
+    skin = overlay(skin, look.tail.color.value_or(look.fin_color).scaled(0.88f), smooth_step(92, 100, x));
     return paint_mouth(look, at, skin.scaled(gill_shading(look, at)));
 }
 

@@ -169,13 +169,17 @@ void model_shrimp(MeshBuilder& m, const ShellfishLook& look) {
         add_leg(m, look, {-0.95f + 0.17f * float(leg), 0.5f, 0.1f}, 225 + 7 * float(leg), 22, 0.8f, 0.04f);
     m.at({-0.5f, 0.76f, -0.05f}, {0, 0, 6}, [&] {
         m.color(look.shell).ellipsoid(Vec3{0}, {0.78f, 0.41f, 0.32f}, 24);
-        m.cone({-0.45f, 0.14f, 0}, {-1.4f, 0.36f, 0}, 0.16f)
-            .cone({-0.55f, -0.05f, 0}, {-1.2f, -0.02f, 0}, 0.17f, 0.04f);
+        m.cone({-0.4f, 0.2f, 0}, {-1.3f, 0.4f, 0}, 0.1f);
+        for (float along = 0; along < 0.9f; along += 0.15f) {
+            const Vec3 root{-0.25f - along, 0.3f + 0.07f * along, 0};
+            m.cone(root, root + heading(130) * (0.22f - 0.1f * along), 0.06f);
+        }
+        m.color(look.trim).ellipsoid({-0.8f, -0.06f, 0.1f}, {0.3f, 0.09f, 0.05f});
         m.color(eye_color).sphere({-0.62f, 0.1f, -0.22f}, 0.095f);
     });
-    add_feeler(m, look.trim, {{-1.3f, 0.65f, 0.3f}, {-1.9f, 0.3f, 0.3f}, {-1.65f, -0.6f, 0.3f}, {-0.8f, -1.1f, 0.3f}},
+    add_feeler(m, look.trim, {{-1.1f, 0.65f, 0.3f}, {-1.8f, 0.3f, 0.3f}, {-1.65f, -0.6f, 0.3f}, {-0.8f, -1.1f, 0.3f}},
                0.03f);
-    add_feeler(m, look.trim, {{-1.3f, 0.7f, 0.3f}, {-1.95f, 0.9f, 0.3f}, {-1.4f, 1.4f, 0.3f}, {0.3f, 1.42f, 0.3f}},
+    add_feeler(m, look.trim, {{-1.1f, 0.7f, 0.3f}, {-1.8f, 0.7f, 0.3f}, {-2.15f, -0.1f, 0.3f}, {-1.75f, -1.05f, 0.3f}},
                0.03f);
 }
 
@@ -201,12 +205,12 @@ void model_scallop(MeshBuilder& m, const ShellfishLook& look) {
 }
 
 /// One shell with growth rings, spreading from its beak to an oval of those radii. `egg` narrows its left end.
-void add_valve(MeshBuilder& m, const ShellfishLook& look, Vec3 beak, Vec2 radii, float egg, float ruffle = 0) {
+void add_valve(MeshBuilder& m, const ShellfishLook& look, Vec3 beak, Vec2 radii, float egg) {
     const auto rim = [=](float round) {
         const Vec3 way = heading(360 * round);
         const Vec3 oval = way * Vec3{radii.x, radii.y * (1 + egg * way.x), 0};
         const float near_beak = std::pow(clamp01(glm::dot(normalized(oval), normalized(beak))), 14.0f);
-        return oval * (1 + 0.16f * near_beak + ruffle * noise(Vec2{way} * 4.0f));
+        return oval * (1 + 0.16f * near_beak);
     };
     const auto ring = [&](float out) { return glm::fract(out * float(look.count.value_or(9))); };
     add_dome(
@@ -222,20 +226,35 @@ void add_valve(MeshBuilder& m, const ShellfishLook& look, Vec3 beak, Vec2 radii,
 }
 
 void model_oyster(MeshBuilder& m, const ShellfishLook& look) {
-    add_valve(m, look, {-0.9f, 0, 0}, {1.3f, 0.8f}, 0.28f, 0.1f);
-    m.color(0xf4f1ea).ellipsoid({0.08f, 0, -0.55f}, {0.98f, 0.56f, 0.04f}, 24);
-    m.color(0x5d5348).ellipsoid({0.14f, 0, -0.6f}, {0.78f, 0.44f, 0.04f}, 24);
-    m.color(look.accent).ellipsoid({0.08f, 0.02f, -0.65f}, {0.7f, 0.36f, 0.16f}, 24);
-    m.color(look.accent.scaled(0.86f)).ellipsoid({0.38f, -0.06f, -0.78f}, {0.2f, 0.16f, 0.06f}, 16);
+    const auto rim = [](float round) {
+        const Vec3 way = heading(360 * round);
+        return way * Vec3{1.3f, 0.8f * (1 + 0.3f * way.x), 0} * (1 + 0.09f * fractal_noise(Vec2{way} * 3.0f, 2));
+    };
+    // On the half shell: the meat, its dark frill, mother-of-pearl, and the flaky lip.
+    constexpr float meat = 0.5f, frill = 0.62f, pearl = 0.8f;
+    add_dome(
+        m, {0.15f, 0, 0}, rim,
+        [&](float, float out) { return out < frill ? 0.25f * bulge(out / frill) : 0.35f * (out - frill); },
+        [&](float round, float out) {
+            const float at = out + 0.015f * std::sin(44 * pi * round);
+            const Color flesh = lerp(look.accent, look.shell.scaled(0.7f), smooth_step(meat - 0.08f, frill, at));
+            const Color inside = lerp(flesh, Color::hex(0xf2f0f4), smooth_step(frill - 0.03f, frill + 0.02f, at));
+            const Color lip = lerp(look.shell, look.trim, 0.5f + 0.5f * std::sin(out * 70));
+            return lerp(inside, lip, smooth_step(pearl - 0.02f, pearl + 0.02f, out));
+        });
 }
 
 void model_geoduck(MeshBuilder& m, const ShellfishLook& look) {
-    m.paint([&](Vec3 at, Vec3) { return look.accent.scaled(1 - 0.08f * at.x + 0.07f * std::sin((at.x + at.y) * 22)); });
-    m.tube(
-        spline({{0.3f, 0, 0.4f}, {1.3f, 0.05f, 0.4f}, {1.95f, 0.55f, 0.4f}, {2.2f, 1.5f, 0.4f}}, 24),
-        [](float t) { return lerp(0.52f, 0.22f, std::sqrt(t)); }, 14);
-    m.sphere({2.2f, 1.5f, 0.4f}, 0.22f).ellipsoid({0, -0.1f, 0.4f}, {1.05f, 0.68f, 0.3f}, 20);
-    add_valve(m, look, {-0.1f, 0.5f, 0}, {0.95f, 0.62f}, 0);
+    const Path neck = spline(
+        {{0.5f, 0, 0.4f}, {1.25f, 0.2f, 0.4f}, {1.3f, 0.9f, 0.4f}, {0.5f, 1.2f, 0.4f}, {-0.4f, 1.25f, 0.4f}}, 16);
+    m.color(look.accent)
+        .tube(
+            neck, [](float t) { return lerp(0.36f, 0.14f, std::sqrt(t)) + 0.012f * std::sin(t * 100); }, 14);
+    m.ellipsoid({0, -0.08f, 0.4f}, {1.08f, 0.7f, 0.3f}, 20);
+    for (const float side : {-1.0f, 1.0f})
+        m.color(look.accent.scaled(0.6f))
+            .cone(neck.back() + Vec3{0.1f, 0.06f * side, 0}, neck.back() + Vec3{-0.2f, 0.11f * side, 0}, 0.07f, 0.09f);
+    add_valve(m, look, {-0.1f, 0.6f, 0}, {1.02f, 0.66f}, 0);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ Object& build_tile(Object& parent) {
     tile.bg = row.shape(theme::brass, theme::control_radius).stretch().hidden();
     tile.icon = row.picture().size(70, 56);
     tile.title = row.paragraph({}, theme::label).middle();
-    tile.locked = row.icon(icon::lock, 18).color(theme::line).at(Anchor::top_right, {6, 6});
+    const Panel lock = row.shape(theme::abyss, 11).size(22, 22).at(Anchor::bottom_left, {4, 4});
+    lock.icon(icon::lock, 14).color(theme::mist);
+    tile.locked = lock;
     row.tappable(BIND(tile, toggle));
     return object;
 }
