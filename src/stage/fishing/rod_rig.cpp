@@ -269,15 +269,14 @@ std::pair<Ref<Object>, Ref<Object>> add_tool(rig_fishing& rig, Object& hoist, Me
 }
 
 void add_showcase(Stage& stage, rig_fishing& rig, Object& eye) {
-    Object& showcase = eye.add_child("landed fish", {-0.12f, 0, 1.3f});
+    // In the middle of the room that the results card leaves.
+    Object& showcase = eye.add_child("landed fish", {-0.29f, 0, 1.3f});
     showcase.hide();
     rig.fish_results = showcase;
     Object& hoist = showcase.add_child("hoist");
-    std::tie(rig.gripper_hook_point, rig.gripper_snap_point) = add_tool(rig, hoist, gripper_mesh(), 0.42f, 0.7f, 1.05f);
+    std::tie(rig.gripper_hook_point, rig.gripper_snap_point) = add_tool(rig, hoist, gripper_mesh(), 0.52f, 1, 1.25f);
     std::tie(rig.gaff_hook_point, rig.gaff_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.6f, 1, 1.25f);
-    std::tie(rig.gaff_side_hook_point, rig.gaff_side_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.1f, 0.95f, 1.3f);
-    // A fish held lengthwise needs the room that the results card leaves.
-    rig.gaff_side_snap_point->set_local_position({-0.2f, 0.1f, 0});
+    std::tie(rig.gaff_side_hook_point, rig.gaff_side_snap_point) = add_tool(rig, hoist, gaff_mesh(), 0.1f, 1.1f, 1.27f);
     ParticleSystem& notes = add_banknotes(showcase);
     stage.single<FishingManager>().dollar_FX = notes;
 

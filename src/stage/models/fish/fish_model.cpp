@@ -14,7 +14,6 @@ namespace {
 constexpr float model_length = 0.9144f;
 /// Degrees that a swimming flatfish lies over: short of level, so that its eyed side still shows from abeam.
 constexpr float flatfish_list = 55;
-constexpr float gaff_x = 42;
 
 std::vector<MaterialPtr> make_materials(const FishLook& look) {
     static const TexturePtr rays = make_texture(32, 4, fin_ray_color);
@@ -24,6 +23,7 @@ std::vector<MaterialPtr> make_materials(const FishLook& look) {
     const MaterialPtr& skin = materials[fish_slot::skin] = lit_material(Color::white, look.shark ? 0.4f : 0.62f);
     skin->texture = make_texture(768, 256, [look](Vec2 uv) { return skin_color(look, uv); });
     skin->blend = Blend::cutout;
+    skin->metal = look.shark ? 0 : 0.35f;
     materials[fish_slot::fins] = lit_material(Color::white, 0.3f);
     materials[fish_slot::fins]->texture = rays;
     materials[fish_slot::plain] = lit_material(Color::white, 0.4f);
@@ -58,9 +58,11 @@ fish& build_fish_model(Object& parent, const std::string& id, const FishLook& lo
     model.mesh_renderer = renderer;
     model.anim = root.add<Animator>();
     model.anim->state("swim", 1.6f).pose([&renderer](float beat) { renderer.sway.phase = beat; }).loop();
-    model.center_bone = root.add_child("centre", {0, 0, look.bill.value_or(0) * unit - model_length / 2});
+    const float middle_x = look.whole_length() / 2 - look.bill.value_or(0);
+    model.center_bone = root.add_child("centre", {0, 0, -middle_x * unit});
     model.gripper_hook_point = model.gaff_hook_point = add_hold_point(body, look, {0, 0, -unit}, axis::forward);
-    model.gaff_side_hook_point = add_hold_point(body, look, look.skin_point(gaff_x, 1) * (0.85f * unit), axis::up);
+    model.gaff_side_hook_point =
+        add_hold_point(body, look, Vec3{0, look.girth(middle_x).y_at(0.8f), -middle_x} * unit, axis::up);
     return model;
 }
 
