@@ -85,6 +85,11 @@ void rig_camera::orbit_snap(float zoom_floor) {
     zoom_minimum = zoom_floor;
 }
 
+void rig_camera::take_berth_view() {
+    vcam_freelook->horizontal.value = berth_view.x;
+    vcam_freelook->vertical.value = berth_view.y;
+}
+
 void rig_camera::read_pinch() {
     const std::vector<Touch>& touches = input().touches();
     float closed_by = -input().wheel_pinch();

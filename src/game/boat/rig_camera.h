@@ -33,6 +33,8 @@ public:
     Ref<CameraBrain> cam;
     Ref<Camera> root_cam, minimap_cam;
     Ref<OrbitCamera> vcam_freelook;
+    /// The values of its two axes from which a berth is seen best.
+    Vec2 berth_view{0};
     Ref<FollowCamera> vcam_follow;
     Ref<VirtualCamera> vcam_first_person_drone, vcam_third_person_drone;
     Ref<CustomImageEffect> image_effect;
@@ -90,6 +92,7 @@ public:
     void lerp(Ref<Object> t);
     void orbit_target(float zoom_floor);
     void orbit_snap(float zoom_floor);
+    void take_berth_view();
 
     void toggle_camera_mode();
     void update_camera_mode();

@@ -207,6 +207,8 @@ Routine enter_auto_soak(ui_hud& ui) {
 // ---- At the berth
 
 void enter_berth(ui_hud& ui) {
+    // The showroom's angle would put the camera among the pilings of the pier.
+    if (ui.prev_menu_state == menu_state::shop) camera_rig().take_berth_view();
     ui.pre_purchase_menu_state = ui.menu_state;
     ui.map_menu->enable_waypoint_tracking();
     show_dock(ui);

@@ -80,8 +80,8 @@ void add_shots(rig_camera& rig) {
     rig.vcam_freelook = rig.object().add_child("free-look camera").add<OrbitCamera>();
     frame_a_boat(*rig.vcam_freelook);
     rig.vcam_freelook->follow = rig.vcam_freelook->look_at = rig.object();
-    rig.vcam_freelook->horizontal.value = -55;
-    rig.vcam_freelook->vertical.value = 0.24f;
+    rig.berth_view = {-55, 0.24f};
+    rig.take_berth_view();
     rig.min_zoom_profile.load(*rig.vcam_freelook);
 
     Object& drone = rig.object().add_child("drone cameras");
