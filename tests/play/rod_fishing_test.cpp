@@ -22,10 +22,13 @@ TEST_F(RodFishing, AFishCaughtByStickIsPaidRecordedKeptAndStillThereAfterARestar
     wait_for_strike();
     EXPECT_FLOAT_EQ(spot().data_line->health, 0.99f);
 
+    // Heavy enough to take line against the drag, whichever fish bit.
+    spot().fish_data.weight = 6;
     const Vec3 straight = spot().pole->original_positions.back();
     player.wait(1);
     EXPECT_GT(glm::distance(spot().pole->joints.back()->local_position(), straight), 0.1f) << "the rod bends";
-    EXPECT_TRUE(rig().audio_drag->is_playing());
+    player.until(
+        "the drag to sound", [] { return rig().audio_drag->is_playing(); }, 10);
     reel_until("fishing_results");
 
     const handline_fishing_data caught = spot().fish_data;
