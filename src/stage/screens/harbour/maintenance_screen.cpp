@@ -1,4 +1,5 @@
 #include <utility>
+
 #include "engine/widgets/widgets.h"
 #include "game/boat/dock.h"
 #include "game/boat/maintenance.h"
@@ -72,19 +73,22 @@ void build_maintenance(Stage& stage, Panel berth_page) {
     yard.touchbox = add_orbit_area(page);
     const Panel room = page.box().below_top_bar();
 
-    const ServiceCard fuel = add_service(stage, room, Anchor::top_right, icon::gas_station, "Fuel", "Refuel", BIND(yard, toggle_refuel));
+    const ServiceCard fuel =
+        add_service(stage, room, Anchor::top_left, icon::gas_station, "Fuel", "Refuel", BIND(yard, toggle_refuel));
     yard.button_refuel = fuel.button;
     yard.refuel_price = fuel.price;
     yard.refuel_ratio = fuel.ratio;
     yard.refuel_pointer = fuel.line;
 
-    const ServiceCard hull = add_service(stage, room, Anchor::top_left, icon::shield, "Hull", "Repair", BIND(yard, toggle_repair));
+    const ServiceCard hull =
+        add_service(stage, room, Anchor::top_right, icon::shield, "Hull", "Repair", BIND(yard, toggle_repair));
     yard.button_repair = hull.button;
     yard.repair_price = hull.price;
     yard.repair_ratio = hull.ratio;
     yard.repair_pointer = hull.line;
 
-    const ServiceCard gear = add_service(stage, room, Anchor::left, art::trap(), "Gear", "Repair", BIND(yard, toggle_repair_gear));
+    const ServiceCard gear =
+        add_service(stage, room, Anchor::left, art::trap(), "Gear", "Repair", BIND(yard, toggle_repair_gear));
     yard.button_repair_gear = gear.button;
     yard.repair_gear_price = gear.price;
     yard.repair_gear_ratio = gear.ratio;
