@@ -8,6 +8,7 @@
 #include "engine/physics/spring_follow.h"
 #include "engine/scene/animator.h"
 #include "game/fishing/fishing_context.h"
+#include "game/fishing/pole.h"
 #include "stage/models/tackle/tackle_models.h"
 
 namespace brinehold {
@@ -19,7 +20,7 @@ namespace {
 /// The share of the deck's rocking that the legs do not take up.
 constexpr float sway = 0.25f;
 /// Newtons a metre. Reeling an empty lure pulls about as hard as a fish does, but must not look it.
-constexpr float stiffness_in_a_run = 2600, stiffness_with_fish = 3600, stiffness_without = 36000;
+constexpr float stiffness_in_a_run = 4000, stiffness_with_fish = 6000, stiffness_without = 36000;
 /// Metres that the tip trails for each unit of the swing's speed.
 constexpr float whip = 0.035f;
 // From the angler's feet.
@@ -28,7 +29,7 @@ const Vec3 left_elbow{-0.42f, 0.72f, 0.05f}, right_elbow{0.42f, 0.78f, 0.2f}, id
 /// How far whatever is at the lure jerks the rod's tip, in metres, `seconds` into it.
 float tug(const FishingManager& fight, float seconds) {
     const auto beat = [seconds](float a_second) { return std::sin(2 * pi * a_second * seconds); };
-    if (fight.fish_on) return (fight.fish_sprinting ? 0.16f : 0.07f) * (beat(2.3f) + 0.6f * beat(3.7f));
+    if (fight.fish_on) return 0.25f + (fight.fish_sprinting ? 0.16f : 0.07f) * (beat(2.3f) + 0.6f * beat(3.7f));
     if (fight.fish_hooked) return 0.22f + 0.16f * beat(1.618f);
     return fight.fish_biting ? 0.12f * std::max(beat(4.5f) * beat(0.9f), 0.0f) : 0;
 }
@@ -52,6 +53,7 @@ void AnglerFigure::on_animate() {
         pose.set_float(parameter, lerp(pose.get_float(parameter), on ? 1 : 0, 5 * frame_time()));
     };
     if (!rig->lure_trigger->shown()) ease("tension", false);
+    ease("long rod", spot().pole && spot().pole->length > 6);
     ease("braced", manager().fish_on);
     ease("aside", rig->fish_results->shown());
     keep_balance();

@@ -56,7 +56,9 @@ void add_species_models(Object& holder, const Content& content) {
 
 Object& build_trolling_lure(Object& parent) {
     Object& object = parent.add_child("trolling lure");
-    object.add<lure_trolling>().line_renderer = object.add_child("line").add<LineRenderer>(0.004f);
+    auto& line = object.add_child("line").add<LineRenderer>(0.003f);
+    line.end_width = 0.009f;
+    object.add<lure_trolling>().line_renderer = line;
     return object;
 }
 

@@ -148,7 +148,7 @@ void FishAntics::pose_leap(Object& model, float length) {
     const Quat airborne = from_euler({lerp(-75, 60, leap_), rig.object().euler().y + 80 * side_, 0});
     model.set_rotation(lerp(object().rotation(), airborne, 3 * arc));
     // The model's origin is its mouth, but it is the middle that follows the arc.
-    const Vec3 lift = length * (axis::up * (0.08f + arc) + model.forward() * (0.5f * clamp01(3 * arc)));
+    const Vec3 lift = length * (axis::up * (0.08f + 0.7f * arc) + model.forward() * (0.5f * clamp01(3 * arc)));
     model.set_position(rig.lure_pt->position() + lift);
 
     std::vector<Vec3>& line = rig.bezier_line->points;

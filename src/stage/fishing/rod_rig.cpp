@@ -84,7 +84,10 @@ void animate_arms(const rig_fishing& rig, Object& arms) {
     });
     const auto follow_line = [&animator](float beat) {
         const float tension = animator.get_float("tension");
-        return -4 * tension - 6 * animator.get_float("cast") + 0.35f * std::sin(2 * pi * beat) * (1 + tension);
+        // A long rod is held lower, so that its tip stays in the picture.
+        const float held_low = 11 * animator.get_float("long rod");
+        return held_low - 4 * tension - 6 * animator.get_float("cast") +
+               0.35f * std::sin(2 * pi * beat) * (1 + tension);
     };
     // The arms reach out as the rod is drawn back, and lift as it is lowered, so that it never leaves the picture.
     const auto reach = [&rig, &arms, &animator](float) {

@@ -158,10 +158,13 @@ struct BoatDesign : BoatCatalogue {
     int fishing_spots = 0;
     /// Its first spot comes with a rod, ready to fish.
     std::optional<bool> starter_kit;
+    /// Moves the angler clear of a fitting that would block the view: outwards, up and forwards.
+    std::optional<Vec3> angler_shift;
     GearDesign gear;
     HandlingDesign handling;
     BoatModel model;
 };
-BOOST_DESCRIBE_STRUCT(BoatDesign, (BoatCatalogue), (name, fishing_spots, starter_kit, gear, handling, model))
+BOOST_DESCRIBE_STRUCT(BoatDesign, (BoatCatalogue),
+                      (name, fishing_spots, starter_kit, angler_shift, gear, handling, model))
 
 }  // namespace brinehold

@@ -106,7 +106,8 @@ void add_fishing_spots(boat& built, const BoatDesign& design, const HullLines& l
         const Vec3 rail = lerp(lines.rail(t), lines.inside(t, lines.sheer(t)), 0.5f) * Vec3{side, 1, 1};
         // The lower the rail, the farther back the angler stands to have it in view.
         const float step_back = std::clamp(1.55f * (1.62f - (rail.y - hull.deck)), 0.5f, 1.7f);
-        const Vec3 feet{side * std::max(0.6f - std::abs(rail.x), std::abs(rail.x) - step_back), hull.deck, z};
+        const Vec3 stance{std::max(0.6f - std::abs(rail.x), std::abs(rail.x) - step_back), hull.deck, z};
+        const Vec3 feet = (stance + design.angler_shift.value_or(Vec3{0})) * Vec3{side, 1, 1};
         // The farther forward, the wider a rod points, so that the lines do not cross.
         const Vec3 lean{42, side * (155 - 28 * float(i / 2)), 0};
 
@@ -115,7 +116,7 @@ void add_fishing_spots(boat& built, const BoatDesign& design, const HullLines& l
         spot->locked = i > 0;
         spot->troll_enabled = true;
         spot->fishing_pivot = add_point(object, "angler", feet, {0, side * 90, 0});
-        spot->fishing_stand = add_point(object, "rod stand", rail, lean);
+        spot->fishing_stand = add_point(object, "rod stand", rail + from_euler(lean) * axis::up * 0.38f, lean);
         spot->rod_holder = add_point(object, "rod holder", rail, lean);
         spot->rod_cylinder = add_model(*spot->rod_holder, "cylinder", rod_holder_mesh()).object();
         spot->downrigger = add_point(object, "downrigger", rail + axis::forward * 0.35f, {0, side * 110, 0});

@@ -40,9 +40,9 @@ float blank_radius(float along) { return lerp(0.0105f, 0.0036f, along); }
 
 void model_blank(MeshBuilder& m, int feet) {
     const float reach = pole_reach(feet);
-    Outline profile{{0, 0}};
+    Outline profile{{0, grip_top}};
     for (int i = 0; i <= 2 * joint_count; ++i) {
-        const float along = float(i) / (2 * joint_count);
+        const float along = lerp(grip_top / reach, 1, float(i) / (2 * joint_count));
         profile.push_back({blank_radius(along), along * reach});
     }
     profile.push_back({0, reach});

@@ -69,6 +69,8 @@ void add_hints(Panel panel, fishing_controls& hud) {
     const Panel hints = panel.column().at(Anchor::bottom, {70, theme::margin});
     hud.cast_warning = add_hint(hints, icon::alert, "No tilt sensor here. Switch to TOUCH.", theme::coral);
     hud.instructions_tacklebox = add_hint(hints, icon::briefcase, "Open Tackle to complete this rig", theme::brass);
+    show_while(add_hint(hints, art::boat(), "Go back to the helm and drive to troll"),
+               [&hud] { return hud.button_reel_in->shown(); });
     const Panel how = hints.column();
     hud.instructions_cast = how;
     hud.instructions_cast_touch =

@@ -104,7 +104,8 @@ void add_fish_compass(Panel panel, fishing_controls& hud, rig_fishing& rig) {
 }
 
 void add_bite_prompt(Panel panel, fishing_controls& hud) {
-    const Panel prompt = panel.glass().padding(theme::padding, theme::gap).gap(2).at(Anchor::centre, {0, -10}).hidden();
+    const Panel prompt =
+        panel.glass().padding(theme::padding, theme::gap).gap(2).at(Anchor::centre, {50, -20}).hidden();
     prompt.add<FadesWithoutFish>();
     const Panel call = prompt.row().height(36).pack(Pack::centre);
     call.icon(icon::alert_circle, 30).color(theme::brass);
