@@ -11,7 +11,7 @@ namespace brinehold {
 /// A new game, played by the driver up to the point that a benchmark measures.
 class Session {
 public:
-    Session() {
+    explicit Session(DriverOptions options = {}) : player(files, std::move(options)) {
         player.start();
         player.dismiss();
     }
@@ -19,7 +19,9 @@ public:
     void play(const std::string& script) { run_script(player, script); }
 
     void buy_the_first_boat() {
-        play("tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n wait 2\n dismiss");
+        play(
+            "tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n wait 2\n "
+            "dismiss");
     }
     /// Within sight of the coast, on the fishing ground.
     void put_to_sea() {
@@ -28,7 +30,7 @@ public:
     }
 
     MemoryFileSystem files;
-    Driver player{files, {}};
+    Driver player;
 };
 
 }  // namespace brinehold

@@ -1,32 +1,15 @@
 // Plays the game from a script. docs/driving.md lists the commands.
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "apps/command_line.h"
 #include "apps/driver/script.h"
+#include "apps/driver/temporary_folder.h"
 #include "engine/storage/disk_file_system.h"
 
 using namespace brinehold;
-
-namespace {
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_ = std::filesystem::temp_directory_path() / "brinehold-XXXXXX";
-};
-}  // namespace
 
 int main(int argc, char** argv) try {
     CLI::App app{"Plays Brinehold from a script, one command a line.", "brinehold-drive"};
@@ -47,7 +30,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     std::optional<TemporaryFolder> scratch;
-    DiskFileSystem files(data_folder.empty() ? scratch.emplace().path() : data_folder);
+    DiskFileSystem files(data_folder.empty() ? scratch.emplace().path().string() : data_folder);
     Driver driver(files, options);
     driver.start();
     std::ifstream script(script_file);

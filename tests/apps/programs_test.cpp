@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/driver/temporary_folder.h"
 #include "engine/backend/system_device.h"
 
 namespace brinehold {
@@ -23,9 +24,8 @@ protected:
 
     Programs() {
         setenv("BUILD", installed_content_folder().parent_path().c_str(), 1);
-        setenv("SCRATCH", mkdtemp(scratch_.data()), 1);
+        setenv("SCRATCH", scratch_.path().c_str(), 1);
     }
-    ~Programs() override { std::filesystem::remove_all(scratch_); }
 
     /// In an empty folder, with no display.
     static Outcome run(const std::string& command) {
@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    std::string scratch_ = std::filesystem::temp_directory_path() / "brinehold-test-XXXXXX";
+    TemporaryFolder scratch_;
 };
 
 TEST_F(Programs, WhatKeepsTheGameFromStartingIsSaidInOneLine) {

@@ -5,10 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <future>
 #include <map>
 #include <stdexcept>
@@ -116,9 +117,13 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> open_speakers() {
-    // A machine without sound is no fault, so the library need not complain about it.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // A machine without sound is no fault, but the system's sound libraries fill the terminal over it.
+    const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
     ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
     return device ? std::make_unique<OpenAl>(device, nullptr) : nullptr;
 }
 

@@ -3,9 +3,9 @@
 
 #include <csignal>
 
+#include "apps/driver/temporary_folder.h"
 #include "engine/storage/disk_file_system.h"
 #include "engine/storage/memory_file_system.h"
-#include "support/temporary_folder.h"
 
 namespace brinehold {
 namespace {

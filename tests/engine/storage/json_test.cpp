@@ -5,8 +5,8 @@
 
 #include <limits>
 
+#include "apps/driver/temporary_folder.h"
 #include "engine/storage/content.h"
-#include "support/temporary_folder.h"
 
 namespace brinehold {
 namespace {

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "apps/driver/temporary_folder.h"
 #include "engine/base/random.h"
 #include "engine/storage/disk_file_system.h"
 #include "game/core/zq.h"
 #include "game/save/brinehold_player_data.h"
 #include "game/save/data_boat.h"
-#include "support/temporary_folder.h"
 
 namespace brinehold {
 namespace {

@@ -8,17 +8,20 @@
 
 namespace brinehold {
 
-/// A fresh folder that is deleted with all it holds.
+/// A new, empty folder that is removed again with all that is in it.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "brinehold-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a temporary folder");
-        path_ = name;
+        std::string pattern = std::filesystem::temp_directory_path() / "brinehold-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
 
     const std::filesystem::path& path() const { return path_; }
 

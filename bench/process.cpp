@@ -1,0 +1,99 @@
+// The game as a process of its own, in a window.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/driver/temporary_folder.h"
+#include "engine/backend/system_device.h"
+#include "engine/base/clock.h"
+#include "engine/storage/disk_file_system.h"
+#include "engine/storage/memory_file_system.h"
+#include "engine/storage/preferences.h"
+
+namespace brinehold {
+namespace {
+
+/// Harbour, shop, open sea, chart, tacklebox and a cast.
+constexpr const char* tour = R"(dismiss
+    tap toggle_go_fishing
+    tap open_selection
+    tap go_to_shop:fishing
+    tap toggle_buy_cash
+    wait 2
+    dismiss
+    tap deploy
+    boat 700 0
+    wait 1
+    dismiss
+    key m
+    dismiss
+    key escape
+    tap open
+    key t
+    key escape
+    drag cast_release 0 -90 0.4
+    until screen fishing_reel
+    wait 1)";
+
+/// Starts one of the programs beside this one.
+pid_t launch(std::vector<std::string> words) {
+    if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    words[0] = installed_content_folder().parent_path() / words[0];
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + words[0]);
+    return child;
+}
+
+/// Opening the home page for the first time schedules the next quota reset, and saves that.
+bool home_page_has_opened(const std::filesystem::path& data) {
+    if (!std::filesystem::exists(data / Preferences::file_name)) return false;
+    MemoryFileSystem copy;
+    copy.files[Preferences::file_name] = read_file(data / Preferences::file_name);
+    return DateTime::parse(Preferences(copy).get_string("metric_reset_timestamp")) > SystemClock().now();
+}
+
+void start_to_the_home_page(benchmark::State& state) {
+    using std::chrono::steady_clock;
+    for (auto _ : state) {
+        const TemporaryFolder data;
+        const auto start = steady_clock::now();
+        const pid_t game = launch({"brinehold", "--data", data.path()});
+        while (!home_page_has_opened(data.path())) {
+            if (waitpid(game, nullptr, WNOHANG) != 0) return state.SkipWithError("the game did not start");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(steady_clock::now() - start).count());
+        kill(game, SIGTERM);
+        waitpid(game, nullptr, 0);
+    }
+}
+BENCHMARK(start_to_the_home_page)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void peak_memory_of_a_tour(benchmark::State& state) {
+    const TemporaryFolder scratch;
+    scratch.put("tour", tour);
+    for (auto _ : state) {
+        int status = 0;
+        rusage usage{};
+        wait4(launch({"brinehold-drive", "--window", scratch.path() / "tour"}), &status, 0, &usage);
+        if (status != 0) return state.SkipWithError("the tour failed");
+        state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    }
+}
+BENCHMARK(peak_memory_of_a_tour)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace brinehold
