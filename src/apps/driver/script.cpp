@@ -143,6 +143,10 @@ void run_command(Driver& driver, Words& words, std::ostream& out) {
              const Vec2 in_plane = words.pair();
              driver.input().tilt({in_plane, words.number()});
          }},
+        {"warnings",
+         [&] {
+             for (const std::string& warning : driver.warnings()) fmt::print(out, "warning {}\n", warning);
+         }},
         {"dismiss", [&] { driver.dismiss(); }},
         {"wait", [&] { driver.wait(words.number()); }},
         {"until", [&] { driver.until("it", read_condition(driver, words)); }},
