@@ -191,10 +191,12 @@ void exchange_prices(OldestFile& file, BRINEHOLD_PLAYER_DATA& record, std::span<
         file(prefix + "id", place.ID);
         DATA_marina* known = record.find_marina(place.ID);
         require(known, place.ID);
-        file.lenient_list(prefix + "market_prices_count", known->PRICE, [&](DATA_metric& price, Tag j) {
+        file.lenient_list(prefix + "market_prices_count", place.PRICE, [&](DATA_metric& price, Tag j) {
             file(prefix + j + "_id", price.ID);
             file(prefix + j + "_value", price.VALUE);
         });
+        // Of two prices for one species, loading keeps the later.
+        if (file.reading()) known->PRICE.insert(known->PRICE.end(), place.PRICE.begin(), place.PRICE.end());
     });
 }
 
