@@ -1,6 +1,7 @@
 #include "game/career/contract_tile.h"
 
 #include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/base/format.h"
@@ -13,12 +14,12 @@
 namespace brinehold {
 
 void contract_tile::load_metadata(ContractPtr c) {
-    const bool taken = c->is_active && c->marina;
+    const bool taken = c->is_active;
     empty->set_shown(!taken);
     content->set_shown(taken);
     if (!taken) return;
     contract = std::move(c);
-    icon->sprite = contract->marina->logo;
+    icon->sprite = contract->marina ? contract->marina->logo : Sprite{};
     cash->text = "$" + format_grouped(contract->reward_cash);
     exp->text = fmt::format("{} EXP", contract->reward_exp);
 }

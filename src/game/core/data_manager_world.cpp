@@ -78,7 +78,8 @@ void DataManager::park_owned_boats() {
     for (const auto& owned : owned_boats) {
         owned->deactivate();
         if (!owned->stored) continue;
-        if (const auto mother = find_boat(owned->parent_sale_index)) return_to_davit(*owned, *mother);
+        const auto mother = find_boat(owned->parent_sale_index);
+        if (mother && !mother->stored) return_to_davit(*owned, *mother);
     }
 }
 

@@ -1,13 +1,18 @@
 // The hooks through which the platform's cloud service backs the game up and restores it.
 
+#include <map>
+
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "game/boat/boat.h"
 #include "game/boat/marina.h"
 #include "game/career/career_manager.h"
+#include "game/career/exp_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/zq.h"
 #include "game/fishing/fishing_manager.h"
+#include "game/fishing/rig_fishing.h"
 #include "game/save/brinehold_player_data.h"
 #include "game/save/data_boat.h"
 #include "game/save/save_files.h"
@@ -23,25 +28,46 @@
 namespace brinehold {
 namespace {
 
-/// Decodes every file that a restore would load, before anything is given up for them.
-bool download_is_sound() {
+/// What the cloud has put into the data folder, apart from the user data.
+struct Download {
+    BRINEHOLD_PLAYER_DATA core;
+    std::map<int, DATA_boat> boats;  ///< By sale index.
+    std::vector<log_entry> journal;
+};
+
+/// Reads all of it before anything is given up for it. None if any file fails.
+std::optional<Download> read_download() try {
     FileSystem& files = data_folder();
-    try {
-        const int boats = decode_backup(files.read(backup_file), *SaveManager::instance).sale_count;
-        ZQ::FromByteArrayBinary<BRINEHOLD_PLAYER_DATA>(files.read(core_file));
-        for (int index = 0; index < std::min(boats, most_boats_ever); ++index) {
-            if (files.exists(boat_file(index))) ZQ::LoadFromFile<DATA_boat>(boat_file(index));
-        }
-        return true;
-    } catch (const StorageError& failure) {
-        log_warning(std::string("The cloud save cannot be restored. ") + failure.what());
-        return false;
+    const int sale_count = decode_backup(files.read(backup_file), *SaveManager::instance).sale_count;
+    Download download;
+    download.core = ZQ::FromByteArrayBinary<BRINEHOLD_PLAYER_DATA>(files.read(core_file));
+    for (int index = 0; index < std::min(sale_count, most_boats_ever); ++index) {
+        if (!files.exists(boat_file(index))) continue;
+        download.boats[index] = ZQ::FromByteArrayBinary<DATA_boat>(files.read(boat_file(index)));
+        download.boats[index].SALE_INDEX = index;
     }
+    if (files.exists(journal_file)) download.journal = decode_journal(files.read(journal_file), now().date());
+    return download;
+} catch (const StorageError& failure) {
+    log_warning(std::string("The cloud save cannot be restored. ") + failure.what());
+    return std::nullopt;
+}
+
+/// A restore can come at any moment, so this ends whatever the player was doing with a boat that is about to go.
+void leave_the_boat() {
+    GameManager& game = *GameManager::instance;
+    ui_hud& hud = *ui_hud::instance;
+    if (hud.info_stripe->shown()) hud.info_stripe->toggle_stripe();
+    // Any page of the menu would do but the home page, whose daily cycle must wait for the restored game.
+    hud.switch_menu(menu_state::main_menu_settings);
+    if (game.current_boat && game.rig_fishing->object().is_within(game.current_boat->object()))
+        game.rig_fishing->close();
+    FishingManager::instance->stop();
+    game.set_current_boat(nullptr);
 }
 
 /// Removes what loading the saves would add to instead of replace.
 void clear_running_game() {
-    GameManager::instance->set_current_boat(nullptr);
     for (const auto& owned : std::vector(DataManager::instance->owned_boats)) {
         SaveManager::instance->serialized_save->remove_from_game(*owned);
     }
@@ -51,7 +77,20 @@ void clear_running_game() {
     }
     for (auto& [key, items] : FishingManager::instance->gear_inventory) items.clear();
     for (ContractPtr* slot : CareerManager::instance->contract_slots()) *slot = std::make_shared<contract>();
-    CareerManager::instance->journal_list.clear();
+}
+
+void load_download(Download download) {
+    SaveManager& save = *SaveManager::instance;
+    *save.VAR_data = std::move(download.core);
+    save.VAR_data->LOAD();
+    save.sale_count = std::clamp(save.sale_count, 0, most_boats_ever);
+    for (int index = 0; index < save.sale_count; ++index) {
+        if (download.boats.contains(index))
+            download.boats.at(index).LOAD();
+        else
+            save.load_boat(index);  // Sold, or in a file of the middle generation.
+    }
+    CareerManager::instance->journal_list = std::move(download.journal);
 }
 
 /// Whatever screen was up may show a boat that is gone, so the game begins again from the home page.
@@ -60,6 +99,8 @@ void show_restored_game() {
     DataManager::instance->park_owned_boats();
     ui_hud& hud = *ui_hud::instance;
     hud.main_menu->settings->update_all();
+    GameManager::instance->update_weather();
+    exp_manager::instance->flush_exp();
     hud.gameplay_menu_state = menu_state::dock;
     hud.switch_menu(menu_state::main_menu_home);
 }
@@ -100,14 +141,14 @@ void SaveManager::MOBILE_delete_backup() {
 
 void DataManager::MOBILE_flush_save(DateTime timestamp) {
     SaveManager& save = *SaveManager::instance;
-    if (!download_is_sound() || !save.MOBILE_load_backup()) return;
+    if (save.saves_protected()) return log_warning("The cloud save cannot be restored until the game is restarted.");
+    std::optional<Download> download = read_download();
+    if (!download || !save.MOBILE_load_backup()) return;
     save.without_saving([&] {
+        leave_the_boat();
         clear_running_game();
-        save.load_core_data();
-        save.load_boats();
-        save.load_logs();
+        load_download(std::move(*download));
     });
-    if (save.saves_protected()) return;
 
     GameManager& game = *GameManager::instance;
     if (!game.current_boat_point) game.current_boat_point = game.current_marina->boat_points.at(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
+#include "game/boat/avatar.h"
 #include "game/boat/boat.h"
 #include "game/boat/cull_sensor.h"
 #include "game/boat/rig_boat_controls.h"
@@ -84,7 +85,11 @@ void serialized_save::remove_from_game(boat& owned) {
     std::erase(DataManager::instance->owned_boats, Ref(owned));
     owned.free_resources();
     owned.unload();
-    GameManager::instance->rig_boat_controls->unload();
+    GameManager& game = *GameManager::instance;
+    game.rig_boat_controls->unload();
+    // Either captain may have stood on it, and neither must go with it.
+    for (const auto& captain : {game.male_avatar, game.female_avatar}) captain->object().set_parent(nullptr);
+    game.current_fishing_profile = nullptr;
     owned.cull_sensor->object().destroy();
     owned.object().destroy();
 }

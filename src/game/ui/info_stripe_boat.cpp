@@ -37,9 +37,6 @@ void info_stripe::open_sell_dialog() { open_window(*sell); }
 void info_stripe::toggle_sell_yes() {
     brinehold::boat& sold = current_boat();
     const int price = boat_resale_price(sold.get_sale_value());
-    // Either captain may have stood on it, and neither must go with it.
-    for (Ref<avatar> captain : {game().male_avatar, game().female_avatar}) captain->object().set_parent(nullptr);
-    game().current_fishing_profile = nullptr;
     game().current_boat_point->boat = nullptr;
     game().current_boat_point->load_metadata();
     game().set_current_boat(nullptr);

@@ -1,0 +1,374 @@
+#include <filesystem>
+
+#include "engine/backend/system_device.h"
+#include "engine/storage/preferences.h"
+#include "game/boat/waypoint.h"
+#include "game/save/save_files.h"
+#include "game/ui/info_stripe.h"
+#include "play/played_game_test.h"
+#include "support/temporary_folder.h"
+#include "support/test_scene.h"
+
+namespace brinehold {
+namespace {
+
+using testing::HasSubstr;
+using Saving = PlayedGameTest;
+
+const std::string preferences_file = Preferences::file_name;
+
+Bytes sealed(const std::string& json, const std::string& key = ZQ::encryptionKey) {
+    return ZQ::Encrypt(ZQ::Compress(json), key);
+}
+
+template <class Record>
+void edit(Bytes& file, const std::function<void(Record&)>& change) {
+    auto record = ZQ::FromByteArrayBinary<Record>(file);
+    change(record);
+    file = ZQ::ToByteArrayBinary(record);
+}
+
+TEST_F(Saving, APlayedGameComesBackTheSame) {
+    const auto before = possessions();
+    const Vec2 left_at = chart_position(current().object());
+    const Color paint = owned(0).material_groups.at(0).color;
+    const DateTime dropped = current().pin_list.at(1)->drop_time;
+    const int soaking = pounds_in(*current().pin_list.at(1));
+
+    play("clock 30\nrestart");
+    EXPECT_EQ(differences(before, possessions()), "");
+    EXPECT_EQ(read_messages(player), "");
+
+    EXPECT_EQ(wallet().cash, before["player"]["cash"]);
+    EXPECT_EQ(owned(0).boat_point, home().boat_points[0]);
+    EXPECT_EQ(owned(0).material_groups[0].color, paint);
+    EXPECT_NE(paint, DataManager::instance->boat_dictionary.at("skipjack")->material_groups[0].color);
+    EXPECT_LT(glm::distance(chart_position(owned(1).object()), left_at), 0.1f);
+    EXPECT_EQ(owned(1).fish_inventory.at("bluefish")->quantity, 25);
+
+    ASSERT_EQ(owned(1).pin_list.size(), 2u);
+    const pin &line = *owned(1).pin_list[0], &pot = *owned(1).pin_list[1];
+    EXPECT_EQ(line.child->gear_data, line.gear_data);
+    EXPECT_EQ(line.child->child.get(), &line);
+    EXPECT_EQ(pot.drop_time, dropped);
+    EXPECT_GT(soaking, 0);
+    EXPECT_EQ(pounds_in(pot), soaking);
+
+    const FishingManager& fishing = *FishingManager::instance;
+    EXPECT_EQ(fishing.gear_inventory.at("reel_skiff_0").size(), 1u);
+    EXPECT_EQ(fishing.bait_inventory.at("bait_squid_0"), 12);
+    EXPECT_EQ(fishing.aquarium_dictionary.at("bluefish").weight, 6.5f);
+    EXPECT_TRUE(CareerManager::instance->contract_A->is_active);
+    EXPECT_EQ(CareerManager::instance->journal_list.at(0).logs.back(), "A good day.");
+    EXPECT_EQ(chart_position(chart().waypoints[0]->pin->object()), Vec2(3000, -700));
+    play("tap toggle_go_fishing\nexpect screen dock");
+}
+
+TEST_F(Saving, AFailedWriteIsShownAndLeavesThatFileAsItWas) {
+    const Folder old = files.files;
+    wallet().gold += 7;
+    current().add_fish(species("bluefish"), 5, false);
+    chart().place_waypoint(Vec3{100, 0, 100});
+    CareerManager::instance->journal_list.at(0).logs.push_back("More.");
+    const auto save_all = [] {
+        wallet().save_progress();
+        wallet().save_logs();
+    };
+    const int earlier_operations = files.operation_count();
+    save_all();
+    const Folder fresh = files.files;
+    const int operations = files.operation_count() - earlier_operations;
+    ASSERT_EQ(operations, 4);
+
+    std::vector<Folder> outcomes;
+    for (int failing = 1; failing <= operations; ++failing) {
+        files.files = old;
+        files.fail_operation(failing);
+        save_all();
+        outcomes.push_back(files.files);
+        int left_old = 0;
+        for (const auto& [name, bytes] : files.files) {
+            EXPECT_TRUE(bytes == old.at(name) || bytes == fresh.at(name)) << name;
+            left_old += bytes != fresh.at(name);
+        }
+        EXPECT_EQ(left_old, 1);
+        save_all();
+        EXPECT_EQ(files.files, fresh);
+    }
+    player.wait(0.5f);
+    EXPECT_THAT(read_messages(player), HasSubstr("could not be saved"));
+    for (const Folder& outcome : outcomes) {
+        EXPECT_EQ(restart_on(outcome), "");
+        EXPECT_EQ(boats_owned(), 2u);
+    }
+}
+
+TEST_F(Saving, AFileThatTheDiskFailsToReadIsNeverOverwritten) {
+    const Folder good = files.files;
+    play("clock 600");  // So that the daily reset wants to save everything.
+    for (int failing = 1; failing <= std::ssize(good); ++failing) {
+        files.fail_operation(failing);
+        EXPECT_THAT(restart_on(good), HasSubstr("nothing is saved until you restart")) << failing;
+        wallet().save_progress();
+        wallet().save_logs();
+        EXPECT_EQ(files.files, good) << failing;
+    }
+}
+
+TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
+    const auto before = possessions();
+    const Folder good = files.files;
+    const std::pair<const char*, std::function<Bytes(Bytes)>> damages[] = {
+        {"empty", [](Bytes) { return Bytes(); }},
+        {"cut", [](Bytes file) { return file.substr(0, file.size() / 32 * 16); }},
+        {"a flipped bit", [](Bytes file) { return file[file.size() / 2] ^= 4, file; }},
+        {"another key", [](Bytes) { return sealed("{}", std::string(32, 'k')); }},
+        {"wrong types", [](Bytes) { return sealed(R"({"ID":7,"ref_CONTRACT":"none"})"); }},
+        {"too large", [](Bytes) { return sealed("{}" + std::string(ZQ::largest_record, ' ')); }},
+    };
+    // Each kind of damage to all files but one boat's, which must come through.
+    for (const auto& [kind, damage] : damages) {
+        SCOPED_TRACE(kind);
+        Folder damaged = good;
+        damaged.at(journal_file) = damage(good.at(journal_file));
+        const std::vector<std::string> names{core_file, boat_file(0), preferences_file};
+        for (const std::string& name : names) damaged[name] = damage(good.at(name));
+
+        const std::string messages = restart_on(damaged);
+        wallet().save_progress();
+        for (const std::string& name : names) {
+            EXPECT_THAT(messages, HasSubstr(name + " is damaged"));
+            EXPECT_EQ(files.files[name + ".damaged"], damaged.at(name));
+        }
+        ASSERT_EQ(boats_owned(), 1u);
+        EXPECT_EQ(possessions()["boats"][0]["PIN"], before["boats"][1]["PIN"]);
+        play("tap toggle_go_fishing\nexpect screen dock");
+    }
+    EXPECT_EQ(restart_on(files.files), "") << "it is told once";
+}
+
+TEST_F(Saving, ALostPlayerRecordSparesTheWalletAndTheBoats) {
+    const float cash = wallet().cash;
+    files.files.at(core_file).pop_back();
+    EXPECT_THAT(restart_on(files.files), HasSubstr("core.dat is damaged"));
+    EXPECT_EQ(wallet().cash, cash);
+    EXPECT_EQ(boats_owned(), 2u);
+}
+
+TEST_F(Saving, ALostPreferenceStoreCostsNoOtherSave) {
+    const auto before = possessions();
+    files.files.erase(preferences_file);
+    files.files[boat_file(6)] = files.files.extract(boat_file(0)).mapped();
+    player.start();
+    const auto after = possessions();
+    EXPECT_EQ(wallet().sale_count, 7);
+    EXPECT_EQ(boats_owned(), 2u);
+    for (const char* part : {"ref_GEAR_FISHING", "ref_CONTRACT", "ref_AQUARIUM", "ref_FLAG", "journal"})
+        EXPECT_EQ(after[part], before[part]) << part;
+}
+
+TEST_F(Saving, IndexesThatTheGameDoesNotHaveAreSkipped) {
+    const Folder good = files.files;
+    for (const int wild : {-2'000'000'000, -2, 2'000'000'000}) {
+        SCOPED_TRACE(wild);
+        files.files = good;
+        edit<BRINEHOLD_PLAYER_DATA>(files.files.at(core_file), [&](auto& core) {
+            core.ref_POPULATION = {{wild, 0, 1}, {0, wild, 1}, {0, 0, wild}};
+            core.ref_GEAR_FISHING.push_back(core.ref_GEAR_FISHING.at(0));
+            core.ref_GEAR_FISHING[0].INDEX_TIER = core.ref_PROFILE_FISHING[0].GEAR_rod.INDEX_TIER = wild;
+            core.ref_MARINA[0].BP_LOCK.resize(99);
+            core.ref_FLAG.resize(999);
+            core.ref_WAYPOINT.resize(9, core.ref_WAYPOINT[0]);
+            core.ref_CONTRACT.resize(9, core.ref_CONTRACT[0]);
+            core.ref_CONTRACT[0].ID_marina = "atlantis";
+            core.ref_PROFILE_FISHING.resize(9);
+        });
+        for (const int index : {0, 1}) {
+            edit<DATA_boat>(files.files.at(boat_file(index)), [&](DATA_boat& boat) {
+                boat.SALE_INDEX = boat.BOAT_NAME_FONT_INDEX = boat.HULL_LEVEL = boat.TOTAL_LEVEL = wild;
+                if (index == 1) boat.PIN[0].GEAR_DATA.INDEX = boat.LOCATION_INDEX = wild, boat.DEPLOYED = false;
+                for (auto& paint : boat.MATERIAL) paint.INDEX = paint.DECAL_INDEX_A = paint.DECAL_INDEX_B = wild;
+                boat.GEAR.emplace_back().ID = "crab_pot";
+                boat.GEAR.back().INDEX = wild;
+                boat.MATERIAL.resize(20), boat.PROFILE.resize(20), boat.GEAR_TRAP.resize(99);
+            });
+        }
+        Preferences store(files);
+        for (const char* key : {"quality_index", "time_of_day_index", "controls_index", "draw_distance_index",
+                                "light_settings_index", "wave_mode", "music_index", "aa_index", "gender_index",
+                                "tip_index", "current_boat_point_index", "weekly_reward_count"})
+            store.set_int(key, wild);
+        store.flush();
+
+        EXPECT_EQ(restart_on(files.files), "");
+        ASSERT_EQ(boats_owned(), 2u);
+        EXPECT_EQ(owned(1).pin_list.size(), 1u);
+        EXPECT_TRUE(owned(1).deployed);
+        EXPECT_EQ(FishingManager::instance->gear_inventory.at("reel_skiff_0").size(), 1u);
+        play("tap toggle_career\ntap toggle_contracts\ntap toggle_contract\ntap toggle_contract_cancel");
+        EXPECT_FALSE(CareerManager::instance->contract_A->is_active);
+        play("tap toggle_home\ntap toggle_go_fishing\ntap go_to_customize\ntap back\ntap deploy\nwait 1");
+        player.until(
+            "the helm", [&] { return player.can_reach("set_throttle"); }, 1);
+    }
+}
+
+TEST(SavingWithoutACatalogue, StartUpReachesHomeAndOverwritesNothing) {
+    MemoryFileSystem files;
+    Driver(files, {}).start();
+    const Folder good = files.files;
+
+    const TemporaryFolder content;
+    std::filesystem::copy(installed_content_folder() / "", content.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::resize_file(content.path() / "metadata_achievement/contracts_1.json", 9);
+    Driver player(files, {.now = {2026, 6, 9}, .content = content.path()});
+    const LogCapture log;
+    try {
+        player.start();
+    } catch (const DriveError&) {
+        // The driver stops at the logged error, where a player's game goes on.
+        player.until("the home page", [] { return GameManager::instance->started(); });
+        player.wait(0.5f);
+    }
+    EXPECT_EQ(player.screen(), "main_menu_home");
+    EXPECT_THAT(read_messages(player), HasSubstr("nothing is saved until you restart"));
+    SaveManager::instance->save_progress();
+    EXPECT_EQ(files.files, good);
+}
+
+// ---- The cloud
+
+class CloudRestore : public PlayedGameTest {
+protected:
+    static inline const DateTime synced{2026, 6, 1, 13};
+
+    void SetUp() override {
+        PlayedGameTest::SetUp();
+        wallet().MOBILE_write_backup();
+        uploaded = files.files;
+        uploaded.erase(preferences_file);
+        backed_up = possessions();
+    }
+
+    void download() {
+        for (const auto& [name, bytes] : uploaded) files.files[name] = bytes;
+    }
+
+    std::string restore() {
+        DataManager::instance->MOBILE_flush_save(synced);
+        player.wait(1);
+        return read_messages(player);
+    }
+
+    Folder uploaded;
+    nlohmann::json backed_up;
+};
+
+TEST_F(CloudRestore, ReplacesTheRunningGameWhateverThePlayerIsDoing) {
+    for (const std::string doing :
+         {"", "tap toggle_map", "tap toggle_auto_soak", "tap deploy\ndismiss\ntap toggle_radio",
+          "tap deploy\ndismiss\ntap open\ntap toggle_tacklebox\ntap toggle_reel",
+          "tap deploy\nboat 700 0\nwait 2\ndismiss\ntap open\nwait 1\n"
+          "drag cast_release 0 -90 0.4\nuntil screen fishing_reel"}) {
+        SCOPED_TRACE(doing);
+        visit_berth(0);
+        current().equip(current().traps.at(0));
+        play("set gold 1\n" + doing);
+        download();
+        EXPECT_THAT(restore(), HasSubstr("Your cloud save has been synced"));
+        play("expect screen main_menu_home\nwait 20");
+        EXPECT_EQ(differences(backed_up, possessions()), "");
+    }
+    play("tap toggle_go_fishing\ntap deploy\ndismiss\ntap open\nexpect screen fishing_cast\nrestart");
+    EXPECT_TRUE(wallet().cloud_sync_enabled);
+    EXPECT_EQ(wallet().timestamp_cloud, synced);
+    EXPECT_EQ(wallet().gold, backed_up["player"]["gold"]);
+}
+
+TEST_F(CloudRestore, AFailedReadChangesNothingAndClaimsNothing) {
+    play("set gold 1");
+    const auto running = possessions();
+    const auto expect_refusal = [&] {
+        const Folder before = files.files;
+        EXPECT_EQ(restore(), "");
+        EXPECT_EQ(player.screen(), "boat");
+        EXPECT_EQ(differences(running, possessions()), "");
+        EXPECT_FALSE(wallet().cloud_sync_enabled);
+        EXPECT_EQ(files.files, before);
+    };
+    for (const std::string& name : {backup_file, core_file, boat_file(1)}) {
+        SCOPED_TRACE(name);
+        files.files.at(name).pop_back();
+        expect_refusal();
+        download();
+    }
+    // Each file once, and the backup a second time.
+    for (int failing = 1; failing <= std::ssize(uploaded) + 1; ++failing) {
+        SCOPED_TRACE(failing);
+        files.fail_operation(failing);
+        expect_refusal();
+    }
+}
+
+TEST_F(CloudRestore, AnUploadIsNotedAndItsBackupDeleted) {
+    wallet().MOBILE_cloud_upload_success(synced);
+    wallet().MOBILE_delete_backup();
+    EXPECT_FALSE(files.exists(backup_file));
+    wallet().MOBILE_delete_backup();
+    EXPECT_EQ(player.warnings().back(), "MOBILE_delete_backup DNE");
+    play("wait 0.5\nexpect text \"[SUCCESS]: Your cloud save has been updated.\"\nrestart");
+    EXPECT_EQ(wallet().timestamp_cloud, synced);
+}
+
+// ---- The daily cycle
+
+using DailyCycle = PlayedGameTest;
+
+TEST_F(PlayTest, AFirstRunWritesItsSavesAndFindsEverythingDue) {
+    EXPECT_THAT(files.list(), testing::ElementsAre(core_file, journal_file, preferences_file));
+    EXPECT_THAT(read_messages(player), HasSubstr("Daily quotas and fish stock have been restored."));
+    EXPECT_EQ(GameManager::instance->current_boat_point->index, 1);
+    EXPECT_TRUE(SaveManager::instance->timed_basic_chest_primed);
+    const auto first = possessions();
+    player.start();
+    EXPECT_EQ(read_messages(player), "");
+    EXPECT_EQ(differences(first, possessions()), "");
+}
+
+TEST_F(DailyCycle, EachResetWaitsForItsHourAndForTheHomePageAndFiresOnce) {
+    const auto come_home_after = [&](int minutes) {
+        play("clock " + std::to_string(minutes) + "\ntap toggle_map\ndismiss\ntap toggle_home");
+        const std::string messages = read_messages(player);
+        play("tap toggle_go_fishing\ndismiss");
+        return messages;
+    };
+    zone& crabs = ground("blue_crab");
+    crabs.current_amount = 0;
+    wallet().weekly_reward_count = 4;
+    wallet().timed_basic_chest_primed = false;
+    const int tip = wallet().tip_index;
+    const float price = home().get_market_price("blue_crab");
+
+    EXPECT_EQ(come_home_after(7 * 60 + 50), "");
+    play("clock 10\nwait 1\ndismiss");
+    EXPECT_EQ(current().current_fish_quota, 25);
+    EXPECT_FALSE(wallet().timed_basic_chest_primed);
+
+    EXPECT_THAT(come_home_after(0), HasSubstr("have been restored"));
+    EXPECT_EQ(current().current_fish_quota, 0);
+    EXPECT_GT(crabs.current_amount, 0);
+    EXPECT_NE(home().get_market_price("blue_crab"), price);
+    EXPECT_TRUE(wallet().timed_basic_chest_primed);
+    EXPECT_EQ(wallet().weekly_reward_count, 4);
+
+    come_home_after(30 * 24 * 60);
+    EXPECT_EQ(come_home_after(-60), "");
+    EXPECT_EQ(wallet().tip_index, tip + 2);
+    EXPECT_EQ(wallet().weekly_reward_count, 0);
+    const auto reset = possessions();
+    player.start();
+    EXPECT_EQ(differences(reset, possessions()), "");
+}
+
+}  // namespace
+}  // namespace brinehold
