@@ -45,7 +45,8 @@ std::map<std::string, std::string> belongings() {
 
 class FirstVoyage : public PlayTest, public testing::WithParamInterface<std::uint64_t> {
 protected:
-    FirstVoyage() : PlayTest({.seed = GetParam()}) {}
+    /// Each seed sails at another hour, from dawn to night.
+    FirstVoyage() : PlayTest({.seed = GetParam(), .now = {2026, 6, 1, 2 + 4 * int(GetParam())}}) {}
     Bot bot{player};
 };
 
