@@ -1,12 +1,12 @@
 #include <filesystem>
 
+#include "apps/driver/temporary_folder.h"
 #include "engine/backend/system_device.h"
 #include "engine/storage/preferences.h"
 #include "game/boat/waypoint.h"
 #include "game/save/save_files.h"
 #include "game/ui/info_stripe.h"
 #include "play/played_game_test.h"
-#include "support/temporary_folder.h"
 #include "support/test_scene.h"
 
 namespace brinehold {
