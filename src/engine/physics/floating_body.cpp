@@ -7,6 +7,12 @@
 #include "engine/physics/waves.h"
 
 namespace brinehold {
+namespace {
+
+/// How much harder than its bobbing a clinging body is damped as it leaves the water.
+constexpr float cling_damping = 2;
+
+}  // namespace
 
 bool FloatingBody::point_in_water(Vec3 point) const { return point.y < scene().system<Waves>().height(point); }
 
@@ -30,6 +36,13 @@ void FloatingBody::on_physics_step() {
         const Vec3 point = object().to_world(local);
         const float depth = waves.height(point) - point.y + lift + glm::dot(tilt, local);
         const float immersion = 1 + depth / draught;
+        if (clings && immersion < 1) {
+            const Vec3 velocity = body->velocity_at(point);
+            const float parting = std::max(0.0f, velocity.y - waves.rise_rate(point, velocity));
+            const float clear = clamp01(1 - immersion);
+            const float suction = cling_damping * resistance * parting + gravity * clamp01(-immersion);
+            body->add_force_at(axis::up * (-suction * clear * share), point);
+        }
         if (immersion <= 0) continue;
         touching_water = true;
 

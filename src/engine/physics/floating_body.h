@@ -25,6 +25,8 @@ public:
     float max_lift = 5;
     /// Share of critical damping of the bobbing.
     float damping = 0.4f;
+    /// It is not thrown clear by a crest: above its waterline, it is drawn back towards the surface.
+    bool clings = false;
     /// The share of its velocity that it loses a second while wet.
     float water_drag = 0;
 

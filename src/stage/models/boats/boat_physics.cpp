@@ -29,6 +29,7 @@ void add_body(boat& built, const BoatDesign& design, const HullLines& lines) {
 
     FloatingBody& floating = built.object().add<FloatingBody>();
     floating.owner = built;
+    floating.clings = true;
     floating.draught = std::max(hull.draught, 0.3f);
     floating.points.clear();
     for (const float along : {-0.36f, 0.0f, 0.36f})
