@@ -68,6 +68,17 @@ TEST_F(CameraRig, TheButtonCyclesThroughFourViews) {
     }
 }
 
+TEST_F(CameraRig, TheViewDoesNotStayOnABoatThatThePlayerHasLeft) {
+    for (int berth = 2; const int mode : {camera_mode::first_person, camera_mode::side}) {
+        choose_mode(mode);
+        give_boat("skipjack", berth);
+        visit_berth(berth);
+        EXPECT_EQ(rig().cam->live_camera()->object().name, rig().vcam_freelook->object().name);
+        put_to_sea(berth, open_water + Vec2{0, 50 * berth});
+        ++berth;
+    }
+}
+
 TEST_F(CameraRig, APinchOrTheWheelZoomsAboveTheBoatsFloor) {
     const float close = view_distance();
     pinch(100);

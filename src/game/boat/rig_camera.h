@@ -130,6 +130,8 @@ private:
     void apply_zoom(float dt);
     void pan(float dt);
     const weather_profile& profile_of(weather_type type) const;
+
+    Refs<Object> shown_mounts_;
 };
 
 }  // namespace brinehold

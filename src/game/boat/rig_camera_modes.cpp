@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
@@ -33,6 +34,11 @@ std::vector<Object*> mounts_of(const rig_camera& rig, int mode) {
     return {};
 }
 
+void show_orbit_areas(bool shown) {
+    ui_hud::instance->boat_controls->touchbox->set_shown(shown);
+    ui_hud::instance->drone_controls->touchbox->set_shown(shown);
+}
+
 void show_pan_areas(bool shown) {
     ui_hud::instance->boat_controls->camera_pan_touchbox->set_shown(shown);
     ui_hud::instance->drone_controls->camera_pan_hitbox->set_shown(shown);
@@ -43,19 +49,16 @@ void show_pan_areas(bool shown) {
 void rig_camera::toggle_camera_mode() {
     camera_index = (camera_index + 1) % camera_mode::count;
     update_camera_mode();
-    ui_hud& hud = *ui_hud::instance;
-    hud.boat_controls->touchbox->set_shown(camera_index == camera_mode::freelook);
-    hud.drone_controls->touchbox->set_shown(camera_index == camera_mode::freelook);
-    hud.overlay->fade(mode_labels.at(std::size_t(camera_index)));
+    ui_hud::instance->overlay->fade(mode_labels.at(std::size_t(camera_index)));
     if (const Ref<boat> aboard = GameManager::instance->current_boat) aboard->update_avatar_position();
 }
 
 void rig_camera::update_camera_mode() {
     disable();
-    vcam_first_person_drone->hide();
-    vcam_third_person_drone->hide();
-    for (const int mode : {camera_mode::first_person, camera_mode::side})
-        for (Object* mount : mounts_of(*this, mode)) mount->hide();
+    // They may be on a boat that the player has since left.
+    for (Ref<Object> mount : std::exchange(shown_mounts_, {}))
+        if (mount) mount->hide();
+    show_orbit_areas(camera_index == camera_mode::freelook);
     show_pan_areas(false);
     panning = false;
 
@@ -64,6 +67,7 @@ void rig_camera::update_camera_mode() {
     const std::vector<Object*> mounts = mounts_of(*this, camera_index);
     if (mounts.empty()) return;
     for (Object* mount : mounts) {
+        shown_mounts_.emplace_back(mount);
         mount->show();
         mount->set_local_euler(Vec3{0});
     }
