@@ -107,5 +107,20 @@ TEST_F(Dinghy, ABoatAlongsideHandsOverItsFishWithoutDisplacingTheStoredDinghy) {
     EXPECT_FALSE(tender().boat_alongside);
 }
 
+using MotherShip = HarbourTest;
+
+TEST_F(MotherShip, ALargerDavitTakesOverTheDinghy) {
+    boat& mother = give_boat("north_sovereign", 1);
+    boat& dinghy = give_boat("puddle_jumper", 2);
+    visit_berth(1);
+    mother.davit_rig->load_boat_from_save(dinghy);
+
+    mother.equip(mother.extras.back());
+    player.wait(1);
+    ASSERT_TRUE(mother.davit_rig->super);
+    EXPECT_TRUE(dinghy.object().active());
+    EXPECT_LT(distance(dinghy.object().position(), mother.davit_rig->center_point->position()), 0.5f);
+}
+
 }  // namespace
 }  // namespace brinehold

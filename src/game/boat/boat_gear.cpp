@@ -69,6 +69,11 @@ void hang_first_fit(const gear_data& working_rig, const std::vector<GearPtr>& it
     if (fit != items.end()) working_rig.rig->load_prop(**fit);
 }
 
+void fit_davit(boat& mother, davit& crane) {
+    const Ref<davit> replaced = std::exchange(mother.davit_rig, crane);
+    if (replaced && replaced != mother.davit_rig && mother.stored_boat) replaced->hand_over(crane);
+}
+
 /// The deck machinery of the working rig and of the paravene, as far as they are fitted.
 Refs<rig> fitted_rigs(const boat& owner) {
     Refs<rig> fitted;
@@ -186,7 +191,7 @@ void boat::load_secondary_rig() {
             secondary_rig_equipped = true;
         } else if (slot->rig && slot->equipped) {
             slot->rig->show();
-            if (is_davit(slot)) davit_rig = slot->rig->object().find_all<davit>(true).at(0);
+            if (is_davit(slot)) fit_davit(*this, *slot->rig->object().find_all<davit>(true).at(0));
         } else if (slot->rig) {
             slot->rig->turn_off();
         }

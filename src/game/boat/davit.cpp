@@ -77,8 +77,7 @@ void davit::drop_boat() {
     dinghy.deployed = true;
     dinghy.object().set_parent(game.boat_group);
     dinghy.enable_collision();
-    davit_hook_right_lower->attach_to(*right_spring_tip);
-    davit_hook_left_lower->attach_to(*left_spring_tip);
+    free_hooks();
 
     game.set_current_boat(dinghy);
     dinghy.start_driving();
@@ -93,6 +92,16 @@ void davit::drop_boat() {
 void davit::load_boat_from_save(boat& dinghy) {
     dinghy.show();
     hang(dinghy);
+}
+
+void davit::hand_over(davit& successor) {
+    free_hooks();
+    successor.hang(*parent_boat->stored_boat);
+}
+
+void davit::free_hooks() {
+    davit_hook_right_lower->attach_to(*right_spring_tip);
+    davit_hook_left_lower->attach_to(*left_spring_tip);
 }
 
 void davit::hang(boat& dinghy) {

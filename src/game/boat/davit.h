@@ -39,10 +39,13 @@ public:
     /// Launches the dinghy with the player on it.
     void drop_boat();
     void load_boat_from_save(boat& dinghy);
+    /// Moves the dinghy to the davit that replaces this one.
+    void hand_over(davit& successor);
     void Reset();
 
 private:
     void hang(boat& dinghy);
+    void free_hooks();
     void clang(float pitch);
 };
 
