@@ -18,17 +18,22 @@ bool has_berth(int index) { return index >= 0 && index < std::ssize(GameManager:
 
 }  // namespace
 
+void show_berth_states(const marina& place, const BerthImages& circles) {
+    for (std::size_t i = 0; i < circles.size(); ++i) {
+        Image& circle = **circles[i];
+        circle.set_shown(i < place.boat_points.size());
+        if (circle.shown()) place.boat_points[i]->load_state(circle);
+    }
+}
+
 void dock_navigation::load_metadata() {
     const GameManager& game = *GameManager::instance;
     const marina& place = *game.current_marina;
     game.rig_camera->register_touchbox(touchbox);
 
     hud->set_shown(!place.port);
-    for (int i = 0; i < most_berths; ++i) {
-        circles[i]->set_shown(has_berth(i));
-        rings[i]->set_shown(i == game.current_boat_point->index);
-        if (has_berth(i)) place.boat_points[i]->load_state(*circles[i]);
-    }
+    show_berth_states(place, circles());
+    for (int i = 0; const Ref<Image>* ring : rings()) (*ring)->set_shown(i++ == game.current_boat_point->index);
     face_camera();
 }
 

@@ -6,20 +6,30 @@
 
 namespace brinehold {
 
+class marina;
 class touchbox;
 
 /// The most berths that a screen shows of one marina.
 inline constexpr int most_berths = 7;
+/// A screen's fields that stand for one berth each, in berth order.
+using BerthImages = std::array<Ref<Image>*, most_berths>;
+
+/// Shows the state of each of the marina's berths, and hides the circles that are left over.
+void show_berth_states(const marina& place, const BerthImages& circles);
 
 /// The strip of berths on the berth screen. Its arrows swap over as the camera goes round the pier.
 class dock_navigation : public Component {
 public:
     Ref<Object> hud;
-    /// For each berth, its state and the mark that it is the one in view.
-    std::array<Ref<Image>, most_berths> circles, rings;
+    /// For each berth, its state and the mark that it is the one in view. The general one is berth 0.
+    Ref<Image> circle_general, circle_A, circle_B, circle_C, circle_D, circle_E, circle_F;
+    Ref<Image> ring_general, ring_A, ring_B, ring_C, ring_D, ring_E, ring_F;
     Ref<Object> button_left, button_right;
     Ref<brinehold::touchbox> touchbox;
     bool front_side_facing = false;
+
+    BerthImages circles() { return {&circle_general, &circle_A, &circle_B, &circle_C, &circle_D, &circle_E, &circle_F}; }
+    BerthImages rings() { return {&ring_general, &ring_A, &ring_B, &ring_C, &ring_D, &ring_E, &ring_F}; }
 
     void on_update() override;
     void load_metadata();

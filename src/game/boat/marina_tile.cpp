@@ -24,13 +24,14 @@ void show_flag(Image& picture, const std::string& name) {
 
 }  // namespace
 
+BerthImages marina_tile::circles() {
+    return {&circle_hud_general, &circle_hud_A, &circle_hud_B, &circle_hud_C, &circle_hud_D, &circle_hud_E, &circle_hud_F};
+}
+
 void marina_tile::load_metadata() {
     icon->sprite = marina->logo;
     location->text = marina->location;
-    for (std::size_t i = 0; i < circles.size(); ++i) {
-        circles[i]->set_shown(i < marina->boat_points.size());
-        if (circles[i]->shown()) marina->boat_points[i]->load_state(*circles[i]);
-    }
+    show_berth_states(*marina, circles());
     show_flag(*flag_country, marina->flag_country_id);
     show_flag(*flag_state, marina->flag_state_id);
     button_market_chart->show();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/object.h"
 #include "game/boat/dock_navigation.h"
 
@@ -16,7 +14,9 @@ public:
     Ref<Image> icon, flag_country, flag_state;
     Ref<Text> location;
     Ref<Object> button_market_chart, button_boat;
-    std::array<Ref<Image>, most_berths> circles;
+    Ref<Image> circle_hud_general, circle_hud_A, circle_hud_B, circle_hud_C, circle_hud_D, circle_hud_E, circle_hud_F;
+
+    BerthImages circles();
 
     void load_metadata();
     /// Turn the marina page to this marina's berths, or to its prices.

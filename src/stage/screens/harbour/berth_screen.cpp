@@ -23,9 +23,10 @@ void build_navigation(Panel berth_page, dock_navigation& strip) {
     const Panel berths = room.pill().gap(2).height(44).padding(10, 0).at(Anchor::top);
     for (int i = 0; i < most_berths; ++i) {
         const auto circle = berths.icon({}, 28);
-        strip.circles[i] = circle;
-        strip.rings[i] = circle.shape(theme::brass, 1000).stretch(-4);
-        strip.rings[i]->rim = 2;
+        const auto ring = circle.shape(theme::brass, 1000).stretch(-4);
+        ring->rim = 2;
+        *strip.circles()[i] = circle;
+        *strip.rings()[i] = ring;
     }
     strip.hud = berths.gap(10);
     strip.button_left =

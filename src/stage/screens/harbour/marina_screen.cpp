@@ -18,7 +18,7 @@ namespace {
 constexpr float row_height = theme::touch;
 
 void add_berth_circles(Panel row, marina_tile& card, float side) {
-    for (Ref<Image>& circle : card.circles) circle = row.icon({}, side);
+    for (Ref<Image>* circle : card.circles()) *circle = row.icon({}, side);
 }
 
 void add_flags(Panel row, marina_tile& card) {
