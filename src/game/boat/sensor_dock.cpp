@@ -1,5 +1,7 @@
 #include "game/boat/sensor_dock.h"
 
+#include <utility>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "game/boat/boat.h"
@@ -34,8 +36,13 @@ void sensor_dock::on_trigger_exit(Collider& other) {
     offered = nullptr;
 }
 
-// A hidden sensor is not told when its boat leaves.
-void sensor_dock::on_disable() { boat = nullptr; }
+void sensor_dock::on_disable() {
+    // A hidden sensor is not told when its boat leaves, and its offer would stand from anywhere.
+    const Ref<brinehold::boat> inside = std::exchange(boat, nullptr);
+    if (!inside || !inside->is_current() || !ui_hud::instance) return;
+    const Ref<boat_controls> helm = ui_hud::instance->boat_controls;
+    if (helm && helm->notification_type == notification_type::dock) helm->close_notification();
+}
 
 void sensor_dock::reset() {
     if (mesh_renderer) mesh_renderer->set_enabled(true);
