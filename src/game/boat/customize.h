@@ -48,6 +48,7 @@ public:
     Ref<Rect> paint_bar_material_fabric_content, paint_bar_material_metal_content;
     Ref<Rect> paint_bar_material_plastic_content, paint_bar_material_wood_content;
     Ref<ColorPicker> paint_color_picker;
+    Ref<Slider> paint_slider_tiling;
     Ref<Text> paint_part_title;
     Refs<button_material> material_buttons;
 

@@ -45,6 +45,7 @@ void customize::load_paint_layer() {
     const material_group& group = painted_group();
     paint_part_title->text = group.name;
     paint_color_picker->set_color(group.color);
+    paint_slider_tiling->set_value_silently(group.scale.x);
     paint_materials_gold->set_shown(!group.materials_unlocked);
     paint_bar_material_wood_content->set_shown(group.material_type == material_type::wood);
     paint_bar_material_metal_content->set_shown(group.material_type == material_type::metal);

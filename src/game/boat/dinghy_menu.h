@@ -24,8 +24,7 @@ public:
     /// Fills the dinghy's tank from the current boat's.
     void toggle_refuel();
     void toggle_drop_boat();
-
-private:
+    /// The dinghy, or the boat alongside.
     static boat& other_boat();
 };
 

@@ -127,7 +127,7 @@ void build_paint(Stage& stage, Panel room, customize& style) {
     const auto repeat = tiling.slider(BIND(style, slider_material_tiling));
     repeat->min_value = 0.5f;
     repeat->max_value = 6;
-    repeat->set_value_silently(1);
+    style.paint_slider_tiling = repeat;
 }
 
 Part<Slider> add_decal_slider(Panel row, std::string name, float lowest, float highest, Action<float> set) {

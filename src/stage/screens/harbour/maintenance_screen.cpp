@@ -21,8 +21,8 @@ struct ServiceCard {
     Ref<pointer> line;
 };
 
-pointer& add_pointer(Stage& stage, Panel card, Anchor side) {
-    Rect& root = card.box("pointer").size(1, 1).at(side).rect();
+pointer& add_pointer(Stage& stage, Panel card) {
+    Rect& root = card.box("pointer").size(1, 1).at(Anchor::right).rect();
     pointer& line = root.object().add<pointer>();
     line.rt = root;
     line.cam_override = stage.single<rig_camera>().root_cam;
@@ -38,9 +38,9 @@ pointer& add_pointer(Stage& stage, Panel card, Anchor side) {
 }
 
 /// The whole card is the button, so that hiding it takes its read-out and its pointer too.
-ServiceCard add_service(Stage& stage, Panel room, Anchor corner, Sprite symbol, std::string part, std::string verb,
-                        Action<> buy) {
-    const Panel card = room.card(corner, {card_width, 0});
+ServiceCard add_service(Stage& stage, Panel column, Sprite symbol, std::string part, std::string verb,
+ const int& cash_price, Action<> buy) {
+    const Panel card = column.card();
     const Panel reading = card.row().height(36);
     reading.icon(symbol, 26).color(theme::lagoon);
     reading.heading(std::move(part));
@@ -50,9 +50,11 @@ ServiceCard add_service(Stage& stage, Panel room, Anchor corner, Sprite symbol, 
     offer.text(std::move(verb), theme::button).color(theme::abyss).fit();
     const auto price = offer.text("", theme::button).color(theme::abyss).right();
 
+    every_frame(offer, [&rect = offer.rect(), &cash_price] { rect.opacity = cash_price > 0 ? 1 : 0.6f; });
+
     const auto button = card.tappable(std::move(buy));
     button->dips = false;
-    return {button, price, ratio, add_pointer(stage, card, corner == Anchor::top_right ? Anchor::left : Anchor::right)};
+    return {button, price, ratio, add_pointer(stage, card)};
 }
 
 void build_promotion(Panel room, maintenance& yard) {
@@ -72,23 +74,22 @@ void build_maintenance(Stage& stage, Panel berth_page) {
     const Panel page = screen(yard, berth_page);
     yard.touchbox = add_orbit_area(page);
     const Panel room = page.box().below_top_bar();
+    // One above the other, as engine and hull are, so that the pointers do not cross from either side of the boat.
+    const Panel cards = room.column().width(card_width).at(Anchor::top_left);
 
-    const ServiceCard fuel =
-        add_service(stage, room, Anchor::top_left, icon::gas_station, "Fuel", "Refuel", BIND(yard, toggle_refuel));
+    const ServiceCard fuel = add_service(stage, cards, icon::gas_station, "Fuel", "Refuel", yard.refuel_price_value, BIND(yard, toggle_refuel));
     yard.button_refuel = fuel.button;
     yard.refuel_price = fuel.price;
     yard.refuel_ratio = fuel.ratio;
     yard.refuel_pointer = fuel.line;
 
-    const ServiceCard hull =
-        add_service(stage, room, Anchor::top_right, icon::shield, "Hull", "Repair", BIND(yard, toggle_repair));
+    const ServiceCard hull = add_service(stage, cards, icon::shield, "Hull", "Repair", yard.repair_price_value, BIND(yard, toggle_repair));
     yard.button_repair = hull.button;
     yard.repair_price = hull.price;
     yard.repair_ratio = hull.ratio;
     yard.repair_pointer = hull.line;
 
-    const ServiceCard gear =
-        add_service(stage, room, Anchor::left, art::trap(), "Gear", "Repair", BIND(yard, toggle_repair_gear));
+    const ServiceCard gear = add_service(stage, cards, art::trap(), "Gear", "Repair", yard.repair_gear_price_value, BIND(yard, toggle_repair_gear));
     yard.button_repair_gear = gear.button;
     yard.repair_gear_price = gear.price;
     yard.repair_gear_ratio = gear.ratio;

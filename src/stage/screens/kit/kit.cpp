@@ -65,6 +65,8 @@ Panel beside_rail(Panel page) {
     return page.box().stretch(rail_width + margin, margin, margin, top_bar_height + margin);
 }
 
+void every_frame(Panel part, std::function<void()> step) { part.object().add<EveryFrame>(std::move(step)); }
+
 Part<Text> live(Part<Text> label, std::function<std::string()> words) {
     label.object().add<EveryFrame>([&text = *label, words = std::move(words)] { text.text = words(); });
     return label;

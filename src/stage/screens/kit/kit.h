@@ -28,6 +28,8 @@ Panel menu_page(Stage& stage, Object& page);
 /// The room beside a `rail` and below the top bar.
 Panel beside_rail(Panel page);
 
+/// Runs `step` in every frame in which the part shows.
+void every_frame(Panel part, std::function<void()> step);
 /// Keeps a label up to date for as long as it shows.
 Part<Text> live(Part<Text> label, std::function<std::string()> words);
 /// Shows the part only while `condition` holds.
