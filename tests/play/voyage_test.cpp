@@ -1,6 +1,8 @@
 #include "engine/graphics/camera.h"
+#include "engine/physics/waves.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/boat_rules.h"
+#include "game/boat/cargo.h"
 #include "game/boat/rig_camera.h"
 #include "game/boat/sensor_dock.h"
 #include "game/zones/map_menu.h"
@@ -83,6 +85,64 @@ TEST_F(Voyage, ThrustersWalkTheBoatSideways) {
     EXPECT_GT(dot(current().object().position() - start, starboard), 2);
 }
 
+TEST_F(Voyage, TheAnchorHoldsUntilTheThrottleIsOpened) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    set_lever(0.1f);
+    player.tap("anchor_lock");
+    const Vec2 berth = read_boat().position;
+    player.wait(5);
+    EXPECT_LT(distance(read_boat().position, berth), 0.05f);
+
+    set_lever(1);
+    player.wait(5);
+    EXPECT_FALSE(helm().button_anchor->is_on());
+    EXPECT_GT(read_boat().knots, 15);
+    EXPECT_FALSE(player.can_reach("anchor_lock"));
+}
+
+TEST_F(Voyage, TheLightSwitchShowsTheLightsOfABoatTakenOverAtNight) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    play("tap toggle_map\nclock 660\nrestart\ndismiss\ntap toggle_go_fishing\ntap toggle_map\nwait 1\ndismiss");
+    play("tap toggle_marina\ntap toggle_port_info\ntap show_fleet\ntap toggle_boat_tile\nwait 1\nexpect screen boat");
+    EXPECT_TRUE(current().lights_on());
+    player.tap("toggle_lights");
+    EXPECT_FALSE(current().lights_on());
+}
+
+TEST_F(Voyage, TheOfferToDockGoesWithItsSensor) {
+    give_boat("skipjack", 1);
+    play("tap toggle_go_fishing\ntap deploy\nexpect text \"Tap to dock\"");
+    home().disable_dock_sensors();
+    EXPECT_FALSE(player.shows("Tap to dock"));
+}
+
+TEST_F(Voyage, ASmallBoatKeepsToTheWaterAtFullSpeedIntoAStorm) {
+    give_boat("skipjack", 1);
+    put_to_sea(1, {3000, 0});
+    game().rig_camera->waves(waves_type::perfect_storm);
+    current().object().set_euler({0, 70, 0});
+    set_lever(1);
+    player.wait(12);
+    for (int frame = 0; frame < 1200; ++frame, player.step()) {
+        const Vec3 hull = current().object().position();
+        ASSERT_NEAR(hull.y, player.scene().system<Waves>().height(hull), 1.5f);
+    }
+}
+
+TEST_F(Voyage, TheCatchPilesUpOnDeckAsTheHoldFills) {
+    give_boat("harbour_belle", 1);
+    put_to_sea(1);
+    const auto baskets = [&] {
+        player.step();
+        return std::ranges::count_if(current().cargoes.at(0)->list, [](Ref<Object> each) { return each->active(); });
+    };
+    EXPECT_EQ(baskets(), 0);
+    current().add_fish(species("blue_crab"), current().fish_capacity / 2, false);
+    EXPECT_EQ(baskets(), 3);
+}
+
 TEST_F(Voyage, TheAutopilotSteersToItsWaypointAndSignsOff) {
     give_boat("bluewater", 1, {"auto_pilot"});
     put_to_sea(1);
@@ -109,7 +169,7 @@ TEST_F(Voyage, ABoatThatRunsDryIsTowedHomeWithoutItsCatch) {
         "the tank is dry", [&] { return !player.can_reach("set_throttle"); }, 30);
 
     const float cash = wallet().cash;
-    play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nwait 1\nexpect screen dock");
+    play("wait 0.5\ntap \"Out of fuel\"\ntap toggle_tow\ntap toggle_tow_yes\nwait 1\nexpect screen dock");
     EXPECT_EQ(wallet().cash, cash - float(current().cash_value) * 0.05f);
     EXPECT_EQ(read_boat().hold, 0);
     EXPECT_EQ(current().current_fish_quota, 20);

@@ -145,6 +145,8 @@ void boat::anchor_lock() { rb->constraints = freeze::anchored; }
 
 void boat::anchor_unlock() { rb->constraints = freeze::none; }
 
+bool boat::anchored() const { return rb->constraints == freeze::anchored; }
+
 void boat::disable_collision() { set_physics(*this, GameManager::layer_no_collision, true); }
 
 void boat::enable_collision() { set_physics(*this, GameManager::layer_boat, false); }

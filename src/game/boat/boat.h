@@ -189,6 +189,7 @@ public:
     void start_driving();
     void anchor_lock();
     void anchor_unlock();
+    bool anchored() const;
     void disable_collision();
     void enable_collision();
     void set_center_of_mass(Vec3 offset);
@@ -211,6 +212,7 @@ public:
     void force_lights_on();
     void force_lights_off();
     void toggle_lights();
+    bool lights_on() const;
     void load_cargo();
     void update_rod_holders();
     void load_fishing_gear();

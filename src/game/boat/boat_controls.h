@@ -44,7 +44,7 @@ public:
 
     Ref<Object> button_inventory, button_radio;
     Ref<Button> button_gps, button_sonar, button_fishing, button_dinghy, button_repair;
-    Ref<Toggle> button_thruster, button_tools, button_light, button_paravene, button_auto_pilot;
+    Ref<Toggle> button_anchor, button_thruster, button_tools, button_light, button_paravene, button_auto_pilot;
     Ref<Text> auto_pilot_prompt;
 
     /// Chosen with the arrows or the wheel; positive turns to starboard.

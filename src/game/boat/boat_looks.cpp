@@ -71,11 +71,13 @@ void boat::force_lights_off() {
 }
 
 void boat::toggle_lights() {
-    const bool on = !lens_flare.empty() && !lens_flare[0]->enabled();
+    const bool on = !lights_on();
     set_own_lights(*this, on, on);
     switch_rig_lights(*this, &rig::toggle_lights);
     if (gear_holder) gear_holder->toggle_lights();
 }
+
+bool boat::lights_on() const { return !lens_flare.empty() && lens_flare[0]->enabled(); }
 
 void boat::load_cargo() {
     if (is_current()) return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/scene/object.h"
 
 namespace brinehold {
 
-enum class cargo_type { crab_blue, crab_dungeness, crab_king_small, crab_king, lobster };
+BOOST_DEFINE_ENUM_CLASS(cargo_type, crab_blue, crab_dungeness, crab_king_small, crab_king, lobster)
 
 /// A stack on deck that shows a fill level by how many of its children are visible.
 class cargo : public Component {

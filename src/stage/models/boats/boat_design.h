@@ -9,6 +9,7 @@
 
 #include "engine/base/maths.h"
 #include "game/boat/boat_catalogue.h"
+#include "game/boat/cargo.h"
 #include "game/boat/material_group.h"
 
 // One file of content/boats. Places are metres from the waterline amidships, with the bow towards +z.
@@ -88,6 +89,14 @@ struct Fitting {
 };
 BOOST_DESCRIBE_STRUCT(Fitting, (), (kind, at, on, size, to, euler, paint, color, mirrored))
 
+/// Baskets that pile up on deck as the hold fills.
+struct CargoDesign {
+    cargo_type type = cargo_type::crab_blue;
+    /// The place (x, z) on deck from which they are laid towards the stern.
+    Vec2 on{0};
+};
+BOOST_DESCRIBE_STRUCT(CargoDesign, (), (type, on))
+
 struct HelmDesign {
     /// The captain's feet.
     Vec3 at{0};
@@ -128,9 +137,10 @@ struct BoatModel {
     std::optional<float> paddle_wheel;
     /// Where the flag flies; from a staff at the stern if none.
     std::optional<Vec3> flag;
+    std::optional<CargoDesign> cargo;
 };
 BOOST_DESCRIBE_STRUCT(BoatModel, (),
-                      (hull, paint, houses, fittings, helm, mast, work_deck, outboards, paddle_wheel, flag))
+                      (hull, paint, houses, fittings, helm, mast, work_deck, outboards, paddle_wheel, flag, cargo))
 
 /// See `ShipHandling`. `knots` is the top speed on the first engine.
 struct HandlingDesign {

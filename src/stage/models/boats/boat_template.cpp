@@ -164,6 +164,7 @@ boat& build_boat(const std::shared_ptr<const BoatPlan>& plan, Object& parent) {
     const HullLines lines{plan->design.model.hull};
     add_boat_physics(built, *plan);
     add_boat_looks(built, *plan);
+    add_deck_life(built, plan->design.model);
     add_helm(built, plan->design.model.helm);
     add_mounts(built, plan->design.model, lines);
     add_fishing_spots(built, plan->design, lines);

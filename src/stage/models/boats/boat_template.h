@@ -51,5 +51,7 @@ boat& build_boat(const std::shared_ptr<const BoatPlan>& plan, Object& parent);
 void add_boat_physics(boat& built, const BoatPlan& plan);
 /// Renderers, paint groups, name, mast and lights.
 void add_boat_looks(boat& built, const BoatPlan& plan);
+/// What comes and goes: the catch on deck and the anchor's rope.
+void add_deck_life(boat& built, const BoatModel& model);
 
 }  // namespace brinehold

@@ -7,8 +7,8 @@
 namespace brinehold {
 
 void build_helm(Stage& stage);
-/// The helm's gear cards, prompt, hold, sonar and GPS.
-void build_helm_panels(Stage& stage, Panel page);
+/// The helm's gear cards, prompt, hold, sonar and GPS. The buttons that open the last three join `buttons`.
+void build_helm_panels(Stage& stage, Panel page, Panel buttons);
 void build_berth(Stage& stage);
 void build_maintenance(Stage& stage, Panel berth_page);
 void build_customize(Stage& stage, Panel berth_page);

@@ -122,14 +122,13 @@ void build_gps(Stage& stage, Panel page, boat_controls& helm) {
 
 }  // namespace
 
-void build_helm_panels(Stage& stage, Panel page) {
+void build_helm_panels(Stage& stage, Panel page, Panel buttons) {
     boat_controls& helm = stage.single<boat_controls>();
     const Panel cards = page.column().width(card_width).at(Anchor::top_left, {edge, 92});
     build_gear_out(cards, helm);
     build_gear_in_reach(cards, helm);
     build_prompt(page, helm);
 
-    const Panel buttons = page.row().at(Anchor::top_right, {edge, edge});
     helm.button_sonar = buttons.hud_button(icon::radar, "Sonar", BIND(helm, toggle_sonar));
     helm.button_gps = buttons.hud_button(icon::crosshairs_gps, "GPS", BIND(helm, toggle_gps));
     helm.button_inventory = buttons.hud_button(icon::fish, "Hold", BIND(helm, toggle_inventory)).keys({Key::h});

@@ -1,8 +1,11 @@
 #include <cmath>
 #include <utility>
 #include "engine/scene/scene.h"
+#include "engine/physics/ship.h"
 #include "engine/widgets/widgets.h"
+#include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
+#include "game/core/game_manager.h"
 #include "game/fishing/rig_fishing.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/harbour/harbour.h"
@@ -23,6 +26,10 @@ constexpr Vec2 throttle_size{88, 224};
 constexpr float neutral_detent = 0.12f;
 /// Turns of the wheel from amidships to hard over.
 constexpr float wheel_lock = 4.0f / 3;
+/// Knots above which the anchor cannot be dropped.
+constexpr float fastest_anchoring = 5;
+
+boat& current_boat() { return *GameManager::instance->current_boat; }
 
 /// A round button that acts for as long as it is held.
 Part<Button> held_button(Panel parent, Sprite symbol, Action<> press, Action<> release) {
@@ -97,11 +104,20 @@ void build_throttle(Panel page, boat_controls& helm) {
         if (std::abs(slider->value()) < neutral_detent) slider->set_value(0);
     });
     helm.slider = lever;
+}
 
-    helm.button_repair = page.hud_button(icon::wrench, "Repair engine", BIND(helm, toggle_repair), Tone::primary)
-                             .size(throttle_size.x, throttle_size.x)
-                             .at(Anchor::bottom_right, {edge, edge})
-                             .keys({Key::enter});
+/// What stands in the throttle's place when the boat cannot go on.
+void build_remedies(Panel page, boat_controls& helm) {
+    const Panel corner = page.column(theme::padding).width(throttle_size.x).at(Anchor::bottom_right, {edge, edge});
+    const auto add_remedy = [&](Sprite symbol, std::string trouble, Action<> remedy) {
+        return corner.hud_button(symbol, std::move(trouble), std::move(remedy), Tone::primary)
+            .size(throttle_size.x, throttle_size.x);
+    };
+    show_while(add_remedy(icon::gas_station, "Out of fuel", BIND(helm, toggle_radio)),
+               [] { return current_boat().out_of_fuel && !current_boat().totaled; });
+    show_while(add_remedy(icon::shield, "Hull wrecked", BIND(helm, toggle_radio)),
+               [] { return current_boat().totaled; });
+    helm.button_repair = add_remedy(icon::wrench, "Repair engine", BIND(helm, toggle_repair)).keys({Key::enter});
 }
 
 void build_thrusters(Panel page, boat_controls& helm) {
@@ -153,11 +169,30 @@ void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
     helm.button_radio = bar.hud_button(icon::radio_handheld, "Radio", BIND(helm, toggle_radio)).keys({Key::r});
     bar.hud_button(icon::camera_switch, "View", BIND(helm, toggle_camera_mode)).keys({Key::c});
     helm.button_light = bar.hud_toggle(icon::lightbulb, "Lights", BIND(helm, toggle_lights)).keys({Key::l});
+    // Loading a boat lights it by the weather, whatever the switch says.
+    every_frame(bar, [&helm] { current_boat().lights_on() ? helm.enable_lights() : helm.disable_lights(); });
     bar.hud_button(icon::quadcopter, "Drone", BIND(helm, toggle_drone));
 
     build_compass(page).width(192).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
     helm.auto_pilot_prompt =
         page.text("", {Font::bold, 14, theme::brass}).centred().shadowed().width(480).at(Anchor::top, {0, 56}).hidden();
+}
+
+void build_anchor_switch(Panel buttons, boat_controls& helm) {
+    const auto anchor = buttons.hud_toggle(icon::anchor, "Anchor", [&helm](bool down) {
+        if (!down) return current_boat().anchor_unlock();
+        helm.force_throttle(0);
+        current_boat().anchor_lock();
+    });
+    helm.button_anchor = anchor.named("anchor_lock").keys({Key::n});
+    // The side panels open over it.
+    show_while(anchor, [&helm] { return helm.button_inventory->shown(); });
+    every_frame(buttons, [&helm] {
+        const Ship& ship = *current_boat().controller;
+        const bool under_power = ship.input.throttle != 0 || ship.input.bow_thruster != 0 || ship.input.stern_thruster != 0;
+        helm.button_anchor->set_on(current_boat().anchored() && !under_power);
+        helm.button_anchor->interactable = std::abs(ship.speed_knots()) < fastest_anchoring;
+    });
 }
 
 void build_actions(Stage& stage, Panel page, boat_controls& helm) {
@@ -190,7 +225,10 @@ void build_helm(Stage& stage) {
     build_actions(stage, page, helm);
     build_throttle(page, helm);
     build_thrusters(page, helm);
-    build_helm_panels(stage, page);
+    build_remedies(page, helm);
+    const Panel buttons = page.row().at(Anchor::top_right, {edge, edge});
+    build_anchor_switch(buttons, helm);
+    build_helm_panels(stage, page, buttons);
 }
 
 }  // namespace brinehold

@@ -57,7 +57,7 @@ void add_helm_keys(Panel text) {
                    {{"A", "D"}, "Steer"},
                    {{"Space"}, "Dock"},
                    {{"C"}, "Camera"},
-                   {{"L"}, "Lights"},
+                   {{"L", "N"}, "Lights, anchor"},
                    {{"P"}, "Autopilot"},
                    {{"T"}, "Thrusters"},
                    {{"Z", "X", "V", "B"}, "Bow, stern"}});
