@@ -47,12 +47,19 @@ protected:
 
 TEST_F(Dinghy, IsLiftedAboardEmptiedRefuelledAndLaunchedAgain) {
     dinghy().add_fish(species("bluefish"), 30, true);
-    dinghy().current_fuel_capacity = 100;
-    store_dinghy();
+    dinghy().current_fuel_capacity = 900;
+    const Vec2 pick_up = chart_position(*tender().davit_rig->beam);
+    set_lever(1);
+    bot.helm.steer_to(pick_up - Vec2{50, 0});
+    set_lever(0.4f);
+    bot.helm.steer_for(pick_up, [&] { return player.shows("Tap to store this boat."); });
+    play("tap toggle_notification\nexpect screen dinghy_menu\nexpect text \"30 lbs\"");
     EXPECT_TRUE(tender().is_current());
 
     tender().fish_quota = 25;
-    play("tap toggle_transfer\ntap toggle_set_all_max\ntap toggle_transfer_continue\nexpect text \"fish quota\"\ndismiss");
+    play(
+        "tap toggle_transfer\ntap toggle_set_all_max\ntap toggle_transfer_continue\nexpect text \"fish "
+        "quota\"\ndismiss");
     EXPECT_EQ(tender().current_fish_value, 25);
     EXPECT_TRUE(dinghy().fish_inventory.empty());
 
@@ -92,7 +99,8 @@ TEST_F(Dinghy, ABoatAlongsideHandsOverItsFishWithoutDisplacingTheStoredDinghy) {
     EXPECT_FALSE(player.shows("Tap to store"));
 
     // Astern of the tender and looking at it, then close along its side.
-    put_boat(chart_position(tender().object()) - Vec2{visitor.object().forward().x, visitor.object().forward().z} * 50.0f);
+    put_boat(chart_position(tender().object()) -
+             Vec2{visitor.object().forward().x, visitor.object().forward().z} * 50.0f);
     settle();
     tap_boat(tender());
     play("tap toggle_switch_boat\nwait 1");

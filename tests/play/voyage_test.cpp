@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/physics/drone_flight.h"
 #include "engine/physics/waves.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/boat_rules.h"
@@ -74,6 +75,35 @@ TEST_F(Voyage, EveryControlModeAndTheKeysTurnTheBoat) {
         player.wait(2);
         EXPECT_NEAR(turn_made(), 0, 4) << c.straighten;
     }
+}
+
+TEST_F(Voyage, AFingerTurnsTheWheel) {
+    give_boat("skipjack", 1);
+    wallet().controls_index = int(SteeringMode::wheel);
+    put_to_sea(1);
+    set_lever(1);
+    const Vec2 hub = player.locate("update_steering");
+    const std::string rim = fmt::format("{:.0f},{:.0f}", hub.x, hub.y + 80);
+    player.hold(rim);
+    for (float angle = 0; angle <= 270; angle += 10, player.step())
+        player.move_finger(rim, hub + 80.0f * Vec2{std::sin(radians(angle)), std::cos(radians(angle))});
+    EXPECT_NEAR(helm().rudder, 0.75f * 0.75f, 0.03f);
+    EXPECT_GT(turn_made(), 15);
+}
+
+TEST_F(Voyage, TheDroneFliesThroughAShiftOfTheOriginAndFindsTheBoatWhereItWas) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    wallet().drone_unlocked = true;
+    const BoatReading before = read_boat();
+    const Vec3 origin = game().point_of_origin->position();
+    play("tap toggle_drone\nkey_down w");
+    player.until(
+        "the world shifts", [&] { return game().point_of_origin->position() != origin; }, 120);
+    play("wait 1\nkey_up w\ntap back\nwait 1\nexpect screen boat");
+    EXPECT_TRUE(current().object().active());
+    EXPECT_LT(distance(read_boat().position, before.position), 5);
+    EXPECT_NEAR(read_boat().fuel, before.fuel, 30);
 }
 
 TEST_F(Voyage, ThrustersWalkTheBoatSideways) {
