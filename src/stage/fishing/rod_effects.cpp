@@ -43,11 +43,11 @@ Vec3 on_surface(Vec3 point) {
 
 float lure_depth() { return on_surface(rod_rig().lure_pt->position()).y - rod_rig().lure_pt->position().y; }
 
-float hooked_length() { return spot().fish_data.scale * model_length; }
-
 float beyond_true_size() { return std::max(rod_rig().distance - true_size_range, 0.0f); }
 
 }  // namespace
+
+float hooked_length() { return spot().fish_data.scale * model_length; }
 
 void RodEffects::on_animate() {
     rig->lure_trigger->set_position(on_surface(rig->object().to_world(axis::forward * take_back_reach)));
@@ -153,11 +153,6 @@ void FishAntics::pose_leap(Object& model, float length) {
 
     std::vector<Vec3>& line = rig.bezier_line->points;
     for (std::size_t i = 1; i < line.size(); ++i) line[i] += lift * (float(i) / float(line.size() - 1));
-}
-
-void ShowcaseFit::on_update() {
-    const float length = hooked_length();
-    object().set_local_scale(lerp(shortest, longest, inverse_lerp(0.25f, 2.0f * longest, length)) / length);
 }
 
 void TackleFraming::on_enable() {

@@ -2,10 +2,13 @@
 
 #include "engine/scene/component.h"
 
-// What makes the rod rig look alive. None of it changes how a fight goes.
+// What makes the rod rig look alive.
 namespace brinehold {
 
 class rig_fishing;
+
+/// The true length of the fish on the line, in metres.
+float hooked_length();
 
 /// What happens between the rod and the sea: the line sags, and the lure splashes down and rings the water.
 class RodEffects : public Component {
@@ -48,16 +51,6 @@ private:
     float until_leap_ = 0;
     /// It crosses the picture to the right at 1 and to the left at -1.
     float side_ = 1;
-};
-
-/// On a landing tool's place: scales it so that a sardine and a marlin both fill the picture.
-class ShowcaseFit : public Component {
-public:
-    /// How long, in metres, the smallest and the largest fish appear.
-    float shortest = 1, longest = 1;
-
-    void on_enable() override { on_update(); }
-    void on_update() override;
 };
 
 /// On the tacklebox's camera: starts it off facing the way that the angler does, and centres a lure, which hangs

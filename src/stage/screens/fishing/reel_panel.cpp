@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/scene/animator.h"
 #include "game/fishing/drag_controller.h"
 #include "game/fishing/fishing_controls.h"
@@ -91,7 +92,10 @@ TexturePtr add_fish_camera(rig_fishing& rig) {
     camera.lens = {.field_of_view = 26, .near_clip = 0.05f, .far_clip = 40};
     camera.culling_mask = rig.scene().layer_mask({fish_layer});
     camera.background = underwater;
+    mount.layer = rig.scene().layer(fish_layer);
     mount.add<FishWatcher>();
+    // By night it would be a black shape.
+    mount.add<Light>(Light::Type::point, Color::white, 24).intensity = 0.45f;
     return camera.target;
 }
 

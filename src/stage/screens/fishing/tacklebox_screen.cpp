@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/animator.h"
 #include "game/boat/rig_camera.h"
+#include "game/core/game_manager.h"
 #include "game/core/object_manager.h"
 #include "game/fishing/part_info.h"
 #include "game/fishing/rig_fishing.h"
@@ -170,6 +171,9 @@ void add_item_heading(Panel window, tacklebox& box) {
     const Panel marks = names.row(theme::margin).height(22);
     box.gear_stars = marks.stars(18);
     box.incompatible = marks.badge("ROD AND REEL DO NOT MATCH", theme::coral).object();
+    show_while(marks.badge("NEEDS A HOOK: SEE LURES"), [&box] {
+        return box.bait->shown() && !GameManager::instance->current_fishing_profile->data_lure->holds(fishing_gear_type::hook);
+    });
 
     const Panel tiers = heading.row().keep_places();
     box.window_arrow_left = tiers.icon_button(icon::chevron_left, BIND(box, toggle_tier_left)).keys({Key::left});
