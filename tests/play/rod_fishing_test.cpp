@@ -4,10 +4,13 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/widgets.h"
+#include "game/career/career_manager.h"
 #include "game/fishing/lure_trolling.h"
 #include "game/fishing/pole.h"
+#include "game/online/ads_manager.h"
 #include "game/zones/zone.h"
 #include "play/rod_test.h"
+#include "support/scripted_services.h"
 
 namespace brinehold {
 namespace {
@@ -135,6 +138,37 @@ TEST_F(RodFishing, TenSecondsOfOverloadSnapTheLineAndLoseTheLureForGood) {
     EXPECT_TRUE(manager().get_inventory(fishing_gear_type::lure).empty());
 }
 
+TEST_F(RodFishing, CuttingTheLineLosesFishLineAndLureAndPaysNothing) {
+    const float bucks = wallet().cash_sport_fishing;
+    cast();
+    wait_for_strike();
+    play("tap toggle_cut\n expect screen fishing_cast\n expect text \"LINE BROKEN\"");
+    EXPECT_FALSE(manager().fish_on);
+    EXPECT_TRUE(spot().data_line->isEmpty && spot().data_lure->isEmpty);
+    EXPECT_EQ(wallet().cash_sport_fishing, bucks);
+}
+
+TEST_F(RodFishing, AFishRunsWhenItIsNearAndTiresOnlyOnARunThatGetsAway) {
+    struct Turn {
+        bool near, sprinting;
+        int waves;
+    };
+    cast();
+    wait_for_strike();
+    spot().fish_data.waves = 2;
+    for (const Turn& turn : {Turn{true, true, 2},
+                             {false, false, 1},
+                             {false, false, 1},
+                             {true, true, 1},
+                             {false, false, 0},
+                             {true, false, 0}}) {
+        spot().fish_data.distance_trigger = turn.near ? 1000 : 0;
+        player.wait(manager().fish_wait_time + 0.05f);
+        EXPECT_EQ(manager().fish_sprinting, turn.sprinting);
+        EXPECT_EQ(spot().fish_data.waves, turn.waves);
+    }
+}
+
 TEST_F(RodFishing, ReelAndRodBreakingTogetherCostOneBait) {
     rig_hook("hook_circle", 5);
     cast();
@@ -204,6 +238,52 @@ TEST_F(RodFishing, OnlyAHeavierFishTakesTheRecordAndItsHonoursStay) {
     const aquarium_data& record = manager().aquarium_dictionary.at("bluefish");
     EXPECT_TRUE(record.trophy && record.legend);
     EXPECT_EQ(record.rod_id, "BAITMASTER DOCKSIDE");
+}
+
+TEST_F(RodFishing, ATrophyIsNamedCountedAndWrittenInTheJournal) {
+    current().boat_name = "Tern";
+    current().perk_2x_recreational_bonus = true;
+    cast();
+    wait_for_strike();
+    handline_fishing_data& hooked = spot().fish_data;
+    hooked.metadata = &species("bluefish");
+    hooked.weight = 3.5f;
+    hooked.size = 14;
+    hooked.exp_reward = 30;
+    hooked.distribution_type = fish_distribution_type::trophy;
+    const int experience = wallet().exp_sport_fishing;
+    reel_until("fishing_results");
+
+    const CareerManager& career = *CareerManager::instance;
+    const std::vector<std::string>& today = career.journal_list.at(0).logs;
+    EXPECT_EQ(std::ranges::count(today, "Tern- Caught a Trophy Bluefish(3.500 lbs, 14.000 inches)"), 1);
+    EXPECT_EQ(career.metric_dictionary.at("total_trophy_count").value, 1);
+    player.wait(6);
+    restart();
+    EXPECT_EQ(wallet().exp_sport_fishing, experience + 60);
+}
+
+class RodFishingWithAds : protected ScriptedServices, public RodTest {
+protected:
+    RodFishingWithAds() : RodTest({.online = &services}) {}
+};
+
+TEST_F(RodFishingWithAds, TheResultsWaitForTheAdvertAndPayOnce) {
+    answer();
+    game().ads->VAR_gameplay_seconds = 901;
+    const float bucks = wallet().cash_sport_fishing;
+    cast();
+    wait_for_strike();
+    const int reward = spot().fish_data.fish_bucks;
+    player.hold("reel_hold");
+    player.until(
+        "the fish is aboard", [] { return !manager().fish_on; }, 120);
+    play("release reel_hold\n wait 20\n expect screen fishing_reel");
+    EXPECT_EQ(wallet().cash_sport_fishing, bucks);
+
+    answer();
+    play("wait 1\n expect screen fishing_results");
+    EXPECT_EQ(wallet().cash_sport_fishing, bucks + float(reward));
 }
 
 TEST_F(RodFishing, TheDragDialSnapsToTheReelsDetents) {

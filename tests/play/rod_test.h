@@ -9,6 +9,8 @@ namespace brinehold {
 /// The starter boat, bought and taken out from the first marina, with its rod in hand.
 class RodTest : public HarbourTest {
 protected:
+    explicit RodTest(DriverOptions options = {}) : HarbourTest(std::move(options)) {}
+
     static constexpr Vec2 fishing_ground = Bot::home_ground;
 
     void SetUp() override {
