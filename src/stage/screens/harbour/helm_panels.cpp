@@ -1,4 +1,5 @@
 #include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/scene/animator.h"
 #include "game/boat/boat.h"
@@ -63,9 +64,10 @@ void build_gear_out(Panel cards, boat_controls& helm) {
 }
 
 void build_prompt(Panel page, boat_controls& helm) {
-    const auto prompt = page.primary_button(icon::anchor, "Tap", BIND(helm, toggle_notification)).keys({Key::space});
-    helm.notification_text = prompt.its_text();
-    helm.notification = prompt.width(272).padding(10, 0).at(Anchor::top, {0, 84}).pops_up().hidden();
+    const auto prompt = page.primary_button(icon::anchor, "", BIND(helm, toggle_notification)).keys({Key::space});
+    // It may hold a boat's name, so it has room for two lines.
+    helm.notification_text = prompt.paragraph("", theme::button).color(theme::abyss).centred().middle();
+    helm.notification = prompt.size(272, 54).padding(10, 0).at(Anchor::top, {0, 84}).pops_up().hidden();
 }
 
 /// A panel that opens over the three buttons at the top right.
@@ -112,7 +114,8 @@ void build_gps(Stage& stage, Panel page, boat_controls& helm) {
     const Panel frame = panel.box().height(instrument_size.y + 16);
     frame->clips_children = true;
     // The chart is square, and the frame shows its middle.
-    const auto chart = frame.picture(stage.single<rig_camera>().minimap_cam->target).size(instrument_size.x, instrument_size.x);
+    const auto chart =
+        frame.picture(stage.single<rig_camera>().minimap_cam->target).size(instrument_size.x, instrument_size.x);
     const Panel arrow = frame.icon(icon::navigation, 22).color(theme::brass);
     arrow.add<HeadingArrow>();
     helm.gps_rt = chart.rect();
