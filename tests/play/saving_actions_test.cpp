@@ -150,6 +150,12 @@ TEST_F(SavedAtSea, Refuelling) {
     expect_to_last("tap toggle_refuel");
 }
 
+TEST_F(SavedAtSea, ASettingWhoseMenuIsLeftForAnotherPage) {
+    open_map();
+    player.tap("toggle_settings");
+    expect_to_last("tap toggle_vibrate\ntap toggle_journal");
+}
+
 TEST_F(SavedAtSea, AcceptingAContractAndCancellingIt) {
     play("tap toggle_radio\ntap toggle_find_contract");
     expect_to_last("tap toggle_contract_accept");

@@ -125,7 +125,7 @@ void leave(ui_hud& ui, menu_state state) {
             if (ui.gameplay_menu_state == boat || ui.gameplay_menu_state == dock) ui.overlay->black_flash();
             return;
         case main_menu_career_selection: return ui.switch_menu(main_menu_career);
-        case main_menu_settings: return_to_game(ui); return player().save_user_data();
+        case main_menu_settings: return return_to_game(ui);
         case main_menu_market_prices:
         case help_menu: return ui.switch_menu(main_menu_home);
         case purchase_gold:

@@ -104,6 +104,8 @@ Routine ui_hud::switch_menu_routine(brinehold::menu_state state) {
     // Chests are opened from the store, so coming back from them is no new visit.
     if (is_store_page(state) && !is_store_page(menu_state) && menu_state != menu_state::loot)
         pre_purchase_menu_state = menu_state;
+    // The settings are saved as their page is left, and Back is not the only way off it.
+    if (menu_state == menu_state::main_menu_settings) player().save_user_data();
     prev_menu_state = menu_state;
     menu_state = state;
 
