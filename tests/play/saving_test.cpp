@@ -3,6 +3,7 @@
 #include "apps/driver/temporary_folder.h"
 #include "engine/backend/system_device.h"
 #include "engine/storage/preferences.h"
+#include "game/boat/davit.h"
 #include "game/boat/waypoint.h"
 #include "game/save/save_files.h"
 #include "game/ui/info_stripe.h"
@@ -283,6 +284,21 @@ TEST_F(CloudRestore, ReplacesTheRunningGameWhateverThePlayerIsDoing) {
     EXPECT_TRUE(wallet().cloud_sync_enabled);
     EXPECT_EQ(wallet().timestamp_cloud, synced);
     EXPECT_EQ(wallet().gold, backed_up["player"]["gold"]);
+}
+
+TEST_F(CloudRestore, ADinghyGoesWithItsDavitAndComesBackOnIt) {
+    const boat& tender = give_boat("good_turn", 2, {"davit"});
+    boat& dinghy = give_boat("puddle_jumper", 3);
+    put_to_sea(2);
+    put_to_sea(3, open_water + Vec2{100, 0});
+    tender.davit_rig->load_boat(dinghy);
+    settle();
+    wallet().MOBILE_write_backup();
+
+    EXPECT_THAT(restore(), HasSubstr("synced"));
+    ASSERT_EQ(boats_owned(), 4u);
+    EXPECT_EQ(owned(2).stored_boat.get(), &owned(3));
+    put_to_sea(0);
 }
 
 TEST_F(CloudRestore, AFailedReadChangesNothingAndClaimsNothing) {

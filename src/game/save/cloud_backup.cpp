@@ -1,5 +1,6 @@
 // The hooks through which the platform's cloud service backs the game up and restores it.
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/log.h"
@@ -68,7 +69,10 @@ void leave_the_boat() {
 
 /// Removes what loading the saves would add to instead of replace.
 void clear_running_game() {
-    for (const auto& owned : std::vector(DataManager::instance->owned_boats)) {
+    // Dinghies first, or they would be destroyed with the davits that they hang from.
+    Refs<boat> fleet = DataManager::instance->owned_boats;
+    std::ranges::partition(fleet, [](const Ref<boat>& owned) { return owned->stored; });
+    for (const auto& owned : fleet) {
         SaveManager::instance->serialized_save->remove_from_game(*owned);
     }
     map_menu& chart = *ui_hud::instance->map_menu;
