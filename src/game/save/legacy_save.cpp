@@ -79,7 +79,7 @@ public:
     /// False if the disk failed.
     bool run() {
         convert_player();
-        convert_journal();
+        LEGACY_load_logs();
         for (const int index : numbered_files(boat_prefix)) convert_boat(index);
         for (const int index : numbered_files(pins_prefix)) note_stray_pins(index);
         if (converted_.empty()) return true;
@@ -118,16 +118,13 @@ private:
     void convert_player() {
         if (!files_.exists(user_file) && !files_.exists(unlocks_file) && !files_.exists(metrics_file)) return;
         BRINEHOLD_PLAYER_DATA record = record_so_far();
-        read(user_file, [&](OldestFile& file) { load_user_data(file, record); });
-        read(unlocks_file, [&](OldestFile& file) { exchange_core_unlocks(file, record, marina_count()); });
-        read(metrics_file, [&](OldestFile& file) {
-            record.ref_POPULATION = live_record().ref_POPULATION;
-            exchange_daily_metrics(file, record, marina_count());
-        });
+        read(user_file, [&](OldestFile& file) { LEGACY_load_user_data(file, record); });
+        read(unlocks_file, [&](OldestFile& file) { LEGACY_load_core_unlocks(file, record); });
+        read(metrics_file, [&](OldestFile& file) { LEGACY_load_daily_metrics(file, record); });
         write(record, core_file, older_core_file);
     }
 
-    void load_user_data(OldestFile& file, BRINEHOLD_PLAYER_DATA& record) {
+    void LEGACY_load_user_data(OldestFile& file, BRINEHOLD_PLAYER_DATA& record) {
         const int boats_known = save_.sale_count;
         save_.current_marina = record.ref_MARINA.at(0).ID;
         save_.current_boat_point_index = 0;
@@ -136,7 +133,16 @@ private:
         save_.restore_place();
     }
 
-    void convert_journal() {
+    static void LEGACY_load_core_unlocks(OldestFile& file, BRINEHOLD_PLAYER_DATA& record) {
+        exchange_core_unlocks(file, record, marina_count());
+    }
+
+    static void LEGACY_load_daily_metrics(OldestFile& file, BRINEHOLD_PLAYER_DATA& record) {
+        record.ref_POPULATION = live_record().ref_POPULATION;
+        exchange_daily_metrics(file, record, marina_count());
+    }
+
+    void LEGACY_load_logs() {
         std::vector<log_entry> days;
         if (!read(logs_file, [&](OldestFile& file) { exchange_logs(file, days); })) return;
         save_.try_write(journal_file, [&] { files_.write(journal_file, encode_journal(days)); });
@@ -145,7 +151,7 @@ private:
     void convert_boat(int index) {
         const std::string name = numbered_file(boat_prefix, index), pins_name = numbered_file(pins_prefix, index);
         std::optional<DATA_boat> record;
-        if (!read(name, [&](OldestFile& file) { record = load_boat(file); })) return;
+        if (!read(name, [&](OldestFile& file) { record = LEGACY_load_boat(file); })) return;
         if (!record) {
             converted_.erase(name);
             return;
@@ -163,7 +169,7 @@ private:
     }
 
     /// None if the catalogue no longer has its model.
-    static std::optional<DATA_boat> load_boat(OldestFile& file) {
+    static std::optional<DATA_boat> LEGACY_load_boat(OldestFile& file) {
         DATA_boat record;
         file("id", record.ID);
         const Ref<boat> model = DataManager::instance->boat_dictionary.get(record.ID);

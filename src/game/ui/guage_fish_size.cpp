@@ -27,18 +27,18 @@ float legendary_weight(fish_size size) {
 void guage_fish_size::load(const fishing_gear_data& lure) {
     title->text = "FISH SIZE RANGE";
     if (lure.profile) return show_range(lure.profile->fish_size, lure.profile->fish_size_overflow);
-    for (const auto& bar : bars) bar->color = dimmed;
+    for (Ref<Image>* bar : bars()) (*bar)->color = dimmed;
     value->text.clear();
 }
 
 void guage_fish_size::load(const metadata& species) { show_range(species.size, 0); }
 
 void guage_fish_size::turn_on(int size) {
-    if (is_size_class(size)) bars[std::size_t(size)]->color = Color::white;
+    if (is_size_class(size)) (*bars()[std::size_t(size)])->color = Color::white;
 }
 
 void guage_fish_size::show_range(fish_size size, int overflow) {
-    for (const auto& bar : bars) bar->color = dimmed;
+    for (Ref<Image>* bar : bars()) (*bar)->color = dimmed;
     if (!is_size_class(int(size))) return;
     for (int below = 0; below <= std::max(overflow, 0); ++below) turn_on(int(size) - below);
 

@@ -18,7 +18,8 @@ class guage_fish_size : public Component {
 public:
     Ref<Text> title, value;
     /// From very small to very large.
-    std::array<Ref<Image>, 5> bars;
+    Ref<Image> bar_1, bar_2, bar_3, bar_4, bar_5;
+    std::array<Ref<Image>*, 5> bars() { return {&bar_1, &bar_2, &bar_3, &bar_4, &bar_5}; }
 
     void load(const fishing_gear_data& lure);
     void load(const metadata& species);

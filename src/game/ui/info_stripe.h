@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/boat/dock_navigation.h"
 #include "game/ui/message_packet.h"
 #include "game/ui/payment.h"
 
@@ -138,8 +139,10 @@ public:
     Ref<Text> port_header, port_name, port_city, port_description, port_price_gold, port_price_cash;
     Ref<Image> port_logo, port_icon, port_flag_country, port_flag_state;
     Ref<Object> port_button_unlock, port_button_go_here, port_button_info;
-    /// One for each berth: the general one, then A to F.
-    std::array<Ref<Image>, 7> port_circle_hud;
+    /// One for each berth.
+    Ref<Image> port_circle_hud_general, port_circle_hud_A, port_circle_hud_B, port_circle_hud_C, port_circle_hud_D,
+        port_circle_hud_E, port_circle_hud_F;
+    BerthImages port_circles();
     /// The pin whose card is open.
     Ref<brinehold::pin> pin;
 
@@ -187,14 +190,24 @@ public:
     std::vector<std::shared_ptr<fishing_gear_data>> gear_inventory_data;
     std::shared_ptr<fishing_gear_data> current_gear_inventory_data;
 
-    /// One part in the gear information window.
+    /// The fields of one part in the gear information window.
     struct PartInfo {
-        Ref<Text> title;
-        Ref<Image> stars;
-        Ref<guage> health, max_tension;
+        Ref<Text>& title;
+        Ref<Image>& stars;
+        Ref<guage>& health;
+        Ref<guage>& max_tension;
     };
+    PartInfo fgi_reel() { return {fgi_reel_title, fgi_reel_stars, fgi_guage_reel_health, fgi_guage_reel_max_tension}; }
+    PartInfo fgi_rod() { return {fgi_rod_title, fgi_rod_stars, fgi_guage_rod_health, fgi_guage_rod_max_tension}; }
+    PartInfo fgi_line() { return {fgi_line_title, fgi_line_stars, fgi_guage_line_health, fgi_guage_line_max_tension}; }
+    PartInfo fgi_lure() { return {fgi_lure_title, fgi_lure_stars, fgi_guage_lure_health, fgi_guage_lure_max_tension}; }
+
     Ref<Object> fishing_gear_info;
-    PartInfo fgi_reel, fgi_rod, fgi_line, fgi_lure;
+    Ref<Text> fgi_reel_title, fgi_rod_title, fgi_line_title, fgi_lure_title;
+    Ref<Image> fgi_reel_stars, fgi_rod_stars, fgi_line_stars, fgi_lure_stars;
+    Ref<guage> fgi_guage_reel_health, fgi_guage_rod_health, fgi_guage_line_health, fgi_guage_lure_health;
+    Ref<guage> fgi_guage_reel_max_tension, fgi_guage_rod_max_tension, fgi_guage_line_max_tension,
+        fgi_guage_lure_max_tension;
     Ref<guage> fgi_guage_action, fgi_guage_line_length;
     Ref<guage_fish_size> fgi_guage_fish_size;
     Ref<Text> fgi_star_limitation;
@@ -233,7 +246,10 @@ public:
     Ref<Text> level_up_text;
     bool sport_fishing_level_up = false;
     int target_level = 0;
-    std::array<Ref<Image>, 5> rate_stars;
+    Ref<Image> rate_star_1, rate_star_2, rate_star_3, rate_star_4, rate_star_5;
+    std::array<Ref<Image>*, 5> rate_stars() {
+        return {&rate_star_1, &rate_star_2, &rate_star_3, &rate_star_4, &rate_star_5};
+    }
     int rate_star_value = 0;
 
 private:
@@ -250,7 +266,6 @@ private:
     /// Pays, or gives way to the store.
     bool charge(Currency currency, int price);
     void show_port_kind(marina& place);
-    void show_berths(marina& place);
     void reward_new_marina(const marina& place);
     void finish_rod_purchase();
     void fill_contract_card(const contract& shown, objectPooler& rows);

@@ -114,8 +114,8 @@ void info_stripe::open_rating_dialog() {
 
 void info_stripe::toggle_star(int value) {
     rate_star_value = value;
-    const int lit = value <= std::ssize(rate_stars) ? value : 0;
-    for (int place = 0; const auto& star : rate_stars) star->color = place++ < lit ? Color::white : Color::grey;
+    const int lit = value <= std::ssize(rate_stars()) ? value : 0;
+    for (int place = 0; Ref<Image> * star : rate_stars()) (*star)->color = place++ < lit ? Color::white : Color::grey;
 }
 
 void info_stripe::toggle_send_rating() {

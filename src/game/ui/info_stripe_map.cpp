@@ -88,17 +88,15 @@ void info_stripe::show_port_kind(marina& place) {
         port_description->text += " Able to build new boats.";
         count_unlocked_marinas();
         show_as("MARINA", hud().icon_pier, place.locked, marina_gold);
-        if (!place.locked) show_berths(place);
+        if (place.locked) return;
+        port_hud->show();
+        show_berth_states(place, port_circles());
     }
 }
 
-void info_stripe::show_berths(marina& place) {
-    port_hud->show();
-    for (std::size_t berth = 0; berth < port_circle_hud.size(); ++berth) {
-        Image& circle = *port_circle_hud[berth];
-        circle.set_shown(berth < place.boat_points.size());
-        if (circle.shown()) place.boat_points[berth]->load_state(circle);
-    }
+BerthImages info_stripe::port_circles() {
+    return {&port_circle_hud_general, &port_circle_hud_A, &port_circle_hud_B, &port_circle_hud_C,
+            &port_circle_hud_D,       &port_circle_hud_E, &port_circle_hud_F};
 }
 
 void info_stripe::toggle_port_unlock() {

@@ -147,10 +147,10 @@ void info_stripe::toggle_install_fishing_gear() {
 void info_stripe::open_fishing_gear_info() {
     open_window(*fishing_gear_info, Guard::on);
     const brinehold::fishing_profile& spot = current_spot();
-    show_part(fgi_reel, *spot.data_reel, "max_tension");
-    show_part(fgi_rod, *spot.data_rod, "max_tension");
-    show_part(fgi_line, *spot.data_line, "max_tension");
-    show_part(fgi_lure, *spot.data_lure, "max_tension_lure");
+    show_part(fgi_reel(), *spot.data_reel, "max_tension");
+    show_part(fgi_rod(), *spot.data_rod, "max_tension");
+    show_part(fgi_line(), *spot.data_line, "max_tension");
+    show_part(fgi_lure(), *spot.data_lure, "max_tension_lure");
     fgi_guage_action->load_fishing_gear_data(*spot.data_rod, "action");
     fgi_guage_line_length->load_fishing_gear_data(*spot.data_line, "line_length");
     fgi_guage_fish_size->load(*spot.data_lure);

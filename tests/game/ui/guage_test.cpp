@@ -101,7 +101,7 @@ TEST_F(Gauge, ALureLightsItsSizeAndThoseItOverflowsInto) {
     sizes.load(part);
 
     std::string lit;
-    for (const auto& bar : sizes.bars) lit += bar->color == Color::white ? '#' : '.';
+    for (Ref<Image>* bar : sizes.bars()) lit += (*bar)->color == Color::white ? '#' : '.';
     EXPECT_EQ(lit, ".###.");
     EXPECT_EQ(sizes.value->text, "large+2, <260 lbs");
 }

@@ -43,10 +43,10 @@ void build_rating(const StripWindows& windows) {
     info_stripe& strip = windows.strip;
     const Panel card = windows.dialog(strip.rate, 480, "Enjoying Brinehold?");
     const Panel stars = card.row().pack(Pack::centre);
-    for (int value = 1; auto& lit : strip.rate_stars) {
+    for (int value = 1; Ref<Image> * lit : strip.rate_stars()) {
         const auto star = stars.icon(art::star(), 68);
         star.tappable(BIND(strip, toggle_star, value++));
-        lit = star;
+        *lit = star;
     }
     card.primary_button(icon::send, "Send", BIND(strip, toggle_send_rating));
 

@@ -26,7 +26,7 @@ void build_port(const StripWindows& windows) {
     const Panel berths = card.row().height(44).padding(theme::margin, 0).ground(theme::hull);
     strip.port_hud = windows.optional(berths);
     berths.overline("Berths");
-    for (auto& circle : strip.port_circle_hud) circle = berths.icon({}, 28);
+    for (Ref<Image>* circle : strip.port_circles()) *circle = berths.icon({}, 28);
 
     const Panel foot = card.row();
     const Panel prices = foot.row(36).grow().pack(Pack::centre).ground(theme::hull);

@@ -49,7 +49,7 @@ void build_install(const StripWindows& windows) {
 }
 
 /// Gives the tile, for the gauge that only this kind of part has.
-Panel add_part_info(Panel parts, const Sprite& symbol, info_stripe::PartInfo& info) {
+Panel add_part_info(Panel parts, const Sprite& symbol, const info_stripe::PartInfo& info) {
     const Panel tile = parts.tile().grow().gap(theme::gap);
     const Panel heading = tile.row();
     heading.icon(symbol, 28).color(theme::lagoon);
@@ -65,10 +65,10 @@ void build_gear_info(const StripWindows& windows) {
     info_stripe& strip = windows.strip;
     const Panel card = windows.dialog(strip.fishing_gear_info, 900, "Your rig");
     const Panel parts = card.row();
-    add_part_info(parts, art::reel(), strip.fgi_reel);
-    strip.fgi_guage_action = add_part_info(parts, art::rod(), strip.fgi_rod).gauge();
-    strip.fgi_guage_line_length = add_part_info(parts, art::line(), strip.fgi_line).gauge();
-    add_part_info(parts, art::lure(), strip.fgi_lure);
+    add_part_info(parts, art::reel(), strip.fgi_reel());
+    strip.fgi_guage_action = add_part_info(parts, art::rod(), strip.fgi_rod()).gauge();
+    strip.fgi_guage_line_length = add_part_info(parts, art::line(), strip.fgi_line()).gauge();
+    add_part_info(parts, art::lure(), strip.fgi_lure());
 
     const Panel odds = card.row().height(130);
     const Panel quarry = odds.tile().gap(theme::margin).pack(Pack::centre);

@@ -149,7 +149,7 @@ Part<guage_fish_size> PartMaker::size_gauge(std::string title) const {
     auto& meter = whole.add<guage_fish_size>();
     meter.value = add_gauge_heading(whole, meter, std::move(title));
     const Panel bars = whole.row(3).height(10);
-    for (auto& lit : meter.bars) lit = bars.shape(Color::white, 3);
+    for (Ref<Image>* lit : meter.bars()) *lit = bars.shape(Color::white, 3);
     return {whole.rect(), meter};
 }
 
