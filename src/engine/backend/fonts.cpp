@@ -2,9 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/installed_assets.h"
 #include "engine/backend/surface.h"
@@ -14,6 +16,8 @@ namespace brinehold {
 namespace {
 /// Measures are taken once, so large that rounding to pixels does not show.
 constexpr int measuring_pixels = 1000;
+/// In ems. The heavy faces' own blanks let words run together.
+constexpr float narrowest_blank = 0.28f;
 constexpr SDL_Color ink{255, 255, 255, 255};
 
 std::string file_of(Font font) {
@@ -43,6 +47,20 @@ Glyph trimmed(const Bitmap& cell) {
     return glyph;
 }
 
+/// From whole lines, because only those are shaped with the font's pair tables. The stems on either side keep
+/// overhanging ink out of the widths.
+int kerning(TTF_Font* face, char32_t first, char32_t second) {
+    const auto width_of = [face](std::initializer_list<char32_t> characters) {
+        std::vector<Uint16> line{'H'};
+        line.insert(line.end(), characters.begin(), characters.end());
+        line.insert(line.end(), {'H', 0});
+        int width = 0;
+        TTF_SizeUNICODE(face, line.data(), &width, nullptr);
+        return width;
+    };
+    return width_of({first, second}) - width_of({first}) - width_of({second}) + width_of({});
+}
+
 class InstalledFonts final : public Typesetter {
 public:
     InstalledFonts() {
@@ -61,8 +79,10 @@ public:
             TTF_Font* face = sized(source, measuring_pixels);
             int width = 0;
             TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, nullptr, &width);
-            if (next) width += TTF_GetFontKerningSizeGlyphs32(face, character, next);
-            entry->second = float(width) / measuring_pixels;
+            // The brush hand would answer for its ligatures, which are not drawn.
+            if (next && character != U' ' && next != U' ' && source != Font::script)
+                width += kerning(face, character, next);
+            entry->second = std::max(float(width) / measuring_pixels, character == U' ' ? narrowest_blank : 0);
         }
         return entry->second;
     }
@@ -97,7 +117,7 @@ private:
         if (const auto found = faces_.find(font); found != faces_.end()) return found->second;
         TTF_Font* handle = TTF_OpenFont(file_of(font).c_str(), measuring_pixels);
         if (!handle) throw std::runtime_error("cannot open the font " + file_of(font));
-        TTF_SetFontHinting(handle, font == Font::icons ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
+        TTF_SetFontHinting(handle, TTF_HINTING_NONE);
         int top = 0;
         TTF_GlyphMetrics32(handle, U'H', nullptr, nullptr, nullptr, &top, nullptr);
         return faces_[font] = {handle, measuring_pixels, float(top) / measuring_pixels};

@@ -1,6 +1,7 @@
 #include "engine/widgets/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brinehold {
 
@@ -9,12 +10,51 @@ constexpr int page_pixels = 1024;
 constexpr int gutter = 2;
 constexpr std::size_t most_pages = 4;
 
-enum class Kind : std::uint64_t { solid, disc, glyph };
+/// Small letters are drawn so many times too large, and keep that many columns to a pixel.
+constexpr int oversampling = 3;
+constexpr float largest_oversampled = 60;
+
+enum class Kind : std::uint64_t { solid, disc, glyph, letter };
 
 std::uint64_t key_of(Kind kind, int a = 0, int b = 0, int c = 0) {
     return std::uint64_t(kind) << 60 | std::uint64_t(a) << 44 | std::uint64_t(b) << 28 | std::uint64_t(c);
 }
+
+/// Each texel is the ink in a whole pixel round it. The offset comes out in pixels.
+Glyph filtered(const Glyph& large) {
+    constexpr int reach = oversampling / 2;
+    // Light strokes on a dark ground look thinner than they are.
+    constexpr float weight = 0.8f;
+    const Bitmap& ink = large.bitmap;
+    if (ink.width == 0) return {};
+    const float bottom = std::floor(large.offset.y / oversampling);
+    const int rows_below = int(large.offset.y - bottom * oversampling);
+    Glyph small{Bitmap(ink.width + 2 * reach, (rows_below + ink.height + oversampling - 1) / oversampling),
+                {(large.offset.x - reach) / oversampling, bottom}};
+    for (int y = 0; y < small.bitmap.height; ++y) {
+        const int low = y * oversampling - rows_below;
+        for (int x = 0; x < small.bitmap.width; ++x) {
+            float sum = 0;
+            for (int row = std::max(low, 0); row < std::min(low + oversampling, ink.height); ++row)
+                for (int column = std::max(x - 2 * reach, 0); column < std::min(x + 1, ink.width); ++column)
+                    sum += ink.get(column, row).a;
+            small.bitmap.set(x, y, Color::white.with_alpha(std::pow(sum / (oversampling * oversampling), weight)));
+        }
+    }
+    return small;
+}
 }  // namespace
+
+const Atlas::Piece& Atlas::letter(Font font, float pixels, char32_t character) {
+    if (pixels > largest_oversampled) return glyph(font, int(std::lround(pixels)), character);
+    const int large_pixels = std::max(1, int(std::lround(pixels * oversampling)));
+    const std::uint64_t key = key_of(Kind::letter, int(font), large_pixels, int(character));
+    if (const auto found = pieces_.find(key); found != pieces_.end()) return found->second;
+    const Glyph drawn = filtered(typesetter_.glyph(font, large_pixels, character));
+    Piece piece = pack(drawn.bitmap, drawn.offset);
+    piece.box.max.x = piece.box.min.x + piece.box.size().x / oversampling;
+    return pieces_[key] = piece;
+}
 
 const Atlas::Piece& Atlas::glyph(Font font, int pixels, char32_t character) {
     const std::uint64_t key = key_of(Kind::glyph, int(font), pixels, int(character));

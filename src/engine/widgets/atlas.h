@@ -22,7 +22,10 @@ public:
 
     explicit Atlas(Typesetter& typesetter) : typesetter_(typesetter) {}
 
+    /// To be placed on the pixel grid.
     const Piece& glyph(Font font, int pixels, char32_t character);
+    /// For running text. Its baseline goes on the grid, but it may lie anywhere along it, which keeps the gaps even.
+    const Piece& letter(Font font, float pixels, char32_t character);
     /// A disc or a ring that fills the piece, its blur included. Its quarters are the corners of a rounded rectangle.
     const Piece& disc(int radius, float rim, int softness);
     /// Plain white.

@@ -76,7 +76,7 @@ void Text::paint(Painter& painter, const Area& area) const {
     if (text.empty() || color.a <= 0) return;
     const Layout& laid_out = layout(area.size());
     const float em = laid_out.em, pitch = em * line_height;
-    const float wanted = std::max(1.0f, std::round(em * painter.pixels_per_unit()));
+    const float wanted = std::max(1.0f, em * painter.pixels_per_unit());
     const float pixels = std::min(wanted, Atlas::largest_pixels);
     const float glyph_scale = wanted / pixels / painter.pixels_per_unit();
 
@@ -90,10 +90,11 @@ void Text::paint(Painter& painter, const Area& area) const {
         int left = visible_characters;
         for (const Line& line : laid_out.lines) {
             const float indent = (area.size().x - line.pens.back() * em) * float(align) / 2;
+            const Vec2 start = painter.snapped(pen + Vec2{indent, 0});
             for (std::size_t i = 0; i < line.characters.size(); ++i) {
                 if (left-- == 0) return;
-                const auto& piece = painter.atlas().glyph(font, int(pixels), line.characters[i]);
-                const Vec2 at = painter.snapped(pen + Vec2{indent + line.pens[i] * em, 0});
+                const auto& piece = painter.atlas().letter(font, pixels, line.characters[i]);
+                const Vec2 at = start + Vec2{line.pens[i] * em, 0};
                 painter.quad(piece.page, {at + piece.box.min * glyph_scale, at + piece.box.max * glyph_scale}, piece.uv,
                              ink, ink);
             }
