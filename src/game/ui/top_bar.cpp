@@ -42,6 +42,8 @@ void top_bar::load_buttons() {
     if (state == menu_state::auto_soak || is_tacklebox(state) || before_store == menu_state::boat ||
         is_customizing(before_store) || is_tacklebox(before_store))
         hide_shortcuts();
+    // The menus lead back to the helm, where the rod would still be in hand.
+    if (is_store_page(state) && before_store == menu_state::fishing_cast) hide_shortcuts();
 }
 
 void top_bar::hide_shortcuts() {
