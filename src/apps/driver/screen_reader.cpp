@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
+#include <span>
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/widgets.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr float faintest_visible = 0.05f;
 /// Canvas units.
 constexpr float smallest_control = 48;
+constexpr float least_contrast = 4.5f;
 
 Area on_screen(const Canvas::Item& item) { return item.placement.to_screen(item.area); }
 
@@ -34,6 +37,30 @@ bool is_target(const Control& control) {
     const auto* button = dynamic_cast<const Button*>(&control);
     return button ? button->dips
                   : !dynamic_cast<const PointerArea*>(&control) && !dynamic_cast<const ScrollView*>(&control);
+}
+
+float luminance(Color color) {
+    const auto light = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * light(color.r) + 0.7152f * light(color.g) + 0.0722f * light(color.b);
+}
+
+float contrast(Color one, Color other) {
+    const float ratio = (luminance(one) + 0.05f) / (luminance(other) + 0.05f);
+    return std::max(ratio, 1 / ratio);
+}
+
+/// What the plain shapes among `items` make of `scenery` at a pixel. Pictures are not looked into.
+Color ground_at(std::span<const Canvas::Item> items, Vec2 pixel, Color scenery) {
+    for (const Canvas::Item& item : items) {
+        const Image* shape = item.rect->object().find<Image>();
+        if (!shape || !shape->enabled() || shape->sprite || !shape->shape_without_sprite) continue;
+        const Area area = on_screen(item);
+        if (shape->rim > 0 || shape->fill() < 0.5f || !area.contains(pixel) || !item.clip.contains(pixel)) continue;
+        const float height = inverse_lerp(area.min.y, area.max.y, pixel.y);
+        const Color paint = lerp(shape->bottom_color.value_or(shape->color), shape->color, height);
+        scenery = lerp(scenery, paint, paint.a * item.opacity);
+    }
+    return scenery;
 }
 }  // namespace
 
@@ -90,6 +117,23 @@ std::vector<std::string> layout_faults(Scene& scene) {
             if (!apart && !seen->area.overlap(other->area).grown(-1).empty())
                 faults.push_back(seen->name + " overlaps " + other->name);
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> faint_texts(Scene& scene) {
+    const std::vector<Canvas::Item> items = scene.system<Canvas>().items();
+    std::vector<std::string> faults;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const Text* text = legible_text(*item);
+        if (!text || text->shadow.a > 0 || (item->control && !item->control->interactable)) continue;
+        const auto contrast_over = [&](Color scenery) {
+            const Color ground = ground_at({items.begin(), item}, item->centre(), scenery);
+            return contrast(lerp(ground, text->color, text->color.a * item->opacity), ground);
+        };
+        if (const float worst = std::min(contrast_over(Color::white), contrast_over(Color::black));
+            worst < least_contrast)
+            faults.push_back(fmt::format("text \"{}\" has a contrast of only {:.1f}", text->text, worst));
     }
     return faults;
 }

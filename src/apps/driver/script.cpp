@@ -153,8 +153,8 @@ void run_command(Driver& driver, Words& words, std::ostream& out) {
         {"expect", [&] { expect(driver, words); }},
         {"audit",
          [&] {
-             for (const std::string& fault : layout_faults(driver.scene()))
-                 fmt::print(out, "fault {}\n", on_one_line(fault));
+             for (const auto& faults : {layout_faults(driver.scene()), faint_texts(driver.scene())})
+                 for (const std::string& fault : faults) fmt::print(out, "fault {}\n", on_one_line(fault));
          }},
         {"get",
          [&] {
