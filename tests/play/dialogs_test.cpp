@@ -6,6 +6,7 @@
 #include "game/core/fish_data.h"
 #include "game/core/metadata.h"
 #include "game/fishing/fishing_manager.h"
+#include "game/online/mobile_services_manager.h"
 #include "game/ui/info_stripe.h"
 #include "game/zones/pin.h"
 #include "game/zones/zone.h"
@@ -19,7 +20,6 @@ class Dialogs : public HarbourTest {
 protected:
     void SetUp() override {
         HarbourTest::SetUp();
-        player.dismiss();
         // So that their rewards do not disturb the wallet.
         for (auto& [id, unlocked] : CareerManager::instance->achievement_dictionary) unlocked = true;
         give_boat("skipjack", 1);
@@ -98,6 +98,7 @@ TEST_F(Dialogs, EveryOneFitsEveryScreenAndClosesOnEscape) {
             player.wait(0.4f);
             ASSERT_TRUE(s.shown());
             EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{});
+            EXPECT_EQ(faint_texts(player.scene()), std::vector<std::string>{});
             play("key back\nwait 0.3");
             ASSERT_FALSE(s.shown());
             ASSERT_EQ(player.screen(), "fishing_cast");
@@ -116,6 +117,33 @@ TEST_F(Dialogs, SellingPaysSeventyPercentAndKeepingTheBoatKeepsItsPaint) {
     play("tap go_to_maintenance\ntap toggle_sell_boat\ntap toggle_sell_yes\nrestart");
     EXPECT_EQ(wallet().cash, expected);
     EXPECT_TRUE(DataManager::instance->owned_boats.empty());
+}
+
+TEST_F(Dialogs, ANewLookIsPaidForOnTheWayOutOrWaitsWhileGoldIsFetched) {
+    visit_berth(1);
+    play("set gold 0\ntap go_to_customize\ntap toggle_paint\ntap toggle_button_color#5\ntap done");
+    const Color chosen = current().material_groups.at(0).color;
+    play(R"(tap back
+            tap toggle_mods_yes
+            expect screen purchase_gold
+            expect text "Insufficient funds"
+            dismiss
+            set gold 12
+            tap back
+            tap back
+            tap toggle_mods_yes
+            tap back
+            expect screen dock
+            restart)");
+    EXPECT_EQ(wallet().gold, 2);
+    EXPECT_EQ(owned(0).material_groups.at(0).color, chosen);
+}
+
+TEST_F(Dialogs, ReportingHerPositionSavesTheBoatWhereSheLies) {
+    put_to_sea(1);
+    put_boat(open_water + Vec2{0, 400});
+    play("tap toggle_radio\ntap toggle_save\nrestart");
+    EXPECT_NEAR(chart_position(owned(0).object()).y, 400, 5);
 }
 
 TEST_F(Dialogs, RefuellingAtSeaBringsTheThrottleBackAndIsSaved) {
@@ -305,9 +333,23 @@ TEST_F(Dialogs, OnlyALowRatingLeadsToFeedbackAndItsReward) {
     EXPECT_TRUE(wallet().reward_rating_claimed);
     EXPECT_EQ(wallet().gold, gold);
 
-    strip().open_rating_dialog();
-    play("wait 0.5\ntap toggle_send_rating\ntap toggle_cancel_send_message\ndismiss");
-    EXPECT_EQ(wallet().gold, gold + 5);
+    MobileServicesManager::instance->support_page = "https://example.org/support";
+    for (const std::string answer : {"toggle_cancel_send_message", "toggle_send_message"}) {
+        player.device().opened_urls.clear();
+        strip().open_rating_dialog();
+        play("wait 0.5\ntap toggle_star:3\ntap toggle_send_rating\ntap " + answer + "\ndismiss");
+        EXPECT_EQ(player.device().opened_urls.size(), answer == "toggle_send_message" ? 1u : 0u);
+    }
+    EXPECT_EQ(wallet().gold, gold + 2 * 5);
+}
+
+TEST_F(Dialogs, TheBetaGiftPaysEveryTimeAndRemembersTheFirst) {
+    const int gold = wallet().gold;
+    for (const std::string words : {"Welcome to beta testing!", "don't be greedy"}) {
+        ui_hud::instance->toggle_free_money();
+        play("wait 0.5\nexpect text \"" + words + "\"\nrestart\ndismiss");
+    }
+    EXPECT_EQ(wallet().gold, gold + 2 * 6000);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "game/boat/davit.h"
 #include "game/boat/rig_camera.h"
 #include "game/core/audio_manager.h"
+#include "game/ui/background.h"
 #include "game/ui/overlay.h"
 #include "game/zones/pop_up_pin.h"
 #include "play/harbour_test.h"
+#include "stage/screens/kit/kit.h"
 
 namespace brinehold {
 namespace {
@@ -20,11 +22,6 @@ protected:
         /// "escape" is the key; anything else is tapped.
         const char *control, *screen;
     };
-
-    void SetUp() override {
-        HarbourTest::SetUp();
-        player.dismiss();
-    }
 
     /// Also checks the layout of each screen on the way.
     void walk(std::initializer_list<Step> steps) {
@@ -43,6 +40,7 @@ protected:
             player.wait(0.05f);
             EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{}) << size.x << " by " << size.y;
         }
+        EXPECT_EQ(faint_texts(player.scene()), std::vector<std::string>{});
     }
 };
 
@@ -62,6 +60,16 @@ TEST_F(Screens, TheMenusLeadBackToTheGame) {
           {"toggle_aquarium", "aquarium"},
           {"escape", "main_menu_career"},
           {"toggle_go_fishing", "dock"}});
+}
+
+TEST_F(Screens, EveryStorePageLeadsStraightBack) {
+    player.tap("toggle_go_fishing");
+    for (const Step page : {Step{"toggle_gold", "purchase_gold"}, Step{"toggle_cash", "purchase_cash"},
+                            Step{"toggle_chests", "purchase_chest"}, Step{"toggle_earn_gold", "purchase_earn"},
+                            Step{"toggle_blue_chip", "purchase_blue_chip"}}) {
+        player.tap("toggle_purchase");
+        walk({page, {"escape", "dock"}});
+    }
 }
 
 TEST_F(Screens, TheStoreReturnsToWhereItWasEnteredEvenAfterAChest) {
@@ -122,6 +130,38 @@ TEST_F(Screens, TheScreensAtSeaLeadBackToTheHelm) {
     EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
 }
 
+TEST_F(Screens, TheStoreLeadsOnlyBackToARodThatIsInHand) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    play("set gold 0\ntap open\ntap rod_slot:2");
+    walk({{"toggle_buy_fishing_spot", "purchase_gold"}, {"toggle_chests", "purchase_chest"}});
+    EXPECT_FALSE(player.can_reach("toggle_home") || player.can_reach("toggle_settings"));
+    walk({{"escape", "fishing_cast"}, {"escape", "boat"}, {"toggle_map", "map"}, {"toggle_home", "main_menu_home"}});
+}
+
+TEST_F(Screens, AFishOnTheLineOrOnDeckCannotBeBackedOutOf) {
+    give_boat("skipjack", 1);
+    put_to_sea(1, Bot::home_ground);
+    play("tap open\nwait 1");
+    bot.angler.cast();
+    walk({{"escape", "fishing_reel"}});
+    bot.angler.wait_for_strike();
+    play("hold reel_hold\nuntil screen fishing_results\nrelease reel_hold\nwait 2\ndismiss");
+    walk({{"escape", "fishing_results"}, {"toggle_keep", "fishing_cast"}, {"escape", "boat"}});
+}
+
+TEST_F(Screens, TheTransferFromABoatAlongsideCanBeBackedOutOf) {
+    boat& visitor = give_boat("puddle_jumper", 2);
+    visitor.add_fish(species("bluefish"), 30, true);
+    give_boat("good_turn", 1);
+    put_to_sea(2, open_water + Vec2{0, 120});
+    put_to_sea(1);
+    visitor.object().set_position(current().object().to_world({7, 0, 0}));
+    settle();
+    walk({{"toggle_notification", "tender_menu"}, {"escape", "boat"}});
+    EXPECT_EQ(visitor.current_fish_value, 30);
+}
+
 TEST_F(Screens, TheRepairAndTheDavitCanBeBackedOutOf) {
     give_boat("skipjack", 1);
     put_to_sea(1);
@@ -150,6 +190,8 @@ TEST_F(Screens, ASaleCannotBeBackedOutOf) {
           {"toggle_set_max", "transfer"},
           {"toggle_continue:0", "results"},
           {"escape", "results"}});
+    play("wait 8\ndismiss");
+    walk({{"toggle_continue", "dock"}});
 }
 
 TEST_F(Screens, TheLandIsDrawnAgainHoweverTheMapIsLeft) {
@@ -185,8 +227,8 @@ TEST_F(Screens, SoundIsMuffledInTheMenusAndUnderWater) {
 TEST_F(Screens, LeavingTheAutoSoakAsksFirst) {
     give_boat("skipjack", 1, {"crab_pot"});
     visit_berth(1);
-    play(R"(tap toggle_auto_soak
-            tap back
+    walk({{"toggle_auto_soak", "auto_soak"}});
+    play(R"(tap back
             tap toggle_stripe
             expect screen auto_soak
             tap back
@@ -194,6 +236,16 @@ TEST_F(Screens, LeavingTheAutoSoakAsksFirst) {
             wait 1
             expect screen dock)");
     EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
+}
+
+TEST_F(Screens, TheAuditFindsTextThatIsLostOnItsGroundOrAgainstTheSky) {
+    const Panel cover = screen_layer(player.scene(), ScreenLayer::cover);
+    ui_hud::instance->background->close();
+    cover.label("On the sky").size(200, 30).at(Anchor::centre);
+    cover.card(Anchor::right, {200, 0}).label("On a card").color(theme::steel);
+    player.wait(0.1f);
+    const std::string faults = play("audit");
+    for (const char* words : {"On the sky", "On a card"}) EXPECT_NE(faults.find(words), faults.npos) << words;
 }
 
 TEST_F(Screens, TheGuideStopsAtItsEndsAndKeepsItsPlace) {
