@@ -63,7 +63,7 @@ void use_free_look() {
 void open_view(ui_hud& ui) {
     camera_rig().show();
     audio().set_lowpass(AudioManager::unmuffled);
-    ui.background->hide();
+    ui.background->close();
 }
 
 void show_world(ui_hud& ui) {

@@ -79,7 +79,7 @@ void clear_the_deck(ui_hud& ui) {
     rig.register_touchbox(nullptr);
     ui.top_bar->show();
     ui.top_bar->load_metadata();
-    ui.background->show();
+    ui.background->open();
     hide_screens(ui);
 
     game().map->camera_map->set_enabled(false);

@@ -15,7 +15,7 @@ namespace {
 
 /// One turn of bearings, with north in the middle.
 Sprite bearings() {
-    constexpr int width = 480, marks = 24;
+    constexpr int width = 272, marks = 16;
     constexpr const char* letters[] = {"m6 -8q-12-5-12 3t6 5t6 5t-12 3", "m-9 -10l4 20l5-14l5 14l4-20",
                                        "m-6 10v-20l12 20v-20", "m6 -10h-11v20h11m-11-10h9"};
     std::string svg;
@@ -83,7 +83,7 @@ Object& build_wardrobe_row(Object& parent) {
 }  // namespace
 
 Part<compass> build_compass(Panel parent) {
-    const Panel frame = parent.box("compass").size(300, 36).ground(theme::glass, 18, theme::foam.with_alpha(0.16f));
+    const Panel frame = parent.box("compass").size(192, 36).ground(theme::glass, 18, theme::foam.with_alpha(0.16f));
     frame->blocks_pointer = false;
     auto& dial = frame.add<compass>();
     dial.image = frame.picture(bearings()).stretch(12, 3, 12, 3);

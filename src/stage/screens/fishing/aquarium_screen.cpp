@@ -12,7 +12,7 @@ namespace {
 Object& build_tile(Object& parent) {
     Object& object = parent.add_child("aquarium tile");
     auto& tile = object.add<aquarium_tile>();
-    const Panel row = list_row(object, 68);
+    const Panel row = list_row(object, 65);
     tile.rt = object.widget();
     tile.bg = row.shape(theme::brass, theme::control_radius).stretch().hidden();
     tile.icon = row.picture().size(70, 56);

@@ -9,7 +9,7 @@ namespace brinehold {
 namespace {
 
 Panel add_rod_slots(Panel holder, int count, Refs<rod_slot>& slots) {
-    const Panel layout = holder.row(4);
+    const Panel layout = holder.row();
     for (int i = 0; i < count; ++i) {
         const Panel tile = layout.box("rod slot").size(theme::touch, theme::touch);
         tile.ground(theme::glass, theme::control_radius, theme::line);

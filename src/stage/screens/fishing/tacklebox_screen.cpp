@@ -144,7 +144,7 @@ void build_quick_menu(Stage& stage, tacklebox& box) {
 Object& build_tile(Object& parent) {
     Object& object = parent.add_child("tackle tile");
     auto& tile = object.add<tacklebox_menu_tile>();
-    const Panel row = list_row(object, 68, theme::abyss);
+    const Panel row = list_row(object, 65, theme::abyss);
     tile.rt = object.widget();
     tile.icon = row.icon({}, 52);
     tile.title = row.heading();
@@ -201,7 +201,8 @@ void add_item_details(Panel window, tacklebox& box) {
 void add_item_buttons(Panel window, tacklebox& box) {
     const Panel buttons = window.row().height(theme::touch);
     box.install = buttons;
-    const auto cash = buttons.price_button("Buy", Currency::fish_bucks, "", BIND(box, toggle_buy_cash), Tone::secondary);
+    const auto cash =
+        buttons.price_button("Buy", Currency::fish_bucks, "", BIND(box, toggle_buy_cash), Tone::secondary);
     const auto unlock = buttons.button(icon::lock, "Lvl.", BIND(box, toggle_unlock_level));
     const auto gold = buttons.price_button("", Currency::gold, "", BIND(box, toggle_buy_gold), Tone::secondary);
     buttons.spacer();

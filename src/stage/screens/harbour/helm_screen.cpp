@@ -173,7 +173,7 @@ void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
     every_frame(bar, [&helm] { current_boat().lights_on() ? helm.enable_lights() : helm.disable_lights(); });
     bar.hud_button(icon::quadcopter, "Drone", BIND(helm, toggle_drone));
 
-    build_compass(page).width(192).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
+    build_compass(page).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
     helm.auto_pilot_prompt =
         page.text("", {Font::bold, 14, theme::brass}).centred().shadowed().width(480).at(Anchor::top, {0, 56}).hidden();
 }

@@ -1,3 +1,6 @@
+#include "game/boat/customize.h"
+#include "game/boat/dock.h"
+#include "game/ui/ui_hud.h"
 #include "stage/screens/hud/strip_windows.h"
 
 namespace brinehold {
@@ -13,7 +16,8 @@ void build_berth_questions(const StripWindows& windows) {
     const auto mod = windows.question(strip.mod, "Keep the new look?", icon::format_paint,
                                       "Some of these changes cost gold. Pay for them now, or put the old look back.");
     mod.answers.button(icon::undo, "Discard", BIND(strip, toggle_mods_no)).grow();
-    mod.answers.primary_button(art::coin(Currency::gold), "Pay", BIND(strip, toggle_mods_yes)).grow();
+    live(mod.answers.price_button("Pay", Currency::gold, {}, BIND(strip, toggle_mods_yes)).grow().its_text(),
+         [] { return std::to_string(ui_hud::instance->dock->customize->total_gold); });
 }
 
 struct Service {

@@ -8,6 +8,7 @@
 #include "game/save/save_manager.h"
 #include "game/ui/screenshot.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_util.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/hud/hud.h"
 
@@ -17,28 +18,35 @@ namespace {
 /// Something that shows for the length of one animation, and then hides itself.
 struct Passing {
     Animator& animator;
+    ui_util& relay;
     Animator::Channel opacity, scale;
 
     explicit Passing(Panel panel)
         : animator(panel.hidden().add<Animator>()),
+          relay(panel.add<ui_util>()),
           opacity(animator.channel([&rect = panel.rect()](float value) { rect.opacity = value; }, 1)),
           scale(animator.channel([&object = panel.object()](float value) { object.set_local_scale(value); }, 1)) {
         animator.unscaled = true;
+        relay.go = panel;
     }
 
     /// Fully there between the two points of its progress.
     Animator::State& state(std::string name, float seconds, float faded_in, float fading_out) const {
         return animator.state(std::move(name), seconds)
             .keys(opacity, {{0, faded_in > 0 ? 0.0f : 1.0f}, {std::max(faded_in, 0.001f), 1}, {fading_out, 1}, {1, 0}})
-            .at_end([&object = animator.object()] { object.hide(); });
+            .at_end(BIND(relay, turn_off_go));
     }
 };
 
 void add_burst(Panel page, overlay& layer) {
-    const Panel burst = page.box("burst").size(880, 120).at(Anchor::centre, {0, 90});
+    const Panel burst = page.box("burst").size(880, 120).at(Anchor::centre, {0, 24});
     const theme::TextStyle style{Font::display, 88, theme::brass};
-    layer.text_explode_child = burst.text({}, style).color(theme::abyss).centred().at(Anchor::centre, {0, -5});
-    layer.text_explode = burst.text({}, style).centred();
+    // Without a cloud of its own it would be lost against white ones.
+    const Panel cloud = burst.row().height(76).at(Anchor::centre);
+    cloud.shape(theme::glass, 38).stretch()->softness = 44;
+    const auto beneath = cloud.text({}, style).centred().fit().height(120).color(theme::brass.scaled(0.85f));
+    layer.text_explode_child = beneath;
+    layer.text_explode = beneath.text({}, style).centred().at(Anchor::centre, {0, 4});
     const Passing passing(burst);
     passing.state("open", 1.2f, 0.08f, 0.7f).keys(passing.scale, {{0, 0.3f}, {0.22f, 1, Ease::out_back}, {1, 1.08f}});
     layer.text_explode_anim = passing.animator;
@@ -54,7 +62,7 @@ void add_notice(Panel page, overlay& layer) {
 }
 
 void add_banner(Panel page, overlay& layer) {
-    const Panel banner = page.glass().gap(2).padding(24, 12).width(480).at(Anchor::top, {0, 76});
+    const Panel banner = page.glass().gap(2).padding(24, 12).width(480).at(Anchor::top, {0, 84});
     banner->blocks_pointer = false;
     layer.title = banner;
     layer.title_phrase = banner.text({}, {Font::bold, 14, theme::brass, 0.14f}).centred();
@@ -116,12 +124,13 @@ void build_screenshot_mode(Stage& stage) {
     };
     buttons.icon_button(icon::checkerboard, take_mosaic, Tone::quiet).then(flash).named("savePNG_from_camera");
     // The buttons step out of the picture while it is taken.
-    buttons
-        .icon_button(
-            icon::camera, [&rect = buttons.rect()] { rect.opacity = 0; }, Tone::quiet)
+    auto& relay = page.add<ui_util>();
+    relay.go = buttons;
+    buttons.icon_button(icon::camera, BIND(relay, turn_off_go), Tone::quiet)
         .then(BIND(services, save_screenshot))
-        .then([&rect = buttons.rect()] { rect.opacity = 1; })
-        .then(flash);
+        .then(BIND(relay, turn_on_go))
+        .then(flash)
+        .named("save_screenshot");
     buttons.close_button(BIND(mode, toggle_screenshot)).keys({Key::back, Key::o});
 
     // A desktop has no five fingers to open it with.

@@ -9,7 +9,7 @@ namespace brinehold {
 namespace {
 
 void add_boat(Panel row, top_bar& bar) {
-    const Panel info = row.box("boat").column(0).pack(Pack::centre).stretch(4, 0, 0, 0);
+    const Panel info = row.box("boat").column(0).pack(Pack::centre).stretch(10, 0, 0, 0);
     bar.boat_info = info;
     bar.boat_title = info.text({}, {Font::bold, 16, theme::foam});
     const Panel rating = info.row(5).height(18);
