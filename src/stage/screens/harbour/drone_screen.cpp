@@ -1,4 +1,5 @@
 #include <utility>
+
 #include "engine/widgets/widgets.h"
 #include "game/boat/drone_controls.h"
 #include "game/boat/rig_camera.h"
@@ -16,7 +17,7 @@ Joystick& add_stick(Panel page, Anchor corner, std::string caption, const Action
     const Panel area = page.box("stick area").size(340, 300).at(corner);
     const auto resting = area.joystick(132).at(corner, {36, 44});
     resting->on_change.add(steer);
-    resting.overline(std::move(caption)).color(theme::foam).centred().shadowed().at(Anchor::bottom, {0, -26});
+    resting.badge(std::move(caption), theme::glass).at(Anchor::bottom, {0, -30});
 
     const auto floating = page.joystick(132).hidden();
     floating->on_change.add(steer);
@@ -50,9 +51,10 @@ void build_drone_controls(Stage& stage) {
     const Panel bar = page.row().at(Anchor::top_left, Vec2{theme::margin});
     bar.hud_button(icon::arrow_left, "Boat", BIND(stage.single<ui_hud>(), back)).keys({Key::back});
     bar.hud_button(icon::camera_switch, "View", BIND(stage.single<rig_camera>(), toggle_camera_mode)).keys({Key::c});
-    bar.hud_toggle(icon::eye_off, "Hide", [drone = Ref(drone)](bool hidden) {
-           hidden ? drone->make_drone_invisible() : drone->make_drone_visible();
-       }).named("hide_drone");
+    bar.hud_toggle(
+           icon::eye_off, "Hide",
+           [drone = Ref(drone)](bool hidden) { hidden ? drone->make_drone_invisible() : drone->make_drone_visible(); })
+        .named("hide_drone");
 
     drone.treasure_prompt = page.primary_button(art::chest(), "Take the chest", BIND(drone, toggle_chest))
                                 .keys({Key::space, Key::e})

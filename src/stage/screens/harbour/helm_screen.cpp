@@ -1,18 +1,19 @@
 #include <cmath>
 #include <utility>
-#include "engine/scene/scene.h"
+
 #include "engine/physics/ship.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
+#include "game/boat/rig_camera.h"
 #include "game/core/game_manager.h"
 #include "game/fishing/rig_fishing.h"
+#include "game/ui/compass.h"
+#include "game/zones/tools.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/harbour/harbour.h"
 #include "stage/screens/hud_tiles.h"
-#include "game/ui/compass.h"
-#include "game/boat/rig_camera.h"
-#include "game/zones/tools.h"
 
 namespace brinehold {
 
@@ -124,11 +125,19 @@ void build_thrusters(Panel page, boat_controls& helm) {
     const Panel pad = page.glass().gap(4).padding(6, 8).width(128).hidden();
     pad.overline("BOW").centred();
     const Panel bow = pad.row();
-    held_button(bow, icon::chevron_double_left, BIND(helm, bow_left), BIND(helm, bow_straight)).size(54, 54).keys({Key::z});
-    held_button(bow, icon::chevron_double_right, BIND(helm, bow_right), BIND(helm, bow_straight)).size(54, 54).keys({Key::x});
+    held_button(bow, icon::chevron_double_left, BIND(helm, bow_left), BIND(helm, bow_straight))
+        .size(54, 54)
+        .keys({Key::z});
+    held_button(bow, icon::chevron_double_right, BIND(helm, bow_right), BIND(helm, bow_straight))
+        .size(54, 54)
+        .keys({Key::x});
     const Panel stern = pad.row();
-    held_button(stern, icon::chevron_double_left, BIND(helm, stern_left), BIND(helm, stern_straight)).size(54, 54).keys({Key::v});
-    held_button(stern, icon::chevron_double_right, BIND(helm, stern_right), BIND(helm, stern_straight)).size(54, 54).keys({Key::b});
+    held_button(stern, icon::chevron_double_left, BIND(helm, stern_left), BIND(helm, stern_straight))
+        .size(54, 54)
+        .keys({Key::v});
+    held_button(stern, icon::chevron_double_right, BIND(helm, stern_right), BIND(helm, stern_straight))
+        .size(54, 54)
+        .keys({Key::b});
     pad.overline("STERN").centred();
     helm.thruster = pad.at(Anchor::bottom_right, {edge, edge});
 }
@@ -174,8 +183,10 @@ void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
     bar.hud_button(icon::quadcopter, "Drone", BIND(helm, toggle_drone));
 
     build_compass(page).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
-    helm.auto_pilot_prompt =
-        page.text("", {Font::bold, 14, theme::brass}).centred().shadowed().width(480).at(Anchor::top, {0, 56}).hidden();
+    const Panel notice = page.pill().height(28).at(Anchor::top, {0, 84});
+    notice->blocks_pointer = false;
+    helm.auto_pilot_prompt = notice.text("", {Font::bold, 14, theme::brass}).fit().hidden();
+    show_while(notice, [&helm] { return helm.auto_pilot_prompt->shown(); });
 }
 
 void build_anchor_switch(Panel buttons, boat_controls& helm) {
@@ -189,7 +200,8 @@ void build_anchor_switch(Panel buttons, boat_controls& helm) {
     show_while(anchor, [&helm] { return helm.button_inventory->shown(); });
     every_frame(buttons, [&helm] {
         const Ship& ship = *current_boat().controller;
-        const bool under_power = ship.input.throttle != 0 || ship.input.bow_thruster != 0 || ship.input.stern_thruster != 0;
+        const bool under_power =
+            ship.input.throttle != 0 || ship.input.bow_thruster != 0 || ship.input.stern_thruster != 0;
         helm.button_anchor->set_on(current_boat().anchored() && !under_power);
         helm.button_anchor->interactable = std::abs(ship.speed_knots()) < fastest_anchoring;
     });
@@ -205,8 +217,9 @@ void build_actions(Stage& stage, Panel page, boat_controls& helm) {
 
     const Panel work = corner.row().height(80).pack(Pack::end);
     helm.button_tools = work.hud_toggle(art::trap(), "Gear", BIND(helm, toggle_tools)).size(80, 80).keys({Key::g});
-    helm.button_fishing =
-        work.hud_button(art::rod(), "Fish", BIND(stage.single<rig_fishing>(), open), Tone::primary).size(80, 80).keys({Key::f});
+    helm.button_fishing = work.hud_button(art::rod(), "Fish", BIND(stage.single<rig_fishing>(), open), Tone::primary)
+                              .size(80, 80)
+                              .keys({Key::f});
     helm.button_dinghy = work.hud_button(art::boat(), "Dinghy", BIND(helm, toggle_dinghy)).size(80, 80).keys({Key::f});
 }
 

@@ -39,18 +39,19 @@ pointer& add_pointer(Stage& stage, Panel card) {
 
 /// The whole card is the button, so that hiding it takes its read-out and its pointer too.
 ServiceCard add_service(Stage& stage, Panel column, Sprite symbol, std::string part, std::string verb,
- const int& cash_price, Action<> buy) {
+                        const int& cash_price, Action<> buy) {
     const Panel card = column.card();
     const Panel reading = card.row().height(36);
     reading.icon(symbol, 26).color(theme::lagoon);
     reading.heading(std::move(part));
     const auto ratio = reading.number().right();
 
-    const Panel offer = card.row().height(theme::touch).padding(14, 0).ground(theme::brass);
+    const Panel offer = card.row().height(theme::touch).padding(14, 0);
+    const auto face = offer.shape(theme::brass, theme::control_radius).stretch();
     offer.text(std::move(verb), theme::button).color(theme::abyss).fit();
     const auto price = offer.text("", theme::button).color(theme::abyss).right();
 
-    every_frame(offer, [&rect = offer.rect(), &cash_price] { rect.opacity = cash_price > 0 ? 1 : 0.6f; });
+    every_frame(offer, [&paint = face->color, &cash_price] { paint = cash_price > 0 ? theme::brass : theme::mist; });
 
     const auto button = card.tappable(std::move(buy));
     button->dips = false;
@@ -77,19 +78,22 @@ void build_maintenance(Stage& stage, Panel berth_page) {
     // One above the other, as engine and hull are, so that the pointers do not cross from either side of the boat.
     const Panel cards = room.column().width(card_width).at(Anchor::top_left);
 
-    const ServiceCard fuel = add_service(stage, cards, icon::gas_station, "Fuel", "Refuel", yard.refuel_price_value, BIND(yard, toggle_refuel));
+    const ServiceCard fuel = add_service(stage, cards, icon::gas_station, "Fuel", "Refuel", yard.refuel_price_value,
+                                         BIND(yard, toggle_refuel));
     yard.button_refuel = fuel.button;
     yard.refuel_price = fuel.price;
     yard.refuel_ratio = fuel.ratio;
     yard.refuel_pointer = fuel.line;
 
-    const ServiceCard hull = add_service(stage, cards, icon::shield, "Hull", "Repair", yard.repair_price_value, BIND(yard, toggle_repair));
+    const ServiceCard hull =
+        add_service(stage, cards, icon::shield, "Hull", "Repair", yard.repair_price_value, BIND(yard, toggle_repair));
     yard.button_repair = hull.button;
     yard.repair_price = hull.price;
     yard.repair_ratio = hull.ratio;
     yard.repair_pointer = hull.line;
 
-    const ServiceCard gear = add_service(stage, cards, art::trap(), "Gear", "Repair", yard.repair_gear_price_value, BIND(yard, toggle_repair_gear));
+    const ServiceCard gear = add_service(stage, cards, art::trap(), "Gear", "Repair", yard.repair_gear_price_value,
+                                         BIND(yard, toggle_repair_gear));
     yard.button_repair_gear = gear.button;
     yard.repair_gear_price = gear.price;
     yard.repair_gear_ratio = gear.ratio;

@@ -89,6 +89,7 @@ void add_other_keys(Panel text) {
                    {{"Wheel"}, "Zoom or scroll"},
                    {{"Drag"}, "Look round"},
                    {{"O"}, "Screenshot mode, if on"}});
+    add_shortcuts(right, "The drone", {{{"W", "A", "S", "D"}, "Fly"}, {{"Arrows"}, "Climb and turn"}});
 }
 
 void add_slides(Panel holder, help_menu& guide) {

@@ -129,6 +129,7 @@ void build_screenshot_mode(Stage& stage) {
     buttons.icon_button(icon::camera, BIND(relay, turn_off_go), Tone::quiet)
         .then(BIND(services, save_screenshot))
         .then(BIND(relay, turn_on_go))
+        .then(BIND(relay, play, "fx_snap"))
         .then(flash)
         .named("save_screenshot");
     buttons.close_button(BIND(mode, toggle_screenshot)).keys({Key::back, Key::o});

@@ -96,8 +96,7 @@ void add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
         .named("species");
     chart.button_labels = filters.toggle_button(icon::format_text, "Labels", BIND(chart, toggle_labels));
     chart.button_labels->set_on_silently(true);
-    const auto traps =
-        filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(204);
+    const auto traps = filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(204);
     chart.trap_toggle_label = traps.its_text();
     chart.trap_toggle_label->font_size = 14;
 }
@@ -154,8 +153,8 @@ void add_actions(Panel room, map_menu& chart) {
     chart.button_soak = soak;
     chart.button_continue = actions.primary_button(icon::check, "Continue", BIND(chart, finish_auto_soak));
 
-    const Panel steering = room.column().width(300).at(Anchor::bottom).hidden();
-    steering.pill().pack(Pack::centre).label("Drag the chart to move the pin").fit();
+    const Panel steering = room.column().width(232).at(Anchor::bottom).hidden();
+    steering.pill().pack(Pack::centre).label("Drag to move the pin").fit();
     const auto fix = steering.button(icon::map_marker_radius, "PIVOT", BIND(chart, toggle_place_pin));
     chart.button_place_drag_pin = steering;
     chart.button_place_drag_pin_text = fix.its_text();
