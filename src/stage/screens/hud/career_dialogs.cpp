@@ -64,8 +64,8 @@ void build_chest_info(const StripWindows& windows) {
     card.title("What is in a chest?").centred();
     card.paragraph(
             "Cash, gold, fish bucks and blue chips, sometimes a flag, and on a lucky day a boat that no shop "
-            "sells. The finer the chest, the richer the haul.\nA basic chest comes free every eight hours, "
-            "and with every level.")
+            "sells. The finer the chest, the richer the haul.\nEvery level brings a basic chest, "
+            "and more drift by on the map.")
         .centred()
         .fit();
     add_tap_prompt(card);
