@@ -15,6 +15,7 @@
 #include "engine/storage/disk_file_system.h"
 #include "engine/storage/preferences.h"
 #include "stage/stage.h"
+#include "stage/start_up_watch.h"
 
 using namespace brinehold;
 
@@ -46,6 +47,7 @@ void play(const std::filesystem::path& data_folder, const DisplayOptions& option
                  .content = &content,
                  .audio = speakers.get(),
                  .renderer = &display});
+    StartUpWatch start_up;
     build_boot_scene(scene);
 
     for (auto previous = steady_clock::now(); device.poll(input);) {
@@ -54,6 +56,7 @@ void play(const std::filesystem::path& data_folder, const DisplayOptions& option
         scene.run_frame(Seconds(start - std::exchange(previous, start)).count(), [&] {
             if (!display.minimised()) display.draw(scene);
         });
+        start_up.update(scene);
         // A display that paces the frames has used this time up already; the margin keeps out of its way.
         const int rate = display.minimised() ? minimised_frame_rate : device.target_frame_rate();
         std::this_thread::sleep_until(start + std::chrono::microseconds(950'000 / rate));

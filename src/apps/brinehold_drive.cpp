@@ -1,4 +1,4 @@
-// Plays the game from a script. docs/driving.md lists the commands.
+// Plays the game from a script. docs/testing.md lists the commands.
 #include <fmt/format.h>
 
 #include <fstream>
