@@ -4,6 +4,7 @@
 #include "game/fishing/rod_holder.h"
 #include "game/ui/ui_hud.h"
 #include "stage/screens/fishing/fishing_screens.h"
+#include "stage/screens/hints.h"
 
 namespace brinehold {
 namespace {
@@ -56,13 +57,6 @@ void add_bait_window(Panel corner, fishing_controls& hud) {
     hud.bait_window_right = choice.icon_button(icon::chevron_right, BIND(hud, toggle_bait_right), Tone::quiet);
     choice.gap(14);
     hud.depth = window.button(icon::format_vertical_align_bottom, "TOP", BIND(hud, toggle_depth)).its_text();
-}
-
-Panel add_hint(Panel hints, Sprite symbol, std::string words, Color color = theme::foam) {
-    const Panel hint = hints.pill();
-    hint.icon(std::move(symbol), 20).color(color);
-    hint.label(std::move(words)).color(color).fit();
-    return hint;
 }
 
 void add_hints(Panel panel, fishing_controls& hud) {

@@ -12,6 +12,7 @@
 #include "stage/fishing/rod_effects.h"
 #include "stage/models/fish/fish_model.h"
 #include "stage/screens/fishing/fishing_screens.h"
+#include "stage/screens/hints.h"
 
 namespace brinehold {
 namespace {
@@ -119,6 +120,14 @@ void add_bite_prompt(Panel panel, fishing_controls& hud) {
     hud.exclamation = prompt;
 }
 
+void add_hints(Panel panel, const FishingManager& fight, const fishing_controls& hud) {
+    const Panel hints = panel.column().at(Anchor::top, {0, 84});
+    add_beginners_hint(hints, icon::timer_sand, "Watch the float and wait for a bite",
+                       [&] { return !fight.fish_biting && !fight.fish_hooked && !hud.fish_compass->shown(); });
+    add_beginners_hint(hints, art::reel(), "Reel in, and let go before a gauge fills",
+                       [&] { return hud.fish_compass->shown(); });
+}
+
 void add_reel_controls(Panel panel, fishing_controls& hud, rig_fishing& rig, const FishingSetup& setup) {
     const auto crank = panel.hud_button(art::reel(), with_key("Hold to reel", "Space"), {}, Tone::primary);
     crank.size(136, 136).at(Anchor::bottom_right, {84, 20}).keys({Key::space}).named("reel_hold");
@@ -153,6 +162,7 @@ void build_reel_panel(Stage& stage, Panel page, const FishingSetup& setup) {
     add_bobber(panel, hud);
     add_fish_compass(panel, hud, rig);
     add_bite_prompt(panel, hud);
+    add_hints(panel, stage.single<FishingManager>(), hud);
 
     const auto stick = add_rod_stick(panel, "rod_stick");
     hud.joystick_tilt = stick;

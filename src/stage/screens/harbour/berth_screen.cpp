@@ -2,9 +2,11 @@
 #include "game/boat/dock_navigation.h"
 #include "game/career/upgrade.h"
 #include "game/ui/payment.h"
+#include "game/ui/top_bar.h"
 #include "game/ui/ui_hud.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/harbour/harbour.h"
+#include "stage/screens/hints.h"
 
 namespace brinehold {
 
@@ -37,15 +39,20 @@ void build_navigation(Panel berth_page, dock_navigation& strip) {
 
 void build_boat_actions(Stage& stage, Panel room, dock& berth) {
     const Panel yard = room.row().at(Anchor::bottom_left);
-    berth.dock_boat_button_upgrade = yard.button(icon::arrow_up_bold_circle, "Upgrade", BIND(berth, go_to_upgrade)).height(60);
-    berth.dock_boat_button_maintenance = yard.button(icon::wrench, "Maintenance", BIND(berth, go_to_maintenance)).height(60);
-    berth.dock_boat_button_customize = yard.button(icon::format_paint, "Customize", BIND(stage.single<ui_hud>(), TOGGLE_CUSTOMIZE))
-                                           .then(BIND(berth, go_to_customize))
-                                           .height(60);
+    berth.dock_boat_button_upgrade =
+        yard.button(icon::arrow_up_bold_circle, "Upgrade", BIND(berth, go_to_upgrade)).height(60);
+    berth.dock_boat_button_maintenance =
+        yard.button(icon::wrench, "Maintenance", BIND(berth, go_to_maintenance)).height(60);
+    berth.dock_boat_button_customize =
+        yard.button(icon::format_paint, "Customize", BIND(stage.single<ui_hud>(), TOGGLE_CUSTOMIZE))
+            .then(BIND(berth, go_to_customize))
+            .height(60);
 
     const Panel sea = room.column().width(216).at(Anchor::bottom_right);
-    const auto quota = sea.price_button("Reset quota", Currency::blue_chip, "1", BIND(berth, toggle_reset_quota), Tone::secondary);
-    const auto soak = sea.price_button("Auto soak", Currency::blue_chip, "1", BIND(berth, toggle_auto_soak), Tone::secondary);
+    const auto quota =
+        sea.price_button("Reset quota", Currency::blue_chip, "1", BIND(berth, toggle_reset_quota), Tone::secondary);
+    const auto soak =
+        sea.price_button("Auto soak", Currency::blue_chip, "1", BIND(berth, toggle_auto_soak), Tone::secondary);
     berth.dock_boat_button_quota = quota;
     berth.dock_boat_button_quota_cost = quota.its_text();
     berth.dock_boat_button_autosoak = soak;
@@ -54,18 +61,31 @@ void build_boat_actions(Stage& stage, Panel room, dock& berth) {
         sea.primary_button(art::ship_wheel(), "Deploy", BIND(berth, deploy)).height(60).keys({Key::enter});
 }
 
-void build_empty_berth(Panel room, dock& berth) {
+/// A boat that is out leaves no mark on the berth that it left.
+void add_at_sea_notice(Stage& stage, Panel vacant) {
+    const Panel notice = vacant.glass().width(380).at(Anchor::top, {0, -134});
+    notice.heading("You have a boat at sea").color(theme::brass);
+    notice.caption("Tap her marker on the map to take the helm.");
+    notice.button(icon::map, "Find her on the map", BIND(stage.single<top_bar>(), toggle_map)).named("find_boat");
+    show_while(notice, has_boat_at_sea);
+}
+
+void build_empty_berth(Stage& stage, Panel room, dock& berth) {
     const Panel vacant = room.card(Anchor::bottom, {380, 0}, "Vacant berth");
     vacant.caption("There is room here for a boat of your own.");
     vacant.primary_button(art::boat(), "Buy a boat", BIND(berth, open_selection)).keys({Key::enter});
+    add_at_sea_notice(stage, vacant);
     berth.dock_boat_button_shop = vacant;
 
     const Panel offer = room.card(Anchor::bottom, {380, 0}, "Build pier space");
     offer.caption("Each new berth makes room for another boat.");
     const Panel prices = offer.row();
-    berth.pier_spot_price_cash = prices.price_button("", Currency::cash, "0", BIND(berth, build_pier_spot_cash)).grow(3).its_text();
+    berth.pier_spot_price_cash =
+        prices.price_button("", Currency::cash, "0", BIND(berth, build_pier_spot_cash)).grow(3).its_text();
     berth.pier_spot_price_gold =
-        prices.price_button("", Currency::gold, "0", BIND(berth, build_pier_spot_gold), Tone::secondary).grow(2).its_text();
+        prices.price_button("", Currency::gold, "0", BIND(berth, build_pier_spot_gold), Tone::secondary)
+            .grow(2)
+            .its_text();
     berth.dock_boat_build_pier_spot = offer;
 }
 
@@ -111,7 +131,7 @@ void build_berth(Stage& stage) {
     const Panel room = page.box("berth").below_top_bar();
     berth.dock_boat = room;
     build_boat_actions(stage, room, berth);
-    build_empty_berth(room, berth);
+    build_empty_berth(stage, room, berth);
     build_boat_selection(page, berth);
     build_maintenance(stage, page);
     build_customize(stage, page);

@@ -116,7 +116,9 @@ void build_gps(Stage& stage, Panel page, boat_controls& helm) {
     // The chart is square, and the frame shows its middle.
     const auto chart =
         frame.picture(stage.single<rig_camera>().minimap_cam->target).size(instrument_size.x, instrument_size.x);
-    const Panel arrow = frame.icon(icon::navigation, 22).color(theme::brass);
+    const Panel arrow = frame.box().size(34, 34);
+    arrow.icon(icon::navigation, 38).color(theme::abyss).at(Anchor::centre, {0, 1});
+    arrow.icon(icon::navigation, 26).color(theme::foam);
     arrow.add<HeadingArrow>();
     helm.gps_rt = chart.rect();
     helm.gps_arrow_rt = arrow;

@@ -13,6 +13,7 @@
 #include "game/zones/tools.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/harbour/harbour.h"
+#include "stage/screens/hints.h"
 #include "stage/screens/hud_tiles.h"
 
 namespace brinehold {
@@ -223,6 +224,21 @@ void build_actions(Stage& stage, Panel page, boat_controls& helm) {
     helm.button_dinghy = work.hud_button(art::boat(), "Dinghy", BIND(helm, toggle_dinghy)).size(80, 80).keys({Key::f});
 }
 
+void build_hints(Stage& stage, Panel page, boat_controls& helm) {
+    const Panel hints = page.column().at(Anchor::bottom, {0, 112});
+    show_while(hints, [&window = stage.single<tools>()] { return !window.shown(); });
+    add_beginners_hint(hints, icon::speedometer, "Push the lever ahead to leave harbour",
+                       [&helm, &rig = stage.single<rig_camera>()] {
+                           return rig.calm_zone && helm.slider->value() == 0 && current_boat().current_fish_value == 0;
+                       });
+    add_beginners_hint(hints, icon::map, "The map shows the way to your floats and home",
+                       [&helm, &rig = stage.single<rig_camera>()] {
+                           const boat& own = current_boat();
+                           return !rig.calm_zone && helm.slider->value() == 0 && !helm.gear->shown() &&
+                                  (own.current_fish_value > 0 || !own.pin_list.empty());
+                       });
+}
+
 }  // namespace
 
 void build_helm(Stage& stage) {
@@ -239,6 +255,7 @@ void build_helm(Stage& stage) {
     build_throttle(page, helm);
     build_thrusters(page, helm);
     build_remedies(page, helm);
+    build_hints(stage, page, helm);
     const Panel buttons = page.row().at(Anchor::top_right, {edge, edge});
     build_anchor_switch(buttons, helm);
     build_helm_panels(stage, page, buttons);

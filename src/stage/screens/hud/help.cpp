@@ -96,16 +96,18 @@ void add_slides(Panel holder, help_menu& guide) {
     add_points(add_slide(holder, guide, art::boat(), "Your first boat"),
                {{art::ship_wheel(), "Tap Go fishing to reach your berth at Gullhaven."},
                 {icon::cart, "The berth is empty. Tap Buy a boat: the Skipjack, under Fishing, comes with a rod."},
-                {icon::wrench, "Under Upgrade, buy a crab pot or two. Then tap Deploy."}});
+                {icon::wrench, "Under Upgrade and Gear, buy a crab pot or two. Then tap Deploy."}});
     add_points(add_slide(holder, guide, art::ship_wheel(), "At the helm"),
                {{icon::speedometer, "Push the throttle lever and steer. Drag the view to look round; pinch to zoom."},
                 {icon::gas_station, "Every metre burns fuel and wears the hull. Leave enough to come home on."},
                 {icon::radio_handheld, "Stranded? The radio calls a tow or sends out fuel. It also finds contracts."},
-                {icon::anchor, "Drive into a free berth and tap the prompt to dock."}});
+                {icon::anchor,
+                 "To dock, drive into a glowing berth and tap the prompt. A boat left at sea waits on the map."}});
     add_points(add_slide(holder, guide, art::compass_rose(), "Finding fish"),
                {{icon::map, "On the map, pick a species to see its zones. Its card names the gear that takes it."},
                 {icon::radar, "Sonar shows what is under the keel. More marks mean that you are near a hotspot."},
-                {icon::map_marker, "Set a waypoint and follow it. A zone that is fished out recovers in time."}});
+                {icon::map_marker, "Set a waypoint on a zone, a float or a harbour, and steer for its beam of light."},
+                {icon::backup_restore, "A zone that is fished out recovers in time."}});
     add_points(add_slide(holder, guide, art::trap(), "Pots, lines and nets"),
                {{art::buoy(), "Drop a pot inside a zone and let it soak. It keeps fishing while you are away."},
                 {icon::timer_sand, "Come alongside the float to haul it. Hauling too early pays nothing."},

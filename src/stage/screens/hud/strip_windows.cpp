@@ -1,12 +1,14 @@
 #include "stage/screens/hud/strip_windows.h"
 
 #include "engine/scene/animator.h"
+#include "game/ui/ui_hud.h"
 #include "stage/screens/hud/hud.h"
 
 namespace brinehold {
 namespace {
 
 constexpr theme::TextStyle message_style{Font::medium, 20, theme::foam};
+constexpr float picture_message_width = 440;
 
 void build_messages(const StripWindows& windows) {
     info_stripe& strip = windows.strip;
@@ -14,7 +16,7 @@ void build_messages(const StripWindows& windows) {
     strip.text_message = text.paragraph({}, message_style).centred().fit();
     add_tap_prompt(text);
 
-    const Panel picture = windows.message(strip.picture, 560);
+    const Panel picture = windows.message(strip.picture, picture_message_width);
     strip.picture_sprite = picture.picture().size(200, 104);
     strip.picture_message = picture.paragraph({}, message_style).centred().fit();
     add_tap_prompt(picture);
@@ -62,6 +64,16 @@ void add_animation(Panel page, Panel shade, Panel holder, info_stripe& strip) {
     animator.state("open", 0.16f).keys(presence, {{0, 0}, {1, 1, Ease::out_quad}});
     animator.state("close", 0.14f).keys(presence, {{0, 1}, {1, 0, Ease::in_quad}}).at_end(BIND(strip, finish_message));
     strip.anim = animator;
+}
+
+/// The rewards for a landed fish are read out beside it, and leave it in the light.
+void make_way_for_the_catch(Panel page, Panel shade, Panel holder, const info_stripe& strip) {
+    Image& tint = shade.object().get<Image>();
+    every_frame(page, [&strip, &tint, usual = tint.color, &cards = holder.rect()] {
+        const bool beside = ui_hud::instance->menu_state == menu_state::fishing_results && strip.picture->shown();
+        cards.position.x = beside ? (cards.extent().x - picture_message_width) / 2 - theme::margin : 0;
+        tint.color = beside ? Color::clear : usual;
+    });
 }
 
 }  // namespace
@@ -129,6 +141,7 @@ void build_message_strip(Stage& stage) {
                        .named("callback")
                        .keys({Key::back, Key::enter});
     add_animation(page, shade, holder, strip);
+    make_way_for_the_catch(page, shade, holder, strip);
 }
 
 }  // namespace brinehold

@@ -6,6 +6,7 @@
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/tile_visibility.h"
+#include "stage/screens/hints.h"
 #include "stage/screens/kit/kit.h"
 #include "stage/screens/zones/chart_area.h"
 #include "stage/screens/zones/chart_colors.h"
@@ -161,6 +162,17 @@ void add_actions(Panel room, map_menu& chart) {
     for (const auto& button : {chart.button_travel_here, chart.button_soak, chart.button_continue}) button->hide();
 }
 
+void add_hints(Panel room, const map_menu& chart, Ref<Object> species_card) {
+    const Panel hints = room.column().at(Anchor::bottom_left);
+    show_while(hints, [&chart, species_card] {
+        return ui_hud::instance->menu_state == menu_state::map && !chart.drag_pin && !species_card->shown();
+    });
+    const auto aboard = [] { return ui_hud::instance->gameplay_menu_state == menu_state::boat; };
+    show_while(add_hint(hints, art::boat(), "Tap a boat's marker to take the helm"),
+               [aboard] { return !aboard() && has_boat_at_sea(); });
+    add_beginners_hint(hints, icon::map_marker_plus, "Set a waypoint, then steer for its beam of light", aboard);
+}
+
 }  // namespace
 
 void build_map_screen(Stage& stage) {
@@ -186,7 +198,9 @@ void build_map_screen(Stage& stage) {
     chart.button_place_pin_message = gear.prompt;
 
     const Panel room = page.box().below_top_bar();
-    add_filters(room, chart, add_species_card(page, chart));
+    const Ref<Object> species_card = add_species_card(page, chart);
+    add_filters(room, chart, species_card);
+    add_hints(room, chart, species_card);
     add_view_controls(room, chart);
     add_actions(room, chart);
 }
