@@ -12,6 +12,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/audio/audio.h"
@@ -23,21 +24,37 @@ namespace {
 constexpr float shelf_hertz = 5000;
 /// A longer clip is made off the main thread, and joins in when it is ready.
 constexpr float longest_instant_clip = 6;
+/// A voice that was turned down has certainly fallen silent after so many of its samples.
+constexpr int fade_samples = AudioClip::sample_rate / 10;
+
+/// Makes up for the library spreading each sound over two speakers. Its limiter catches a pile-up.
+constexpr float output_gain = 1.8f;
+
+/// The default, linear one mirrors these low-rate clips into a fizz above their own range.
+ALint cleanest_resampler() { return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1; }
+
+ALint play_offset(ALuint source) {
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    return offset;
+}
 
 float shelf_gain(float cutoff) { return cutoff >= 20000 ? 1 : 1 / (1 + std::pow(shelf_hertz / cutoff, 3.0f)); }
 
 class OpenAl final : public LoopbackDevice {
 public:
-    OpenAl(ALCdevice* device, const ALCint* attributes)
-        : device_(device), context_(alcCreateContext(device, attributes)) {
+    OpenAl(ALCdevice* device, std::vector<ALCint> attributes) : device_(device) {
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        context_ = alcCreateContext(device, attributes.data());
         alcMakeContextCurrent(context_);
         alDistanceModel(AL_NONE);
+        alListenerf(AL_GAIN, output_gain);
         alGenFilters(1, &filter_);
         alFilteri(filter_, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     }
 
     ~OpenAl() override {
-        for (const ALuint source : finishing_) alDeleteSources(1, &source);
+        for (const Released& released : finishing_) alDeleteSources(1, &released.source);
         for (const auto& [clip, sound] : sounds_) alDeleteBuffers(1, &sound.buffer);
         alDeleteFilters(1, &filter_);
         alcMakeContextCurrent(nullptr);
@@ -54,6 +71,7 @@ public:
         alSourcei(source, AL_BUFFER, ALint(buffer));
         alSourcei(source, AL_LOOPING, loop);
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, cleanest_resampler());
         alSourcef(source, AL_SEC_OFFSET, from_seconds);
         adjust(source, settings);
         alSourcePlay(source);
@@ -70,8 +88,11 @@ public:
     }
 
     void release(Voice voice, bool let_finish) override {
-        if (!let_finish) alSourceStop(voice);
-        if (!delete_if_silent(voice)) finishing_.push_back(voice);
+        std::erase_if(finishing_, delete_if_silent);
+        // Stopping it in mid-wave would click, whereas a change of gain is eased over the next block that is mixed.
+        if (!let_finish) alSourcef(voice, AL_GAIN, 0);
+        alSourcei(voice, AL_LOOPING, AL_FALSE);
+        finishing_.push_back({voice, let_finish ? std::nullopt : std::optional(play_offset(voice))});
     }
 
     std::vector<Vec2> record(float seconds) override {
@@ -86,11 +107,20 @@ private:
         ALuint buffer = 0;
     };
 
-    static bool delete_if_silent(ALuint source) {
+    struct Released {
+        ALuint source;
+        /// The sample at which it was turned down, if it was.
+        std::optional<ALint> faded_at;
+    };
+
+    static bool delete_if_silent(const Released& released) {
         ALint state = 0;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) alDeleteSources(1, &source);
-        return state != AL_PLAYING;
+        alGetSourcei(released.source, AL_SOURCE_STATE, &state);
+        const bool faded =
+            released.faded_at && std::abs(play_offset(released.source) - *released.faded_at) > fade_samples;
+        const bool silent = state != AL_PLAYING || faded;
+        if (silent) alDeleteSources(1, &released.source);
+        return silent;
     }
 
     /// 0 while the clip is still being made.
@@ -112,7 +142,7 @@ private:
     ALCcontext* context_;
     ALuint filter_ = 0;
     std::map<ClipPtr, Sound> sounds_;
-    std::vector<ALuint> finishing_;
+    std::vector<Released> finishing_;
 };
 }  // namespace
 
@@ -124,19 +154,14 @@ std::unique_ptr<AudioDevice> open_speakers() {
     dup2(terminal, STDERR_FILENO);
     close(terminal);
     close(nowhere);
-    return device ? std::make_unique<OpenAl>(device, nullptr) : nullptr;
+    return device ? std::make_unique<OpenAl>(device, std::vector<ALCint>{}) : nullptr;
 }
 
 std::unique_ptr<LoopbackDevice> open_loopback() {
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) throw std::runtime_error("the sound library has no loopback device");
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 LoopbackDevice::sample_rate,
-                                 0};
+    const std::vector<ALCint> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,           ALC_FREQUENCY,   LoopbackDevice::sample_rate};
     return std::make_unique<OpenAl>(device, attributes);
 }
 

@@ -82,6 +82,28 @@ TEST_F(Mix, APlacedSoundComesFromItsSideAndEndsAtItsRange) {
     EXPECT_LT(level().y, 1e-4f);
 }
 
+TEST_F(Mix, ASoundThatIsCutOffDoesNotClickAndGivesItsVoiceBack) {
+    // More times than the library has voices, and each at another point of the wave.
+    for (int cut = 0; cut < 300; ++cut) {
+        AudioSource& hum = tone(50);
+        run_frames(1);
+        float previous = output->record(0.02f + 0.0001f * float(cut)).back().x, peak = 0, jump = 0;
+        hum.stop();
+        for (const Vec2 sample : output->record(0.03f)) {
+            peak = std::max(peak, std::abs(sample.x));
+            jump = std::max(jump, std::abs(sample.x - std::exchange(previous, sample.x)));
+        }
+        ASSERT_GT(peak, 0) << cut;
+        ASSERT_LT(jump, 0.02f) << cut;
+    }
+}
+
+TEST_F(Mix, APileOfLoudSoundsDoesNotClip) {
+    for (int voice = 0; voice < 16; ++voice) tone(440);
+    EXPECT_GT(level().x, 0.3f);
+    for (const Vec2 sample : output->record(0.1f)) ASSERT_LE(std::abs(sample.x), 1.001f);
+}
+
 TEST_F(Mix, AOneShotAtDoublePitchIsOverInHalfTheTime) {
     AudioSource& source = tone(440);
     source.pitch = 2;
