@@ -20,8 +20,11 @@ void hiss(Track& track, float gain, float hertz, float resonance) {
 void engine(Track& track, float strokes_per_second, float exhaust_hertz, float clatter) {
     every(track, strokes_per_second, [&](float at, int stroke) {
         const float gain = (stroke % 4 == 0 ? 1 : 0.75f) * track.random.range(0.85f, 1.0f);
-        track.blip(at, gain, exhaust_hertz * 1.6f, exhaust_hertz, 0.55f / strokes_per_second);
-        track.burst(at, gain * 0.9f, exhaust_hertz * 4, 1.5f, 0.35f / strokes_per_second);
+        track.blip(at, gain * 0.55f, exhaust_hertz * 1.6f, exhaust_hertz, 0.55f / strokes_per_second);
+        // A phone's speaker plays nothing of the thump itself, so the pipe's overtones have to carry the sound.
+        track.blip(at, gain * 0.4f, exhaust_hertz * 3.3f, exhaust_hertz * 3.1f, 0.3f / strokes_per_second);
+        track.blip(at, gain * 0.3f, exhaust_hertz * 5.6f, exhaust_hertz * 5.3f, 0.2f / strokes_per_second);
+        track.burst(at, gain * 1.1f, exhaust_hertz * 7, 2.5f, 0.35f / strokes_per_second);
         track.burst(at + 0.4f / strokes_per_second, gain * clatter, 1900, 3, 0.004f);
     });
     hiss(track, 0.12f, exhaust_hertz * 5, 0.8f);
@@ -92,7 +95,6 @@ void fish(Track& track) {
 
 std::vector<Recipe> ambience_recipes() {
     return {
-        {"bubbles", 5, 0.04f, [](Track& t) { hiss(t, 0.5f, 160, 1), t.bubbles(0, t.seconds(), 45, 0.25f); }},
         {"cast", 1, 0.06f, [](Track& t) { ratchet(t, 60, 5200, 0.5f); }},
         {"drag", 1, 0.11f,
          [](Track& t) {
@@ -102,19 +104,16 @@ std::vector<Recipe> ambience_recipes() {
          [](Track& t) {
              hum(t, 0.2f, {186, 191, 372, 382, 561, 573, 748}), hiss(t, 0.25f, 2400, 1);
          }},
-        {"engine_diesel", 2, 0.12f, [](Track& t) { engine(t, 26, 68, 0.3f); }},
-        {"engine_heavy", 2, 0.14f, [](Track& t) { engine(t, 14, 48, 0.18f); }},
-        {"engine_outboard", 2, 0.11f, [](Track& t) { engine(t, 48, 105, 0.14f); }},
+        {"engine_diesel", 2, 0.12f, [](Track& t) { engine(t, 26, 80, 0.7f); }},
+        // Ships play it at a half or a quarter of this pitch.
+        {"engine_heavy", 2, 0.14f, [](Track& t) { engine(t, 34, 150, 0.8f); }},
+        {"engine_outboard", 2, 0.11f, [](Track& t) { engine(t, 48, 105, 0.3f); }},
         {"fill", 1, 0.05f, [](Track& t) { every(t, 16, [&](float at, int) { t.chime(at, 1, 88, 0.025f); }); }},
         {"fish", 3, 0.09f, fish},
         {"gulls", 24, 0.05f, gulls},
         {"rain", 5, 0.07f, rain},
         {"reel", 1, 0.06f, [](Track& t) { ratchet(t, 22, 2500, 0.1f); }},
         {"sea", 22, 0.07f, sea},
-        {"winch", 2, 0.08f,
-         [](Track& t) {
-             hum(t, 0.07f, {90, 181, 270, 452}), ratchet(t, 9, 1100, 0.15f);
-         }},
     };
 }
 

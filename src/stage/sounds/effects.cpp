@@ -57,7 +57,7 @@ void strokes(Track& track, float from, float to, const std::function<float(float
     for (float at = from; at < to; at += 1 / per_second(inverse_lerp(from, to, at))) {
         const float gain = track.random.range(0.6f, 1.0f) * clamp01((to - at) * 3);
         track.blip(at, gain, 130, 65, 0.02f);
-        track.burst(at, gain * 0.7f, 420, 1.5f, 0.014f);
+        track.burst(at, gain * 2.2f, 520, 1.5f, 0.014f);
     }
 }
 
