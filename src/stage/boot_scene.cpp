@@ -44,7 +44,8 @@ void build_loading_screen(Scene& scene) {
     page.text("Brinehold", {Font::script, 84, theme::foam}).centred().size(600, 110).at(Anchor::centre, {0, 46});
     page.overline("A BOAT, A ROD AND THE OPEN SEA").centred().size(600, 20).at(Anchor::centre, {0, -20});
 
-    const auto wheel = page.icon(art::ship_wheel(), 36).color(theme::brass).at(Anchor::bottom, {0, 76});
+    const auto wheel = page.icon(art::ship_wheel(), 36).color(theme::brass).at(Anchor::bottom, {0, 94});
+    wheel.rect().pivot = Vec2{0.5f};
     wheel.add<LoadingSpinner>().is_loading = true;
     cover.text = page.label().centred().size(780, 28).at(Anchor::bottom, {0, 34});
     cover.version = page.caption().right().size(80, 20).at(Anchor::bottom_right, {theme::margin, theme::margin});
