@@ -58,8 +58,8 @@ public:
     }
 
     Key key() {
-        static const std::vector<std::string> names{"",     "back",  "space", "enter", "backspace", "tab",  "shift",
-                                                    "left", "right", "up",    "down",  "plus",      "minus"};
+        static const std::vector<std::string> names{"",      "back", "space", "enter", "left",
+                                                    "right", "up",   "down",  "plus",  "minus"};
         const std::string name = word();
         if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return Key(int(Key::a) + name[0] - 'a');
         const auto found = std::ranges::find(names, name == "escape" ? "back" : name);

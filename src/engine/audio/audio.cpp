@@ -73,7 +73,7 @@ void AudioMixer::end_frame() {
 void AudioMixer::sound(AudioSource& source) {
     const float master = get_float("master");
     AudioDevice::VoiceSettings settings{
-        .gain = source.muted || master <= silent_decibels ? 0 : clamp01(source.volume) * std::pow(10.0f, master / 20),
+        .gain = master <= silent_decibels ? 0 : clamp01(source.volume) * std::pow(10.0f, master / 20),
         .pitch = source.pitch,
         .low_pass =
             std::min(get_float("low_pass_global"), source.bus == AudioBus::world ? get_float("low_pass") : open_hertz),

@@ -38,7 +38,6 @@ public:
     float volume = 1;
     float pitch = 1;
     bool loop = false;
-    bool muted = false;
     bool play_on_enable = false;
     /// Heard from where it is: at full volume within `min_distance`, fading to nothing at `max_distance`.
     bool spatial = false;

@@ -22,10 +22,7 @@ Key key_of(SDL_Scancode code) {
         case SDL_SCANCODE_SPACE: return Key::space;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::enter;
-        case SDL_SCANCODE_BACKSPACE: return Key::backspace;
-        case SDL_SCANCODE_TAB: return Key::tab;
-        case SDL_SCANCODE_LSHIFT:
-        case SDL_SCANCODE_RSHIFT: return Key::shift;
+
         case SDL_SCANCODE_LEFT: return Key::left;
         case SDL_SCANCODE_RIGHT: return Key::right;
         case SDL_SCANCODE_UP: return Key::up;
@@ -62,7 +59,9 @@ void feed_mouse(const SDL_Event& event, Input& input) {
 
 void feed_key(const SDL_KeyboardEvent& event, Input& input) {
     const Key key = key_of(event.keysym.scancode);
-    if (key != Key::none && (!event.repeat || key == Key::backspace)) input.set_key(key, event.type == SDL_KEYDOWN);
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.keysym.scancode == SDL_SCANCODE_BACKSPACE) input.type("\b");
+    if (key != Key::none && !event.repeat) input.set_key(key, down);
 }
 
 /// The sensor reports the push against gravity, in m/s², in the axes of the device held upright.
@@ -87,6 +86,8 @@ std::filesystem::path take_path(char* path, const char* what) {
 SystemDevice::SystemDevice() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_InitSubSystem(subsystems);
+    // A desktop starts with it on, and an input method would then swallow the helm's letter keys.
+    SDL_StopTextInput();
     for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
     if (kind() != PlatformKind::desktop && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) vibrator_ = SDL_HapticOpen(0);

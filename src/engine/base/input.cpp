@@ -62,7 +62,7 @@ bool Input::apply(KeyEvent event) {
     if (!event.down) {
         std::erase(held_, event.key);
     } else {
-        // A key that is pressed again, or repeats, counts as a new press.
+        // A key that is pressed again counts as a new press.
         if (!held(event.key)) held_.push_back(event.key);
         pressed_.push_back(event.key);
     }

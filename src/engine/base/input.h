@@ -11,7 +11,7 @@ namespace brinehold {
 /// `back` is Escape and the phone's back key.
 // clang-format off
 enum class Key {
-    none, back, space, enter, backspace, tab, shift, left, right, up, down, plus, minus,
+    none, back, space, enter, left, right, up, down, plus, minus,
     a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
 };
 // clang-format on
@@ -48,7 +48,7 @@ public:
     bool held(Key key) const;
     bool pressed(Key key) const;
     const std::vector<Key>& pressed_keys() const { return pressed_; }
-    /// UTF-8 typed this frame.
+    /// UTF-8 typed this frame, with a "\b" for each backspace so that it keeps its place among the letters.
     const std::string& typed() const { return typed_; }
 
     bool has_tilt_sensor() const { return acceleration_.has_value(); }

@@ -25,9 +25,6 @@ public:
 
     /// One element of a list that is not empty.
     auto& pick(auto& list) { return list.at(range(0, int(list.size()))); }
-    void shuffle(auto& list) {
-        for (int i = int(list.size()) - 1; i > 0; --i) std::swap(list[i], list[range(0, i + 1)]);
-    }
 
 private:
     std::uint64_t state_;

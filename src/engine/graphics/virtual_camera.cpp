@@ -73,8 +73,9 @@ CameraPose VirtualCamera::pose(float dt, float aspect) {
 
 CameraPose FollowCamera::place(Vec3 target, float dt, float /*aspect*/) {
     heading_ = lerp_angle(heading_, heading_of(*follow), catch_up(heading_damping, dt));
-    const Quat frame = binding == Binding::whole_rotation ? follow->rotation()
-                                                          : angle_axis(binding == Binding::heading ? heading_ : 0, axis::up);
+    const Quat frame = binding == Binding::whole_rotation
+                           ? follow->rotation()
+                           : angle_axis(binding == Binding::heading ? heading_ : 0, axis::up);
     return {target + frame * follow_offset, look_at ? frame : frame * object().local_rotation()};
 }
 
@@ -87,7 +88,7 @@ CameraPose OrbitCamera::place(Vec3 target, float /*dt*/, float /*aspect*/) {
     vertical.value = clamp01(vertical.value + read(vertical));
 
     const Ring ring = ring_at(rings, vertical.value);
-    const Quat heading = angle_axis(horizontal.value + (turns_with_target ? heading_of(*follow) : 0), axis::up);
+    const Quat heading = angle_axis(horizontal.value, axis::up);
     return {target + heading * Vec3{0, ring.height, -ring.radius}, heading};
 }
 

@@ -92,8 +92,6 @@ public:
     Axis horizontal{"Mouse X", 0, 2.4f};
     /// 0 on the bottom ring to 1 on the top.
     Axis vertical{"Mouse Y", 0.5f, -0.025f};
-    /// The horizontal angle counts from the target's heading instead of from +z.
-    bool turns_with_target = false;
 
 protected:
     CameraPose place(Vec3 target, float dt, float aspect) override;
@@ -123,7 +121,6 @@ public:
     bool keeps_far_clip = false;
 
     Ref<VirtualCamera> live_camera() const { return live_camera_; }
-    bool blending() const { return blend_left_ > 0; }
     /// Takes the shot of `winner`. The scene calls this once a frame, after the late updates.
     void direct(VirtualCamera* winner, float dt);
 

@@ -37,12 +37,10 @@ public:
     /// In world space: metres a second, and radians a second.
     Vec3 velocity{0}, angular_velocity{0};
 
-    /// Forces and torques add up until the next step, which clears them. Points are in world space.
+    /// Forces add up until the next step, which clears them. Points are in world space.
     void add_force(Vec3 force) { force_ += force; }
     void add_force_at(Vec3 force, Vec3 point);
-    void add_torque(Vec3 torque) { torque_ += torque; }
-    /// Impulses change the velocities at once.
-    void add_impulse(Vec3 impulse) { add_impulse_at(impulse, object().position()); }
+    /// An impulse changes the velocities at once.
     void add_impulse_at(Vec3 impulse, Vec3 point);
     /// Unlike a teleport, this is seen as part of the next step's motion.
     void move_position(Vec3 position);

@@ -93,19 +93,13 @@ Vec3 scale_for(const Shape& shape, Vec3 scale) {
 
 }  // namespace
 
-Collider::Collider(Shape shape, Solidity solidity, Vec3 centre) : solidity_(solidity) {
-    set_shape(std::move(shape), centre);
-}
+Collider::Collider(Shape shape, Solidity solidity, Vec3 centre)
+    : shape_(std::move(shape)),
+      solidity_(solidity),
+      centre_(centre),
+      local_bounds_(std::visit([](const auto& each) { return bounds_of(each); }, shape_)) {}
 
 Collider::~Collider() = default;
-
-void Collider::set_shape(Shape shape, Vec3 centre) {
-    native_.reset();
-    shape_ = std::move(shape);
-    centre_ = centre;
-    local_bounds_ = std::visit([](const auto& each) { return bounds_of(each); }, shape_);
-    placed_ = false;
-}
 
 void Collider::place() const {
     Placement& p = placement_;

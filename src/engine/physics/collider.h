@@ -59,7 +59,6 @@ public:
     ~Collider() override;
 
     const Shape& shape() const { return shape_; }
-    void set_shape(Shape shape, Vec3 centre = Vec3{0});
     bool is_trigger() const { return solidity_ == Solidity::trigger; }
     /// The body on its object or the nearest ancestor, or none.
     Body* body() const { return object().find_in_parents<Body>(); }

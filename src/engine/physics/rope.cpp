@@ -63,7 +63,7 @@ void Rope::restrain(float dt) {
         load->velocity += along * (stretch_ / dt);
         load->nudge(along * stretch_);
     }
-    if (aligns_load && along != Vec3{0}) {
+    if (along != Vec3{0}) {
         const Vec3 facing = normalized(hanger().forward() * Vec3{1, 0, 1});
         const Quat upright = look_rotation(facing) * from_to_rotation(load_axis, axis::up);
         load->turn_towards(from_to_rotation(axis::up, along) * upright, 8 * dt);

@@ -18,8 +18,7 @@ public:
     Ref<LineRenderer> line;
     /// Metres. It may be changed at any time.
     float rest_length = 1;
-    /// Turns the load so that its `load_axis` points up the rope and it faces as the top does.
-    bool aligns_load = true;
+    /// The load is turned so that this axis of its own points up the rope, and it faces as the top does.
     Vec3 load_axis = axis::up;
 
     /// The rest length, or more while the load is stretching it.

@@ -70,7 +70,6 @@ public:
     /// As `play`, with the channels easing over from where they are.
     void cross_fade(std::string_view name, float seconds);
     const std::string& current_state() const;
-    bool has_state(std::string_view name) const { return states_.contains(name); }
 
     void set_float(std::string_view parameter, float value) { parameters_[parameter] = value; }
     float get_float(std::string_view parameter) const { return parameters_.get(parameter); }

@@ -29,9 +29,6 @@ float eased(Ease ease, float progress) {
         case Ease::linear: return t;
         case Ease::in_quad: return t * t;
         case Ease::out_quad: return 1 - left * left;
-        case Ease::in_out_quad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
-        case Ease::in_cubic: return t * t * t;
-        case Ease::out_cubic: return 1 - left * left * left;
         case Ease::in_out_sine: return (1 - std::cos(pi * t)) / 2;
         case Ease::in_back: return in_back(t);
         case Ease::out_back: return 1 - in_back(left);

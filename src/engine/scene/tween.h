@@ -10,9 +10,7 @@ enum class Ease {
     linear,
     in_quad,
     out_quad,
-    in_out_quad,
-    in_cubic,
-    out_cubic,
+
     in_out_sine,
     in_back,
     out_back,

@@ -8,7 +8,7 @@ namespace brinehold {
 namespace {
 constexpr int page_pixels = 1024;
 constexpr int gutter = 2;
-constexpr std::size_t most_pages = 4;
+constexpr std::size_t spare_pages = 3;
 
 /// Small letters are drawn so many times too large, and keep that many columns to a pixel.
 constexpr int oversampling = 3;
@@ -88,7 +88,10 @@ const Atlas::Piece& Atlas::solid() {
 }
 
 void Atlas::tidy() {
-    if (pages_.size() <= most_pages) return;
+    // One frame of a very large screen may fill several pages, which must not be thrown away frame after frame.
+    if (first_frame_pages_ == 0) first_frame_pages_ = pages_.size();
+    if (pages_.size() <= first_frame_pages_ + spare_pages) return;
+    first_frame_pages_ = 0;
     pieces_.clear();
     pages_.clear();
 }

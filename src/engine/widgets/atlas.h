@@ -39,6 +39,8 @@ private:
     Typesetter& typesetter_;
     std::unordered_map<std::uint64_t, Piece> pieces_;
     std::vector<TexturePtr> pages_;
+    /// How many the first frame after a fresh start filled.
+    std::size_t first_frame_pages_ = 0;
     glm::ivec2 cursor_{0};
     int shelf_height_ = 0;
 };

@@ -55,7 +55,7 @@ void Slider::set_value(float value) {
 
 void Slider::set_value_silently(float value) {
     if (std::isnan(value)) value = min_value;
-    value_ = std::max(min_value, std::min(whole_numbers ? std::round(value) : value, max_value));
+    value_ = std::max(min_value, std::min(value, max_value));
     const int along = vertical ? 1 : 0;
     if (fill) fill->anchor_max[along] = fraction();
     if (handle) handle->anchor_min[along] = handle->anchor_max[along] = fraction();
@@ -79,7 +79,7 @@ void Slider::on_update() {
 }
 
 std::string PointerArea::bound_name() const {
-    for (const std::string& candidate : {on_down.name(), on_drag.name(), on_enter.name()})
+    for (const std::string& candidate : {on_down.name(), on_enter.name()})
         if (!candidate.empty()) return candidate;
     return {};
 }
@@ -104,16 +104,12 @@ void TextInput::on_disable() {
 void TextInput::on_update() {
     if (focused()) {
         std::u32string characters = decode_utf8(text_);
-        if (input().pressed(Key::backspace) && !characters.empty()) characters.pop_back();
         for (const char32_t typed : decode_utf8(input().typed())) {
-            const bool allowed = digits_only ? typed >= U'0' && typed <= U'9' : typed >= U' ';
-            if (allowed && characters.size() < max_characters) characters += typed;
+            if (typed == U'\b' && !characters.empty()) characters.pop_back();
+            if (typed >= U' ' && characters.size() < max_characters) characters += typed;
         }
         if (const std::string edited = encode_utf8(characters); edited != text_) on_change(text_ = edited);
-        if (input().pressed(Key::enter)) {
-            scene().system<Canvas>().set_focus(nullptr);
-            on_submit(text_);
-        }
+        if (input().pressed(Key::enter)) scene().system<Canvas>().set_focus(nullptr);
     }
     show_text();
 }

@@ -97,7 +97,6 @@ public:
     /// Fires at once on every change, also from code and while hidden.
     Event<float> on_change;
     float min_value = 0, max_value = 1;
-    bool whole_numbers = false;
     /// The value rises upwards instead of to the right.
     bool vertical = false;
     /// The rectangle that the value spans; the slider's own if none.
@@ -131,12 +130,11 @@ private:
 /// An area that only reports what fingers do on it.
 class PointerArea : public Control {
 public:
-    Event<const Pointer&> on_down, on_drag, on_up;
+    Event<const Pointer&> on_down, on_up;
     /// When it becomes, and stops being, the topmost control under any finger or the turning mouse wheel.
     Event<> on_enter, on_exit;
 
     void press(const Pointer& pointer) override { on_down(pointer); }
-    void drag(const Pointer& pointer) override { on_drag(pointer); }
     void lift(const Pointer& pointer, bool /*tapped*/) override { on_up(pointer); }
     void enter() override { on_enter(); }
     void leave() override { on_exit(); }
@@ -150,12 +148,10 @@ class TextInput : public Control {
 public:
     /// Fires for what the player types, never for `set_text`.
     Event<const std::string&> on_change;
-    Event<const std::string&> on_submit;
     Ref<Text> label;
     /// Shown while it is empty.
     Ref<Object> placeholder;
     std::size_t max_characters = 24;
-    bool digits_only = false;
 
     const std::string& text() const { return text_; }
     void set_text(std::string text);

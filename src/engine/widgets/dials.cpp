@@ -65,7 +65,6 @@ void Joystick::on_update() {
 
     const Vec2 push{key_axis(left_keys, right_keys), key_axis(down_keys, up_keys)};
     if (push != Vec2{0} || keyed_) return follow_keys(push);
-    if (!springs_back) return;
     const Vec2 eased = lerp(value(), Vec2{0}, stick_rate * scene().unscaled_frame_time());
     set_value(glm::length(eased) < 0.01f ? Vec2{0} : eased);
 }

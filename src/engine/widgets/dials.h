@@ -12,7 +12,6 @@ public:
     Ref<Rect> handle;
     /// Canvas units from the centre to the full value.
     float radius = 50;
-    bool springs_back = true;
     /// Held keys push the handle as a finger would, press and release included.
     std::vector<Key> left_keys, right_keys, down_keys, up_keys;
 

@@ -31,11 +31,7 @@ Color Image::color_at(const Area& area, float y) const {
 
 Area Image::filled_part(const Area& area) const {
     Area part = area;
-    const Vec2 unfilled = area.size() * (1 - fill_);
-    if (fill_mode == Fill::from_left) part.max.x -= unfilled.x;
-    if (fill_mode == Fill::from_right) part.min.x += unfilled.x;
-    if (fill_mode == Fill::from_bottom) part.max.y -= unfilled.y;
-    if (fill_mode == Fill::from_top) part.min.y += unfilled.y;
+    if (!radial()) part.max.x -= area.size().x * (1 - fill_);
     return part;
 }
 
@@ -67,8 +63,7 @@ void Image::paint_picture(Painter& painter, const Area& area, const TexturePtr& 
 
 void Image::paint_sector(Painter& painter, const Area& area, const TexturePtr& texture, const Area& source) const {
     // A fan from the centre to the rectangle's edge, broken at every eighth of a turn so that it takes in the corners.
-    const float sweep = fill_sweep * fill_;
-    const float first = fill_mode == Fill::clockwise ? fill_start : fill_start - sweep, last = first + sweep;
+    const float last = 360 * fill_;
     const auto corner = [&](Vec2 point) {
         return Painter::Corner{point, remap(point, area, source), color_at(area, point.y)};
     };
@@ -76,11 +71,8 @@ void Image::paint_sector(Painter& painter, const Area& area, const TexturePtr& t
         const Vec2 ray{std::sin(radians(angle)), std::cos(radians(angle))};
         return corner(area.centre() + ray / std::max(std::abs(ray.x), std::abs(ray.y)) * area.size() * 0.5f);
     };
-    for (float angle = first; angle < last;) {
-        const float next = std::min(last, (std::floor(angle / 45 + 1e-3f) + 1) * 45);
-        painter.triangle(texture, corner(area.centre()), on_edge(angle), on_edge(next));
-        angle = next;
-    }
+    for (float angle = 0; angle < last; angle += 45)
+        painter.triangle(texture, corner(area.centre()), on_edge(angle), on_edge(std::min(angle + 45, last)));
 }
 
 void Image::paint_shape(Painter& painter, const Area& area) const {

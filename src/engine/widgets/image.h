@@ -8,8 +8,8 @@
 
 namespace brinehold {
 
-/// Where a partly filled image grows from.
-enum class Fill { from_left, from_right, from_bottom, from_top, clockwise, anticlockwise };
+/// How a partly filled image grows. A radial fill starts at the top.
+enum class Fill { from_left, clockwise };
 
 /// A tinted picture or icon, or, while it has never had a sprite, a smooth-edged shape.
 class Image : public Graphic {
@@ -32,8 +32,6 @@ public:
     std::optional<Color> bottom_color;
 
     Fill fill_mode = Fill::from_left;
-    /// Where a radial fill starts, clockwise from the top, and how far round it reaches when full.
-    float fill_start = 0, fill_sweep = 360;
     float fill() const { return fill_; }
     /// Clamped to 0..1; NaN is 0.
     void set_fill(float amount) { fill_ = clamp01(amount); }
@@ -44,7 +42,7 @@ public:
 
 private:
     Area filled_part(const Area& area) const;
-    bool radial() const { return fill_mode == Fill::clockwise || fill_mode == Fill::anticlockwise; }
+    bool radial() const { return fill_mode == Fill::clockwise; }
     void paint_shape(Painter& painter, const Area& area) const;
     /// Shows the filled part of `source`, which spans `area`.
     void paint_picture(Painter& painter, const Area& area, const TexturePtr& texture, const Area& source) const;

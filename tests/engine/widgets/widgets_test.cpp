@@ -88,7 +88,7 @@ TEST_F(Widgets, TogglesAndSlidersFireOnlyOnChangeEvenFromCodeWhileHidden) {
     stroke({{275, 100}});
     stroke({{480, 120}});
     stroke({{700, 100}});
-    player.type("Åse");
+    player.type("\bÅsø\be");
     run_frames(1);
     EXPECT_EQ(read(), "25 picked Åse ");
 

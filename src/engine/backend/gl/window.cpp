@@ -14,6 +14,7 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 namespace brinehold::gl {
 namespace {
 
+constexpr int smallest_side = 200;
 constexpr const char* no_display = "no display to open a window on";
 
 /// Asked first, because the Wayland library would add a complaint of its own to our one line.
@@ -52,6 +53,7 @@ Window::Window(const DisplayOptions& options) {
     window_ = SDL_CreateWindow("Brinehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x),
                                int(options.size.y), flags);
     if (!window_) fail("cannot open a window for OpenGL ES 3");
+    SDL_SetWindowMinimumSize(window_, smallest_side, smallest_side);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("OpenGL ES 3 is not available");
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
