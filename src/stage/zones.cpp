@@ -57,6 +57,11 @@ void paint_rig_arms(ui_hud& hud) {
     hud.material_long_line = lit_material(Color::hex(0x2f6f9f), 0.4f);
 }
 
+void glaze_side_lights(ui_hud& hud) {
+    hud.material_light_on = unlit_material();
+    hud.material_light_off = lit_material(Color::grey, 0.9f);
+}
+
 /// What the map's rays find wherever there is no land. The sea's own collider is off while the map is up.
 void add_chart_water(Object& chart) {
     constexpr float depth = 10;
@@ -86,6 +91,7 @@ void build_zones(Stage& stage) {
     build_fishing_grounds(stage);
     add_pools(stage.single<ObjectManager>());
     paint_rig_arms(stage.single<ui_hud>());
+    glaze_side_lights(stage.single<ui_hud>());
 
     build_map_screen(stage);
     build_gear_window(stage);

@@ -69,6 +69,8 @@ struct HarbourPlan {
     /// Names of flags; the state's may be empty.
     std::string country, state;
     bool repair_bonus = false;
+    /// Opened by a tap on the yard's notice of its repair bonus.
+    std::optional<std::string> promo_link;
     /// A port's own price in cash, in place of the usual one in gold.
     std::optional<int> price;
     LogoPlan logo;
@@ -83,8 +85,8 @@ struct HarbourPlan {
     bool ashore() const { return town.has_value(); }
 };
 BOOST_DESCRIBE_STRUCT(HarbourPlan, (),
-                      (order, kind, at, title, location, description, perk, country, state, repair_bonus, price, logo,
-                       berths, chest_points, town, structures))
+                      (order, kind, at, title, location, description, perk, country, state, repair_bonus, promo_link,
+                       price, logo, berths, chest_points, town, structures))
 
 /// In their order.
 std::vector<HarbourPlan> read_harbours(const Content& content);

@@ -119,6 +119,7 @@ void describe(marina& place, const HarbourPlan& plan) {
     place.flag_country_id = plan.country;
     place.flag_state_id = plan.state;
     place.flag_repair_bonus = plan.repair_bonus;
+    place.promo_link = plan.promo_link.value_or("");
     place.custom_price = plan.price.has_value();
     place.cash_value = plan.price.value_or(0);
 }

@@ -4,12 +4,12 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/world_text.h"
 #include "engine/physics/ship.h"
+#include "engine/scene/scene.h"
 #include "game/boat/boat.h"
 #include "game/zones/gear_holder.h"
-#include "stage/world/effects.h"
-#include "engine/scene/scene.h"
 #include "stage/models/boats/boat_template.h"
 #include "stage/models/boats/shipwright.h"
+#include "stage/world/effects.h"
 
 namespace brinehold {
 namespace {
@@ -76,7 +76,8 @@ void add_propulsion(boat& built, const BoatModel& model, const HullLines& lines)
     const float scale = std::clamp(model.hull.length / 6.2f, 0.6f, 1.15f);
     for (int i = 0; i < model.outboards; ++i) {
         const float x = (float(i) - float(model.outboards - 1) / 2) * 0.62f * scale;
-        Object& motor = add_model(built.object(), "outboard", outboard_mesh(), enamel, {x, stern.y - 0.05f, stern.z}).object();
+        Object& motor =
+            add_model(built.object(), "outboard", outboard_mesh(), enamel, {x, stern.y - 0.05f, stern.z}).object();
         motor.set_local_scale(scale);
         built.controller->rudders[std::size_t(i)].blade = motor;
     }
@@ -137,7 +138,7 @@ void add_mast(boat& built, const BoatModel& model) {
     };
     const auto side_light = [&](Vec3 place, Color color, Ref<MeshRenderer>& lamp, Ref<LensFlare>& flare) {
         Object& object = mount("side light", place);
-        lamp = object.add<MeshRenderer>(lamp_mesh(), unlit_material(color));
+        lamp = object.add<MeshRenderer>(lamp_mesh(color), plain_material());
         flare = object.add<LensFlare>(color, 0.7f * layout.scale, 0.0f);
     };
     const Vec3 to_port{-1, 1, 1};

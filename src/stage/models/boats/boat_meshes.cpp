@@ -51,7 +51,8 @@ MeshPtr outboard_mesh() {
         m.color(0x23282e).loft({ring(0.02f, 0.15f, 0.24f, -0.26f), waist});
         m.loft({stripe, ring(0.46f, 0.19f, 0.3f, -0.3f), ring(0.55f, 0.11f, 0.19f, -0.33f)});
         m.color(0xe9e6da).loft({waist, stripe}, false);
-        m.color(0x3a4148).extrude_x({{-0.1f, 0.05f}, {-0.42f, 0.05f}, {-0.38f, -0.85f}, {-0.18f, -0.95f}}, -0.06f, 0.06f);
+        m.color(0x3a4148).extrude_x({{-0.1f, 0.05f}, {-0.42f, 0.05f}, {-0.38f, -0.85f}, {-0.18f, -0.95f}}, -0.06f,
+                                    0.06f);
         m.box({0, -0.62f, -0.36f}, {0.26f, 0.025f, 0.42f}).box({0, -0.1f, -0.03f}, {0.26f, 0.3f, 0.16f});
     });
     return mesh;
@@ -59,10 +60,20 @@ MeshPtr outboard_mesh() {
 
 MeshPtr paddle_wheel_mesh() {
     static const MeshPtr mesh = make_mesh([](MeshBuilder& m) {
-        m.color(0xc23a2b).radial(10, [&] { m.box({0, 0.83f, 0}, {1, 0.34f, 0.04f}); }, axis::right);
+        m.color(0xc23a2b).radial(
+            10,
+            [&] {
+                m.box({0, 0.83f, 0}, {1, 0.34f, 0.04f});
+            },
+            axis::right);
         m.mirrored([&] {
             m.color(white).torus({0.46f, 0, 0}, axis::right, 0.66f, 0.02f, 10, 3);
-            m.color(0xc23a2b).radial(5, [&] { m.box({0.46f, 0, 0}, {0.02f, 1.7f, 0.05f}); }, axis::right);
+            m.color(0xc23a2b).radial(
+                5,
+                [&] {
+                    m.box({0.46f, 0, 0}, {0.02f, 1.7f, 0.05f});
+                },
+                axis::right);
         });
         m.color(iron).cylinder({-0.56f, 0, 0}, {0.56f, 0, 0}, 0.07f, 6);
     });
@@ -81,14 +92,15 @@ MeshPtr downrigger_mesh() {
     static const MeshPtr mesh = make_mesh([](MeshBuilder& m) {
         m.color(iron).box({0, 0.07f, 0}, {0.14f, 0.14f, 0.2f}).cylinder({-0.05f, 0.2f, 0}, {0.05f, 0.2f, 0}, 0.1f, 8);
         m.sphere({0, 0.02f, 0.8f}, 0.06f, 6);
-        m.color(steel).tube({{0, 0.15f, 0}, {0, 0.3f, 0.8f}}, 0.015f, 4).tube({{0, 0.3f, 0.8f}, {0, 0, 0.8f}}, 0.005f, 3);
+        m.color(steel)
+            .tube({{0, 0.15f, 0}, {0, 0.3f, 0.8f}}, 0.015f, 4)
+            .tube({{0, 0.3f, 0.8f}, {0, 0, 0.8f}}, 0.005f, 3);
     });
     return mesh;
 }
 
-MeshPtr lamp_mesh() {
-    static const MeshPtr mesh = make_mesh([](MeshBuilder& m) { m.box(Vec3{0}, Vec3{0.11f}); });
-    return mesh;
+MeshPtr lamp_mesh(Color glass) {
+    return make_mesh([glass](MeshBuilder& m) { m.color(glass).box(Vec3{0}, Vec3{0.11f}); });
 }
 
 }  // namespace brinehold

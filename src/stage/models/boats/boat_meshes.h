@@ -27,6 +27,7 @@ MeshPtr paddle_wheel_mesh();
 MeshPtr rod_holder_mesh();
 /// Its boom points along +z.
 MeshPtr downrigger_mesh();
-MeshPtr lamp_mesh();
+/// The colour is in the mesh, because every lamp shares the materials for on and off.
+MeshPtr lamp_mesh(Color glass);
 
 }  // namespace brinehold
