@@ -46,6 +46,7 @@ void add_tension_gauge(Panel gauges, Sprite symbol, std::string name, Ref<Image>
     heading.icon(std::move(symbol), 16).color(theme::mist);
     heading.overline(std::move(name));
     tension = gauge.bar(Color::white, 14);
+    tension->set_fill(0);
     health = gauge.bar(theme::kelp, 5);
 }
 

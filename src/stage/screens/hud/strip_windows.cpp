@@ -17,7 +17,7 @@ void build_messages(const StripWindows& windows) {
     add_tap_prompt(text);
 
     const Panel picture = windows.message(strip.picture, picture_message_width);
-    strip.picture_sprite = picture.picture().size(200, 104);
+    strip.picture_sprite = picture.picture().size(240, 128);
     strip.picture_message = picture.paragraph({}, message_style).centred().fit();
     add_tap_prompt(picture);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/animator.h"
 #include "game/zones/pop_up_pin.h"
 #include "stage/screens/kit/kit.h"
@@ -36,6 +38,18 @@ Part<Text> chart_lettering(Panel holder, Font font, float size, float spacing = 
     return holder.text({}, {font, size, theme::foam, spacing}).centred().shadowed();
 }
 
+/// A name fades before it slides off the side of the screen, or under the top bar and the buttons below it.
+void fade_at_the_edges(Panel name) {
+    constexpr float clear_of_the_top = theme::top_bar_height + theme::margin + theme::touch, fade_length = 14;
+    const Rect& canvas = screen_layer(name.object().scene(), ScreenLayer::markers).rect();
+    every_frame(name, [&rect = name.rect(), &canvas] {
+        const Area pixels = rect.screen_area(), room = canvas.area();
+        const Vec2 low = canvas.screen_to_local(pixels.min), high = canvas.screen_to_local(pixels.max);
+        const float spare = std::min({low.x - room.min.x, room.max.x - high.x, room.max.y - clear_of_the_top - high.y});
+        rect.opacity = smooth_step(-fade_length, 0, spare);
+    });
+}
+
 void add_trap(Panel root, pop_up_pin& pop_up) {
     const Panel disc = medal(root, 88);
     ring(disc, theme::line, 10);
@@ -66,6 +80,7 @@ void add_location(Panel root, pop_up_pin& pop_up) {
     const Panel tag = disc.row().height(56).padding(20, 0).at(Anchor::centre, {0, 86});
     tag.ground(theme::glass, round)->blocks_pointer = false;
     pop_up.content_location_name = chart_lettering(tag, Font::bold, 38).fit();
+    fade_at_the_edges(tag);
     make_tappable(disc, BIND(pop_up, toggle_marina));
 }
 
@@ -121,7 +136,8 @@ Object& build_pop_up(Object& parent) {
     pop_up.rt = root;
     for (auto add : {add_trap, add_boat, add_location, add_waypoint, add_chest, add_placement, add_result})
         add(root, pop_up);
-    const auto name = chart_lettering(root, Font::display, 58, 0.08f).size(900, 90);
+    const auto name = chart_lettering(root, Font::display, 58, 0.08f).height(90).fit().at(Anchor::centre);
+    fade_at_the_edges(name);
     pop_up.content_text = name;
     pop_up.content_text_value = name;
     return root.object();
