@@ -135,6 +135,13 @@ TEST_F(Berth, ABerthOnTheMarinaPageBringsTheWorldBack) {
     EXPECT_TRUE(game().world->shown() && game().rig_camera->root_cam->live());
 }
 
+TEST_F(Berth, AfterQuittingAtSeaTheEmptyBerthPointsToTheMap) {
+    visit_berth(0);
+    EXPECT_FALSE(player.can_reach("find_boat"));
+    put_to_sea(1);
+    play("restart\ndismiss\ntap \"Go fishing\"\ntap find_boat\nexpect screen map\nexpect text \"Tap a boat's marker\"");
+}
+
 TEST_F(Berth, TheFleetListLeadsBackToABoatAtSea) {
     put_to_sea(1);
     visit_berth(1);

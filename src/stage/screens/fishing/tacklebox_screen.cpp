@@ -195,7 +195,7 @@ void add_item_details(Panel window, tacklebox& box) {
     box.gear_guage_C = upper.gauge();
     box.gear_guage_D = lower.gauge();
     box.gear_guage_E = lower.gauge();
-    box.gear_guage_size = lower.size_gauge();
+    box.gear_guage_size = upper.size_gauge().grow(1.7f);
 }
 
 void add_item_buttons(Panel window, tacklebox& box) {
