@@ -7,7 +7,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_manager.h"
 #include "game/save/save_manager.h"
+#include "engine/base/log.h"
 #include "stage/areas.h"
+#include "stage/content_links.h"
 #include "stage/layers.h"
 
 namespace brinehold {
@@ -42,6 +44,7 @@ Object& Stage::add_single_object(const std::type_info& type) {
 
 void build_game_scene(Scene& scene) {
     Stage& stage = scene.system<Stage>();
+    guarded("checking the content", [&] { check_content_links(stage.content()); });
     // Hooks run in the order of making, and everything else leans on these.
     stage.single<SaveManager>();
     stage.single<AudioManager>();
