@@ -117,6 +117,19 @@ TEST_F(Dinghy, ABoatAlongsideHandsOverItsFishWithoutDisplacingTheStoredDinghy) {
 
 using MotherShip = HarbourTest;
 
+// An old save that ends before the mother's sale index leaves it at 0, which may be the stored boat's own.
+TEST_F(MotherShip, ASaveCannotHangABoatOnItsOwnDavit) {
+    boat& saved = give_boat("good_turn", 1, {"davit"});
+    saved.stored = true;
+    saved.parent_sale_index = saved.sale_index;
+    wallet().save_boat(saved);
+
+    player.start();
+    ASSERT_TRUE(owned(0).davit_rig);
+    EXPECT_FALSE(owned(0).stored_boat);
+    EXPECT_TRUE(owned(0).object().is_within(*game().boat_group));
+}
+
 TEST_F(MotherShip, ALargerDavitTakesOverTheDinghy) {
     boat& mother = give_boat("north_sovereign", 1);
     boat& dinghy = give_boat("puddle_jumper", 2);
