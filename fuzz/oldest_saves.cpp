@@ -1,7 +1,7 @@
 // The oldest generation's six kinds of file. The first byte chooses the kind.
 #include "apps/driver/driver.h"
 #include "engine/storage/memory_file_system.h"
-#include "game/save/oldest_format.h"
+#include "game/save/legacy_save.h"
 #include "play/old_save_files.h"
 #include "samples.h"
 
@@ -10,33 +10,13 @@ namespace {
 
 enum Kind : char { user, core, metrics, logs, boat_file, pins, kinds };
 
-/// The readers look species, gear and tackle up in the running game.
+/// The readers look boats, places, species, gear and tackle up in the running game.
 void keep_a_game_running() {
     static MemoryFileSystem files;
     static Driver* game = nullptr;  // Never torn down: by the time of exit, too much that it needs is gone.
     if (game) return;
     game = new Driver(files, {});
     game->start();
-}
-
-BRINEHOLD_PLAYER_DATA small_world() {
-    BRINEHOLD_PLAYER_DATA record;
-    for (const char* name : {"gullhaven", "cannery_wharf"}) {
-        DATA_marina& place = record.ref_MARINA.emplace_back();
-        place.ID = name;
-        place.BP_LOCK.resize(3);
-    }
-    record.ref_FLAG.resize(3);
-    record.ref_POPULATION.resize(1);
-    return record;
-}
-
-DATA_boat small_boat() {
-    DATA_boat record;
-    record.GEAR_TRAP.resize(2);
-    record.MATERIAL.emplace_back().ID = "Hull";
-    record.PROFILE.resize(1);
-    return record;
 }
 
 }  // namespace
@@ -53,18 +33,20 @@ void try_file(const Bytes& bytes) {
     if (bytes.empty()) return;
     OldestFile file(bytes.substr(1));
     PlayerState player;
-    BRINEHOLD_PLAYER_DATA world = small_world();
-    DATA_boat vessel = small_boat();
-    std::vector<log_entry> days;
+    BRINEHOLD_PLAYER_DATA world;
+    world.SAVE();
     const int kind = std::uint8_t(bytes[0]) % kinds;
-    if (kind == boat_file) return exchange_boat(file, vessel);
+    if (kind == boat_file) {
+        legacy_save::LEGACY_load_boat(file, 0);
+        return;
+    }
     // The others pass over every failure.
     without_fail([&] {
-        if (kind == user) exchange_user_data(file, player, world);
-        if (kind == core) exchange_core_unlocks(file, world, 1);
-        if (kind == metrics) exchange_daily_metrics(file, world, 1);
-        if (kind == logs) exchange_logs(file, days);
-        if (kind == pins) exchange_pins(file, vessel.PIN);
+        if (kind == user) legacy_save::LEGACY_load_user_data(file, player, world);
+        if (kind == core) legacy_save::LEGACY_load_core_unlocks(file, world);
+        if (kind == metrics) legacy_save::LEGACY_load_daily_metrics(file, world);
+        if (kind == logs) legacy_save::LEGACY_load_logs(file);
+        if (kind == pins) legacy_save::load_pins(file);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/date_time.h"
@@ -8,6 +9,26 @@
 #include "engine/storage/typed_stream.h"
 
 namespace brinehold {
+
+namespace oldest {
+inline const std::string user_file = "usr.txt", unlocks_file = "core.txt", metrics_file = "metrics.txt",
+                         logs_file = "logs.txt";
+inline constexpr std::string_view boat_prefix = "boat_", pins_prefix = "dat_";
+
+inline std::string numbered_file(std::string_view prefix, int sale_index) {
+    return std::string(prefix) + std::to_string(sale_index) + ".txt";
+}
+
+/// Contracts, waypoints and loadouts are tagged A, B, C and so on.
+inline std::string letter(size_t index) { return std::string(1, char('A' + index)); }
+
+/// An id that the catalogue lacks fails like a missing tag.
+inline void require(bool known, const std::string& id) {
+    if (!known) throw StorageError("The game has no " + id);
+}
+}  // namespace oldest
+
+using Tag = const std::string&;
 
 /// A tagged file of the oldest generation, open either for reading or for writing. Each operation exchanges values
 /// with it in that direction, so one function lays out a file for both.

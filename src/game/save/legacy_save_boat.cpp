@@ -1,10 +1,13 @@
+// The tags of "boat_<n>.txt" and "dat_<n>.txt".
+#include "game/boat/boat.h"
 #include "game/core/data_manager.h"
-#include "game/save/oldest_format.h"
+#include "game/save/legacy_save.h"
+#include "game/save/save_files.h"
 
 namespace brinehold {
 namespace {
 
-using Tag = const std::string&;
+using namespace oldest;
 
 void exchange_condition(OldestFile& file, DATA_boat& boat) {
     file("id", boat.ID);
@@ -46,14 +49,19 @@ void exchange_paint(OldestFile& file, std::vector<DATA_material_group>& groups) 
     }
 }
 
-void exchange_slots(OldestFile& file, std::vector<DATA_gear>& slots, Tag prefix) {
-    const auto layout = [&] {
-        for (size_t k = 0; k < slots.size(); ++k) {
-            file(prefix + "_unlocked" + std::to_string(k), slots[k].UNLOCKED);
-            file(prefix + "_equipped" + std::to_string(k), slots[k].EQUIPPED);
-        }
-    };
-    file.attempt(layout, "read_gear_data Error: " + prefix);
+/// Each of a boat's arrays of slots, by its prefix.
+const struct {
+    const char* prefix;
+    std::vector<DATA_gear> DATA_boat::*saved;
+    std::vector<GearPtr> boat::*live;
+} slot_arrays[] = {{"traps", &DATA_boat::GEAR_TRAP, &boat::traps},
+                   {"rigs", &DATA_boat::GEAR_RIGS, &boat::rigs},
+                   {"engine", &DATA_boat::GEAR_ENGINE, &boat::engine},
+                   {"extras", &DATA_boat::GEAR_EXTRA, &boat::extras}};
+
+void exchange_slot(OldestFile& file, Tag prefix, size_t index, bool& unlocked, bool& equipped) {
+    file(prefix + "_unlocked" + std::to_string(index), unlocked);
+    file(prefix + "_equipped" + std::to_string(index), equipped);
 }
 
 void exchange_hold(OldestFile& file, std::vector<DATA_metric>& hold) {
@@ -63,16 +71,11 @@ void exchange_hold(OldestFile& file, std::vector<DATA_metric>& hold) {
     });
 }
 
-void exchange_spots(OldestFile& file, std::vector<DATA_profile_fishing>& spots) {
+/// Calls `step(spot, prefix)` for each fishing spot.
+void for_each_spot(auto& spots, const std::string& task, auto step) {
     if (spots.empty()) return;
-    const std::string task = file.reading() ? "Loading fishing data" : "Saving fishing data";
     log_info(task);
-    for (size_t k = 0; k < spots.size(); ++k) {
-        DATA_profile_fishing& spot = spots[k];
-        // Whatever tackle the model leaves the yard with is not this boat's.
-        if (file.reading()) spot.GEAR_reel = spot.GEAR_rod = spot.GEAR_lure = spot.GEAR_line = spot.GEAR_flasher = {};
-        exchange_fishing_profile(file, spot, std::to_string(k));
-    }
+    for (size_t k = 0; k < spots.size(); ++k) step(spots[k], std::to_string(k));
     log_info(task + " DONE");
 }
 
@@ -111,7 +114,8 @@ void exchange_location(OldestFile& file, DATA_boat& boat) {
     boat.DEPLOYED = !file.attempt(berth, "load_boats() Error: marina load failed");
 }
 
-void exchange_pin(OldestFile& file, DATA_pin& pin, Tag prefix) {
+void exchange_pin(OldestFile& file, DATA_pin& pin, int index) {
+    const std::string prefix = "pin_" + std::to_string(index) + "_";
     file(prefix + "gear_id", pin.GEAR_DATA.ID);
     file(prefix + "tier_index", pin.GEAR_DATA.INDEX);
     file(prefix + "drop_time", pin.DROPTIME);
@@ -131,33 +135,102 @@ void exchange_pin(OldestFile& file, DATA_pin& pin, Tag prefix) {
     });
 }
 
-}  // namespace
-
+/// All but the slots and the fishing spots.
 void exchange_boat(OldestFile& file, DATA_boat& boat) {
     exchange_condition(file, boat);
     exchange_name_and_flag(file, boat);
-    exchange_slots(file, boat.GEAR_TRAP, "traps");
-    exchange_slots(file, boat.GEAR_RIGS, "rigs");
-    exchange_slots(file, boat.GEAR_ENGINE, "engine");
-    exchange_slots(file, boat.GEAR_EXTRA, "extras");
     file.attempt([&] { exchange_paint(file, boat.MATERIAL); }, "load_boats() Error: boat.material_groups");
     exchange_hold(file, boat.FISH);
-    exchange_spots(file, boat.PROFILE);
     file.attempt([&] { exchange_stowed_gear(file, boat.GEAR); });
     file.attempt([&] { exchange_upgrades(file, boat); });
     exchange_location(file, boat);
 }
 
-void exchange_looks(OldestFile& file, DATA_boat& boat) {
-    exchange_name_and_flag(file, boat);
-    exchange_paint(file, boat.MATERIAL);
+}  // namespace
+
+std::optional<DATA_boat> legacy_save::LEGACY_load_boat(OldestFile& file, int sale_index) {
+    DATA_boat record;
+    file("id", record.ID);
+    const Ref<boat> model = DataManager::instance->boat_dictionary.get(record.ID);
+    if (!model) {
+        log_warning("load_boats() Error: boat id " + record.ID + " DNE.");
+        return std::nullopt;
+    }
+    record.SAVE(*model);
+    record.SALE_INDEX = sale_index;
+    record.LOCATION_POSITION = Vec3{0};  // The model stands in the shop.
+
+    exchange_boat(file, record);
+    for (const auto& slots : slot_arrays) LEGACY_read_gear_data(file, record.*slots.saved, slots.prefix);
+    for_each_spot(record.PROFILE, "Loading fishing data", [&](DATA_profile_fishing& spot, Tag prefix) {
+        // Whatever tackle the model leaves the yard with is not this boat's.
+        spot.GEAR_reel = spot.GEAR_rod = spot.GEAR_lure = spot.GEAR_line = spot.GEAR_flasher = {};
+        LEGACY_read_fishing_profile_data(file, spot, prefix);
+    });
+    return record;
 }
 
-void exchange_pins(OldestFile& file, std::vector<DATA_pin>& pins) {
-    const auto layout = [&] {
-        file.list("pin_count", pins, [&](DATA_pin& pin, Tag k) { exchange_pin(file, pin, "pin_" + k + "_"); });
+void legacy_save::LEGACY_read_gear_data(OldestFile& file, std::vector<DATA_gear>& slots, Tag prefix) {
+    const auto each_slot = [&] {
+        for (size_t k = 0; k < slots.size(); ++k) exchange_slot(file, prefix, k, slots[k].UNLOCKED, slots[k].EQUIPPED);
     };
-    file.attempt(layout, "read_pin_data() Error: continuing");
+    file.attempt(each_slot, "read_gear_data Error: " + prefix);
+}
+
+std::vector<DATA_pin> legacy_save::load_pins(OldestFile& file) {
+    int count = 0;
+    file.attempt([&] { file("pin_count", count); });
+    std::vector<DATA_pin> pins;
+    for (int k = 0; k < count; ++k) {
+        if (!LEGACY_read_pin_data(file, pins, k)) break;
+    }
+    return pins;
+}
+
+bool legacy_save::LEGACY_read_pin_data(OldestFile& file, std::vector<DATA_pin>& pins, int index) {
+    DATA_pin record;
+    if (!file.attempt([&] { exchange_pin(file, record, index); }, "read_pin_data() Error: continuing")) return false;
+    pins.push_back(std::move(record));
+    return true;
+}
+
+void legacy_save::LEGACY_save_boat(const boat& owned) {
+    DATA_boat record;
+    record.SAVE(owned);
+    OldestFile file;
+    exchange_boat(file, record);
+    for (const auto& slots : slot_arrays) LEGACY_write_gear_data(file, owned.*slots.live, slots.prefix);
+    for_each_spot(owned.fishing_spots, "Saving fishing data",
+                  [&](const ProfilePtr& spot, Tag prefix) { LEGACY_write_fishing_profile_data(file, *spot, prefix); });
+    data_folder().write(numbered_file(boat_prefix, owned.sale_index), file.bytes());
+
+    OldestFile pins;
+    int count = 0;
+    for (const auto& deployed : owned.pin_list) LEGACY_write_pin_data(pins, *deployed, count++);
+    pins("pin_count", count);
+    data_folder().write(numbered_file(pins_prefix, owned.sale_index), pins.bytes());
+}
+
+void legacy_save::LEGACY_write_gear_data(OldestFile& file, const std::vector<GearPtr>& slots, Tag prefix) {
+    for (size_t k = 0; k < slots.size(); ++k) exchange_slot(file, prefix, k, slots[k]->unlocked, slots[k]->equipped);
+}
+
+void legacy_save::LEGACY_write_pin_data(OldestFile& file, const pin& deployed, int index) {
+    DATA_pin record(deployed);
+    exchange_pin(file, record, index);
+}
+
+void legacy_save::revert_visual_state(boat& owned) {
+    DATA_boat record;
+    record.SAVE(owned);
+    OldestFile file(data_folder().read(numbered_file(boat_prefix, owned.sale_index)));
+    exchange_name_and_flag(file, record);
+    exchange_paint(file, record.MATERIAL);
+    record.REVERT_VISUAL_STATE(owned);
+    for (material_group& group : owned.material_groups) group.load();
+    owned.boat_name = record.BOAT_NAME;
+    owned.boat_name_color = record.BOAT_NAME_COLOR;
+    owned.boat_name_font_index = record.BOAT_NAME_FONT_INDEX;
 }
 
 }  // namespace brinehold
