@@ -4,7 +4,6 @@
 #include "game/boat/waypoint.h"
 #include "game/core/object_manager.h"
 #include "game/save/legacy_save.h"
-#include "game/save/middle_format.h"
 #include "game/save/save_files.h"
 #include "game/save/user_data.h"
 #include "play/old_save_files.h"
@@ -30,7 +29,8 @@ void expect_old_boat(const boat& b) {
     using std::tuple;
     EXPECT_EQ(tuple(b.current_fuel_capacity, b.current_hull_health, b.current_fish_value), tuple(1234.5f, 0.75f, 25));
     EXPECT_EQ(tuple(b.current_fish_quota, b.current_shellfish_quota, b.current_crustacean_quota), tuple(11, 12, 13));
-    EXPECT_EQ(tuple(b.boat_name_color, b.boat_name_font_index, b.material_flag->name), tuple(old_game::name_color, 1, "Canada"));
+    EXPECT_EQ(tuple(b.boat_name_color, b.boat_name_font_index, b.material_flag->name),
+              tuple(old_game::name_color, 1, "Canada"));
     EXPECT_EQ(tuple(b.total_level, b.crew_level, b.hull_level, b.quota_fish_level, b.quota_crustacean_level,
                     b.quota_shellfish_level, b.fuel_storage_level, b.fish_storage_level, b.gear_storage_level),
               tuple(36, 1, 2, 3, 4, 5, 6, 7, 8));
@@ -38,7 +38,8 @@ void expect_old_boat(const boat& b) {
     EXPECT_TRUE(b.traps[0]->unlocked && !b.traps[0]->equipped && !b.extras[0]->unlocked && b.extras[1]->equipped);
 
     const material_group& hull = b.material_groups.at(0);
-    EXPECT_EQ(tuple(hull.name, hull.material_index, hull.color, hull.scale), tuple("Hull", 1, old_game::paint, Vec2(2, 3)));
+    EXPECT_EQ(tuple(hull.name, hull.material_index, hull.color, hull.scale),
+              tuple("Hull", 1, old_game::paint, Vec2(2, 3)));
     EXPECT_EQ(tuple(hull.decal_index_A, hull.decal_color_A, hull.decal_scale_A, hull.decal_offset_A),
               tuple(1, old_game::decal_a, Vec2(4, 5), Vec2(6, 7)));
     EXPECT_EQ(tuple(hull.decal_index_B, hull.decal_color_B, hull.decal_scale_B, hull.decal_offset_B),
@@ -67,16 +68,28 @@ protected:
     static Folder middle_folder(const std::string& version) {
         MemoryFileSystem folder;
         folder.files = middle_generation_files(version == "6.0");
-        PlayerState state{.version_number = version, .username = "Ahab", .cash = 250.75f, .cash_sport_fishing = 88,
-                          .gold = 77, .auto_soaks_remaining = 14, .level = 9, .exp = 33, .level_sport_fishing = 5,
-                          .current_marina = "gullhaven", .current_boat_point_index = 2, .sale_count = 5,
-                          .wave_settings_index = 2, .sensitivity = 1.35f, .drone_unlocked = true};
+        PlayerState state{.version_number = version,
+                          .username = "Ahab",
+                          .cash = 250.75f,
+                          .cash_sport_fishing = 88,
+                          .gold = 77,
+                          .auto_soaks_remaining = 14,
+                          .level = 9,
+                          .exp = 33,
+                          .level_sport_fishing = 5,
+                          .current_marina = "gullhaven",
+                          .current_boat_point_index = 2,
+                          .sale_count = 5,
+                          .wave_settings_index = 2,
+                          .sensitivity = 1.35f,
+                          .drone_unlocked = true};
         // The reward track starts over, which stores the running version before the old files are safely converted.
         state.metric_reset_timestamp = DateTime::parse(old_game::tomorrow).value();
         Preferences store(folder);
         write_user_data(state, store);
         store.flush();
-        folder.files[journal_file] = OldStream()({2, "5/2/2026 12:00:00 AM", 2, "Out.", "Back.", "5/1/2026 12:00:00 AM", 0}).bytes();
+        folder.files[journal_file] =
+            OldStream()({2, "5/2/2026 12:00:00 AM", 2, "Out.", "Back.", "5/1/2026 12:00:00 AM", 0}).bytes();
         return folder.files;
     }
 
@@ -87,7 +100,8 @@ protected:
     static void expect_old_player() {
         using std::tuple;
         const SaveManager& p = wallet();
-        EXPECT_EQ(tuple(p.username, p.cash, p.cash_sport_fishing, p.gold, p.auto_soaks_remaining), tuple("Ahab", 250.75f, 88, 77, 14));
+        EXPECT_EQ(tuple(p.username, p.cash, p.cash_sport_fishing, p.gold, p.auto_soaks_remaining),
+                  tuple("Ahab", 250.75f, 88, 77, 14));
         EXPECT_EQ(tuple(p.level, p.exp, p.level_sport_fishing, p.sale_count), tuple(9, 33, 5, 5));
         EXPECT_EQ(tuple(p.wave_settings_index, p.sensitivity, p.drone_unlocked), tuple(2, 1.35f, true));
         EXPECT_EQ(game().current_boat_point, home().boat_points[2]);
@@ -107,7 +121,8 @@ protected:
 
     static void expect_old_world() {
         const auto& places = DataManager::instance->marina_dictionary;
-        EXPECT_FALSE(home().boat_points[2]->locked || places.at("saltmarsh")->locked || places.at("cannery_wharf")->locked);
+        EXPECT_FALSE(home().boat_points[2]->locked || places.at("saltmarsh")->locked ||
+                     places.at("cannery_wharf")->locked);
         EXPECT_TRUE(home().boat_points[3]->locked && places.at("kettle_cove")->locked);
         EXPECT_EQ(home().get_market_price("bluefish"), 3.5f);
         EXPECT_EQ(places.at("cannery_wharf")->get_market_price("blue_crab"), 4.25f);
@@ -133,15 +148,20 @@ protected:
         const boat &crabber = owned(0), &liner = owned(1);
         expect_old_boat(crabber);
         expect_old_boat(liner);
-        EXPECT_EQ(tuple(crabber.boat_name, crabber.deployed, crabber.boat_point), tuple("Pinch", false, home().boat_points[2]));
-        EXPECT_EQ(tuple(liner.id, liner.sale_index, liner.deployed, liner.primary_rig_equipped), tuple("bluewater", 4, true, true));
+        EXPECT_EQ(tuple(crabber.boat_name, crabber.deployed, crabber.boat_point),
+                  tuple("Pinch", false, home().boat_points[2]));
+        EXPECT_EQ(tuple(liner.id, liner.sale_index, liner.deployed, liner.primary_rig_equipped),
+                  tuple("bluewater", 4, true, true));
         EXPECT_LT(glm::distance(chart_position(liner.object()), Vec2(1500, 200)), 0.1f);
 
         ASSERT_EQ(liner.pin_list.size(), 2u);
         const pin &pot = *liner.pin_list[0], &line = *liner.pin_list[1];
-        EXPECT_EQ(tuple(pot.gear_data->tier_index, pot.gear_data->health, pot.max_payout, pot.max_interval_payout), tuple(1, 0.5f, 60, 20));
-        EXPECT_EQ(tuple(pot.drop_time, pot.super_soaked, pounds_in(pot)), tuple(DateTime(2026, 6, 1, 11, 58), true, 30));
-        EXPECT_EQ(tuple(line.gear_data->health, line.child->object().local_position(), pounds_in(*line.child)), tuple(1, old_game::line_end, 40));
+        EXPECT_EQ(tuple(pot.gear_data->tier_index, pot.gear_data->health, pot.max_payout, pot.max_interval_payout),
+                  tuple(1, 0.5f, 60, 20));
+        EXPECT_EQ(tuple(pot.drop_time, pot.super_soaked, pounds_in(pot)),
+                  tuple(DateTime(2026, 6, 1, 11, 58), true, 30));
+        EXPECT_EQ(tuple(line.gear_data->health, line.child->object().local_position(), pounds_in(*line.child)),
+                  tuple(1, old_game::line_end, 40));
         const auto pins = game().pins->find_all<pin>();
         EXPECT_EQ(std::ranges::count_if(pins, [](const pin* each) { return each->gear_data != nullptr; }), 3);
     }
@@ -255,14 +275,34 @@ TEST_F(OldSaves, ADamagedFileIsKeptAndLeavesNoHalfReadBoat) {
         for (const pin* each : game().pins->find_all<pin>()) EXPECT_FALSE(each->gear_data);
         expect_old_player();
     }
-    for (const auto& [name, old] : {std::pair("core.pb", cut(middle_folder("6.0"), "core.pb")),
-                                    {"core.txt", cut(stored(), "core.txt")}}) {
+    for (const auto& [name, old] :
+         {std::pair("core.pb", cut(middle_folder("6.0"), "core.pb")), {"core.txt", cut(stored(), "core.txt")}}) {
         EXPECT_THAT(restart_on(old), HasSubstr(std::string(name) + " is damaged"));
         wallet().save_progress();
         EXPECT_EQ(files.files[std::string(name) + ".damaged"], old.at(name));
         EXPECT_TRUE(FishingManager::instance->gear_inventory.at("rod_boatman_1").empty());
         expect_old_fleet();
     }
+}
+
+TEST_F(OldSaves, ThePinsOfADamagedBoatAreKeptWhenAnotherBoatHasItsSaleIndex) {
+    Folder old = stored();
+    old.at("boat_4.txt").pop_back();
+    restart_on(old);
+    files.files[boat_file(4)] = files.read(boat_file(0));
+    player.start();
+    EXPECT_EQ(files.files["dat_4.txt"], old.at("dat_4.txt"));
+}
+
+TEST_F(OldSaves, AMiddleContractForAPlaceThatIsGoneLeavesItsSlotFree) {
+    Folder old = middle_folder("6.0");
+    Bytes& core = old.at("core.pb");
+    const std::string place = "saltmarsh";
+    core.replace(core.find(place), place.size(), "lyonnesse");
+    restart_on(old);
+    EXPECT_THAT(player.warnings(), Contains("read_contract_data error"));
+    EXPECT_FALSE(CareerManager::instance->contract_B->is_active);
+    expect_old_world();
 }
 
 TEST_F(OldSaves, AFailingTagCostsOnlyItsSectionAndItsFileIsKept) {
@@ -276,9 +316,10 @@ TEST_F(OldSaves, AFailingTagCostsOnlyItsSectionAndItsFileIsKept) {
     EXPECT_THAT(restart_on(stored(tagged)), testing::Not(HasSubstr("damaged")));
     for (const std::string name : {"usr", "core", "metrics", "logs", "boat_0", "boat_4", "dat_4"})
         EXPECT_TRUE(files.exists(name + ".txt.damaged")) << name;
-    for (const char* line : {"read_contract_data Error: contract_B", "read_gear_data Error: traps",
-                             "load_boats() Error: marina load failed", "read_pin_data() Error: continuing",
-                             "load_core_unlocks Error: index gullhaven_0_3 DNE.", "load_daily_metrics Error: index 2_0 DNE."})
+    for (const char* line :
+         {"read_contract_data Error: contract_B", "read_gear_data Error: traps",
+          "load_boats() Error: marina load failed", "read_pin_data() Error: continuing",
+          "load_core_unlocks Error: index gullhaven_0_3 DNE.", "load_daily_metrics Error: index 2_0 DNE."})
         EXPECT_THAT(player.warnings(), Contains(line));
 
     EXPECT_EQ(wallet().auto_soaks_remaining, 14);
@@ -313,10 +354,10 @@ TEST_F(OldSaves, TheOldWritersStoreWhatTheReadersTake) {
     expect_only_current_files();
 
     StreamWriter blocks;
-    write_contract_data(blocks, DATA_contract(*CareerManager::instance->contract_B));
-    write_gear_data(blocks, {{true, false}});
-    write_pin_data(blocks, DATA_pin(*owned(1).pin_list[0]));
-    write_fishing_profile_data(blocks, {});
+    SaveManager::write_contract_data(blocks, DATA_contract(*CareerManager::instance->contract_B));
+    SaveManager::write_gear_data(blocks, {{true, false}});
+    SaveManager::write_pin_data(blocks, DATA_pin(*owned(1).pin_list[0]));
+    SaveManager::write_fishing_profile_data(blocks, {});
     OldStream expected;
     expected({true, "saltmarsh", 120, 900, 1, "blue_crab", 200, 50})({1, true, false});
     expected({"crab_pot", 0.5f, 1, old_game::pot, "2026-06-01T11:58:00", 60, 20, true, false, 1, "blue_crab", 30});

@@ -4,11 +4,13 @@
 #include <span>
 
 #include "engine/base/log.h"
+#include "game/save/save_manager.h"
 
 namespace brinehold {
 namespace {
 
 constexpr int contract_slots = 3, waypoint_slots = 5, loadouts = 4;
+constexpr const char* contract_complaint = "read_contract_data error";
 
 // A block is laid out once, for a Reader to fill or a Writer to store.
 
@@ -124,8 +126,12 @@ bool levels_follow(const StreamReader& stream, bool with_levels) { return with_l
 
 void read_contracts_and_waypoints(Reader& read, BRINEHOLD_PLAYER_DATA& record) {
     for (int slot = 0; slot < contract_slots; ++slot) {
-        const bool active = read.stream.read<bool>();
-        record.ref_CONTRACT.push_back(active ? read_contract_data(read.stream) : DATA_contract());
+        DATA_contract& contract = record.ref_CONTRACT.emplace_back();
+        if (read.stream.read<bool>()) contract = SaveManager::read_contract_data(read.stream);
+        if (contract.ACTIVE && !record.find_marina(contract.ID_marina)) {
+            log_warning(contract_complaint);
+            contract = {};
+        }
     }
     record.ref_WAYPOINT.resize(waypoint_slots);
     for (DATA_waypoint& waypoint : record.ref_WAYPOINT) {
@@ -174,7 +180,7 @@ void read_tackle(Reader& read, BRINEHOLD_PLAYER_DATA& record) {
     });
     for (int i = 0; i < loadouts; ++i) {
         const bool unlocked = read.stream.read<bool>();
-        record.ref_PROFILE_FISHING.emplace_back(read_fishing_profile_data(read.stream)).LOCKED = !unlocked;
+        record.ref_PROFILE_FISHING.emplace_back(SaveManager::read_fishing_profile_data(read.stream)).LOCKED = !unlocked;
     }
 }
 
@@ -233,11 +239,11 @@ DATA_boat read_middle_boat(Bytes file, bool with_levels) {
     DATA_boat boat;
     read_condition(read, boat);
     for (auto* slots : {&boat.GEAR_TRAP, &boat.GEAR_RIGS, &boat.GEAR_ENGINE, &boat.GEAR_EXTRA})
-        *slots = read_gear_data(stream);
+        *slots = SaveManager::read_gear_data(stream);
     read.list(boat.MATERIAL, [&](DATA_material_group& paint) { read_paint(read, paint); });
     values_by_id<int>(read, boat.FISH);
-    read.list(boat.PIN, [&](DATA_pin& pin) { pin = read_pin_data(stream); });
-    read.list(boat.PROFILE, [&](DATA_profile_fishing& spot) { spot = read_fishing_profile_data(stream); });
+    read.list(boat.PIN, [&](DATA_pin& pin) { pin = SaveManager::read_pin_data(stream); });
+    read.list(boat.PROFILE, [&](DATA_profile_fishing& spot) { spot = SaveManager::read_fishing_profile_data(stream); });
     read.list(boat.GEAR, [&](DATA_gear& gear) { read(gear.ID, gear.HEALTH, gear.INDEX); });
     if (levels_follow(stream, with_levels)) {
         // Boats no longer have a level and experience of their own.
@@ -247,31 +253,33 @@ DATA_boat read_middle_boat(Bytes file, bool with_levels) {
     return boat;
 }
 
-DATA_contract read_contract_data(StreamReader& stream) {
-    return read_block<DATA_contract>(stream, contract_block, "read_contract_data error");
+DATA_contract SaveManager::read_contract_data(StreamReader& stream) {
+    return read_block<DATA_contract>(stream, contract_block, contract_complaint);
 }
 
-DATA_profile_fishing read_fishing_profile_data(StreamReader& stream) {
+DATA_profile_fishing SaveManager::read_fishing_profile_data(StreamReader& stream) {
     return read_block<DATA_profile_fishing>(stream, profile_block);
 }
 
-std::vector<DATA_gear> read_gear_data(StreamReader& stream) {
+std::vector<DATA_gear> SaveManager::read_gear_data(StreamReader& stream) {
     return read_block<std::vector<DATA_gear>>(stream, slots_block, "read_gear_data error");
 }
 
-DATA_pin read_pin_data(StreamReader& stream) { return read_block<DATA_pin>(stream, pin_block); }
+DATA_pin SaveManager::read_pin_data(StreamReader& stream) { return read_block<DATA_pin>(stream, pin_block); }
 
-void write_contract_data(StreamWriter& stream, DATA_contract contract) {
+void SaveManager::write_contract_data(StreamWriter& stream, DATA_contract contract) {
     write_block(stream, contract_block, contract);
 }
 
-void write_fishing_profile_data(StreamWriter& stream, DATA_profile_fishing profile) {
+void SaveManager::write_fishing_profile_data(StreamWriter& stream, DATA_profile_fishing profile) {
     profile.GEAR_flasher = {};
     write_block(stream, profile_block, profile);
 }
 
-void write_gear_data(StreamWriter& stream, std::vector<DATA_gear> slots) { write_block(stream, slots_block, slots); }
+void SaveManager::write_gear_data(StreamWriter& stream, std::vector<DATA_gear> slots) {
+    write_block(stream, slots_block, slots);
+}
 
-void write_pin_data(StreamWriter& stream, DATA_pin pin) { write_block(stream, pin_block, pin); }
+void SaveManager::write_pin_data(StreamWriter& stream, DATA_pin pin) { write_block(stream, pin_block, pin); }
 
 }  // namespace brinehold

@@ -23,18 +23,4 @@ MiddleCore read_middle_core(Bytes file, std::vector<DATA_marina> places, size_t 
 /// The file holds neither the sale index nor the names of the paint groups.
 DATA_boat read_middle_boat(Bytes file, bool with_levels);
 
-// The blocks that the two files are made of.
-
-DATA_contract read_contract_data(StreamReader& stream);
-DATA_profile_fishing read_fishing_profile_data(StreamReader& stream);
-/// Which of a boat's slots are unlocked and equipped.
-std::vector<DATA_gear> read_gear_data(StreamReader& stream);
-DATA_pin read_pin_data(StreamReader& stream);
-
-void write_contract_data(StreamWriter& stream, DATA_contract contract);
-/// That generation never stored a flasher.
-void write_fishing_profile_data(StreamWriter& stream, DATA_profile_fishing profile);
-void write_gear_data(StreamWriter& stream, std::vector<DATA_gear> slots);
-void write_pin_data(StreamWriter& stream, DATA_pin pin);
-
 }  // namespace brinehold

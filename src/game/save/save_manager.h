@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/save/player_state.h"
@@ -13,7 +14,13 @@ namespace brinehold {
 class boat;
 class legacy_save;
 class serialized_save;
+class StreamReader;
+class StreamWriter;
 struct BRINEHOLD_PLAYER_DATA;
+struct DATA_contract;
+struct DATA_gear;
+struct DATA_pin;
+struct DATA_profile_fishing;
 
 /// The player's state, the wallet, the daily cycle, and the way in to saving and loading. No save throws: one that
 /// fails is logged and shown, and leaves the old file.
@@ -87,6 +94,20 @@ public:
     bool saves_protected() const { return saves_protected_; }
     /// Saving is on, and the last write of every file succeeded.
     bool all_saved() const { return !saves_protected_ && unsaved_files_.empty(); }
+
+    // ---- The blocks of the middle generation's files (middle_format.cpp). The readers throw StorageError.
+
+    static DATA_contract read_contract_data(StreamReader& stream);
+    static DATA_profile_fishing read_fishing_profile_data(StreamReader& stream);
+    /// Which of a boat's slots are unlocked and equipped.
+    static std::vector<DATA_gear> read_gear_data(StreamReader& stream);
+    static DATA_pin read_pin_data(StreamReader& stream);
+
+    static void write_contract_data(StreamWriter& stream, DATA_contract contract);
+    /// That generation never stored a flasher.
+    static void write_fishing_profile_data(StreamWriter& stream, DATA_profile_fishing profile);
+    static void write_gear_data(StreamWriter& stream, std::vector<DATA_gear> slots);
+    static void write_pin_data(StreamWriter& stream, DATA_pin pin);
 
     // ---- Hooks for the platform's cloud backup
 
