@@ -2,6 +2,7 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "engine/graphics/preloaded.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
@@ -34,6 +35,8 @@ void build_roots(Scene& scene, GameManager& game) {
     game.prop_scene = scene.add_object("prop_scene");
     game.aquarium_scene = scene.add_object("aquarium_scene");
     for (const Ref<Object> set : {game.shop, game.prop_scene, game.aquarium_scene}) set->hide();
+    for (const Ref<Object> set : {game.shop, game.prop_scene, game.aquarium_scene, game.boat_group})
+        set->add<Preloaded>();
 }
 }  // namespace
 

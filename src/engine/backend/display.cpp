@@ -1,10 +1,8 @@
 #include "engine/backend/display.h"
 
-#include "engine/backend/gl/effects.h"
-#include "engine/backend/gl/mesh_pass.h"
-#include "engine/backend/gl/post_pass.h"
-#include "engine/backend/gl/sea_pass.h"
-#include "engine/backend/gl/sky_pass.h"
+#include <algorithm>
+
+#include "engine/backend/gl/rehearsal.h"
 #include "engine/backend/gl/widget_pass.h"
 #include "engine/backend/gl/window.h"
 
@@ -14,6 +12,12 @@ namespace {
 using namespace gl;
 
 Size screen_size(const Scene& scene) { return glm::max(Size{scene.platform().input->screen_size()}, 1); }
+
+/// Whether it draws into a texture that may be in sight.
+bool feeds_the_screen(const Camera& camera, const DrawList& list) {
+    return camera.target &&
+           (!list.covers_screen || std::ranges::count(list.batches, camera.target, &DrawList::Batch::texture) > 0);
+}
 
 Bitmap read_back(Surface surface) {
     Bitmap picture(surface.size.x, surface.size.y);
@@ -29,57 +33,33 @@ struct Display::Parts {
     explicit Parts(const DisplayOptions& options) : window(options) {}
     ~Parts() { window.make_current(); }
 
-    void draw_frame(Scene& scene, Surface screen) {
-        const Graphics& graphics = scene.system<Graphics>();
-        const DrawList& list = paint_widgets(scene);
+    void draw_frame(const Graphics& graphics, const DrawList& list, Surface screen, WidgetPass::Patience patience) {
         for (const Camera* camera : graphics.all<Camera>()) {
-            if (!camera->target) continue;
+            if (!feeds_the_screen(*camera, list)) continue;
             const Surface surface = store.target_of(camera->target).surface();
-            draw_world(View(graphics, *camera, surface.size), surface);
+            passes.draw_view(View(graphics, *camera, surface.size), surface);
         }
-        const Camera* camera = graphics.screen_camera();
-        if (camera && !list.covers_screen)
-            draw_camera(graphics, *camera, screen, graphics.settings.render_scale);
+        if (const Camera* camera = graphics.screen_camera(); camera && !list.covers_screen)
+            passes.draw_camera(graphics, *camera, screen, graphics.settings.render_scale);
         else
             screen.clear(Color::black);
-        widgets.draw(list, screen);
+        widgets.draw(list, screen, patience);
         store.sweep();
     }
 
-    void draw_camera(const Graphics& graphics, const Camera& camera, Surface screen, float scale) {
-        const View view(graphics, camera, glm::max(Size{Vec2{screen.size} * scale}, 1));
-        world.fit(view.size, Target::Depth::readable);
-        if (camera.allow_msaa) {
-            draw_world(view, multisampled.fit(view.size, Target::Depth::multisampled).surface());
-            multisampled.copy_into(world, enabled_effect<AmbientOcclusion>(camera) != nullptr);
-        } else {
-            draw_world(view, world.surface());
-        }
-        post.draw(view, world, screen);
-    }
-
-    /// The sea comes after what is solid, so that it shows a little of what lies under it, and the sky fills the rest.
-    void draw_world(const View& view, Surface surface) {
-        frame_uniforms.load(view);
-        if (view.ocean) sea.prepare(view);
-        surface.clear(view.background());
-        meshes.collect(view);
-        meshes.draw_solid(view);
-        if (view.ocean) sea.draw(view);
-        if (view.sky && !view.underwater) sky.draw(view);
-        meshes.draw_see_through(view);
-        draw_effects(view, meshes);
+    /// Whether the frame would be the last one over again.
+    bool stands_still(const Graphics& graphics, const DrawList& list, Surface screen) const {
+        return list.covers_screen && widgets.last_drew(list, screen) &&
+               std::ranges::none_of(graphics.all<Camera>(),
+                                    [&](const Camera* camera) { return feeds_the_screen(*camera, list); });
     }
 
     Window window;
     Store store;
-    FrameUniforms frame_uniforms;
-    Target world, multisampled, unseen;
-    MeshPass meshes{store};
-    SeaPass sea;
-    SkyPass sky;
-    PostPass post;
+    Target unseen;
+    WorldPasses passes{store};
     WidgetPass widgets{store};
+    Rehearsal rehearsal{store, passes};
 };
 
 Display::Display(const DisplayOptions& options) : options_(options) {
@@ -100,19 +80,23 @@ bool Display::minimised() const { return parts_ && parts_->window.minimised(); }
 
 void Display::draw(Scene& scene) {
     Parts& gl = parts();
-    if (options_.offscreen) {
-        gl.draw_frame(scene, gl.unseen.fit(screen_size(scene)).surface());
-        glFinish();
-    } else {
-        gl.draw_frame(scene, {0, screen_size(scene)});
-        gl.window.present();
+    const Graphics& graphics = scene.system<Graphics>();
+    const DrawList& list = paint_widgets(scene);
+    const Surface screen =
+        options_.offscreen ? gl.unseen.fit(screen_size(scene)).surface() : Surface{0, screen_size(scene)};
+    if (!gl.window.needs_redrawing() && gl.stands_still(graphics, list, screen)) {
+        gl.rehearsal.carry_on(scene, screen);
+        return;
     }
+    gl.draw_frame(graphics, list, screen, WidgetPass::Patience::one_frame);
+    gl.window.present();
+    ++frames_shown_;
 }
 
 Bitmap Display::capture(Scene& scene) {
     Parts& gl = parts();
     const Surface surface = gl.unseen.fit(screen_size(scene)).surface();
-    gl.draw_frame(scene, surface);
+    gl.draw_frame(scene.system<Graphics>(), paint_widgets(scene), surface, WidgetPass::Patience::endless);
     return read_back(surface);
 }
 
@@ -120,7 +104,7 @@ Bitmap Display::capture_view(Scene& scene, Camera& camera, int width, int height
     Parts& gl = parts();
     const Surface surface = gl.unseen.fit({width, height}).surface();
     const std::optional<Vec2> usual_size = std::exchange(camera.shown_size, Vec2{width, height});
-    gl.draw_camera(scene.system<Graphics>(), camera, surface, 1);
+    gl.passes.draw_camera(scene.system<Graphics>(), camera, surface, 1);
     camera.shown_size = usual_size;
     return read_back(surface);
 }

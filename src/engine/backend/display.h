@@ -22,7 +22,10 @@ public:
     /// In pixels, which on a dense screen are finer than the points that the size was asked for in.
     Vec2 size() const;
     bool minimised() const;
+    /// How many calls of `draw` have had something new to show.
+    long frames_shown() const { return frames_shown_; }
 
+    /// A menu that has not changed is not drawn again. The time goes to getting the world behind it ready.
     void draw(Scene& scene) override;
     Bitmap capture(Scene& scene) override;
     Bitmap capture_view(Scene& scene, Camera& camera, int width, int height) override;
@@ -34,6 +37,7 @@ private:
 
     DisplayOptions options_;
     std::unique_ptr<Parts> parts_;
+    long frames_shown_ = 0;
 };
 
 }  // namespace brinehold

@@ -82,7 +82,7 @@ void Image::paint_shape(Painter& painter, const Area& area) const {
     if (corner_radius <= 0 && rim <= 0 && softness <= 0) {
         const auto& solid = painter.atlas().solid();
         if (radial()) return paint_sector(painter, shape, solid.page, solid.uv);
-        return painter.quad(solid.page, shape, solid.uv, color_at(area, shape.min.y), color_at(area, shape.max.y));
+        return painter.plain_quad(shape, color_at(area, shape.min.y), color_at(area, shape.max.y));
     }
 
     const float unit = painter.pixels_per_unit();
@@ -103,10 +103,12 @@ void Image::paint_shape(Painter& painter, const Area& area) const {
     const Vec2 uv_to[] = {disc.uv.min + corner_uv, disc.uv.centre(), disc.uv.max};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
-            if (x == 1 && y == 1 && rim > 0) continue;
-            painter.quad(disc.page, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
-                         {{uv_from[x].x, uv_from[y].y}, {uv_to[x].x, uv_to[y].y}}, color_at(area, points[y].y),
-                         color_at(area, points[y + 1].y));
+            const Area slice{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
+            const Color bottom = color_at(area, slice.min.y), top = color_at(area, slice.max.y);
+            if (x != 1 || y != 1)
+                painter.quad(disc.page, slice, {{uv_from[x].x, uv_from[y].y}, {uv_to[x].x, uv_to[y].y}}, bottom, top);
+            else if (rim <= 0)
+                painter.plain_quad(slice, bottom, top);
         }
 }
 

@@ -28,4 +28,13 @@ void Painter::quad(const TexturePtr& texture, const Area& area, const Area& uv, 
     triangle(texture, low_left, high_right, {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top});
 }
 
+void Painter::plain_quad(const Area& area, Color bottom, Color top) {
+    // A small one reads white from the atlas and so joins the draw of its neighbours. A large one is quicker without.
+    constexpr float most_pixels_from_the_atlas = 8000;
+    const Vec2 pixels = area.size() * pixels_per_unit_;
+    if (pixels.x * pixels.y > most_pixels_from_the_atlas) return quad(nullptr, area, {}, bottom, top);
+    const Atlas::Piece& solid = atlas_.solid();
+    quad(solid.page, area, solid.uv, bottom, top);
+}
+
 }  // namespace brinehold

@@ -24,6 +24,7 @@ public:
     Vec2 snapped(Vec2 point) const;
     void triangle(const TexturePtr& texture, const Corner& a, const Corner& b, const Corner& c);
     void quad(const TexturePtr& texture, const Area& area, const Area& uv, Color bottom, Color top);
+    void plain_quad(const Area& area, Color bottom, Color top);
 
 private:
     DrawList& list_;

@@ -6,6 +6,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/preloaded.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -252,6 +253,7 @@ void build_rod_rig(Stage& stage) {
     auto& rig = stage.single<rig_fishing>();
     game.rig_fishing = rig;
     rig.hide();
+    rig.object().add<Preloaded>();
     auto& effects = rig.object().add<RodEffects>();
     effects.rig = rig;
 

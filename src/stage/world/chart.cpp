@@ -3,6 +3,7 @@
 
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/preloaded.h"
 #include "game/core/game_manager.h"
 #include "stage/models/shore/town_model.h"
 #include "stage/stage.h"
@@ -86,16 +87,30 @@ void add_compass_rose(MeshBuilder& m, Vec3 centre, float radius) {
 }
 
 /// Buff shores, green slopes and brown heights, shaded as if lit from the north-west.
-TexturePtr relief_texture(CoastPtr coast) {
-    const Area extent = coast->extent();
-    const glm::ivec2 size{extent.size() / metres_per_texel};
-    return make_texture(size.x, size.y, [coast, extent](Vec2 uv) {
-        const Vec2 place = extent.min + uv * extent.size();
-        if (!coast->is_land(place)) return lowland;
-        const float height = coast->height(place), fall = height - coast->height(place - metres_per_texel);
-        const Color cover = lerp(lowland, slopes, smooth_step(4, 40, height));
-        return lerp(cover, highland, smooth_step(70, 240, height)).scaled(std::clamp(0.95f + fall / 150, 0.78f, 1.0f));
-    });
+Color relief_color(float height, float fall) {
+    const Color cover = lerp(lowland, slopes, smooth_step(4, 40, height));
+    return lerp(cover, highland, smooth_step(70, 240, height)).scaled(std::clamp(0.95f + fall / 150, 0.78f, 1.0f));
+}
+
+Bitmap draw_relief(const Coast& coast, glm::ivec2 size) {
+    const Area extent = coast.extent();
+    Bitmap relief(size.x, size.y, lowland);
+    // Heights are slow to work out, so each serves the next row too.
+    std::vector<float> heights(std::size_t(size.x)), last_heights = heights;
+    for (int y = 0; y < size.y; ++y, heights.swap(last_heights))
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 place = extent.min + (Vec2{x, y} + 0.5f) / Vec2{size} * extent.size();
+            const bool land = coast.is_land(place);
+            const float height = heights[std::size_t(x)] = land ? coast.height(place) : 0;
+            const float north_west = x > 0 && y > 0 ? last_heights[std::size_t(x - 1)] : height;
+            if (land) relief.set(x, y, relief_color(height, height - north_west));
+        }
+    return relief;
+}
+
+TexturePtr relief_texture(const CoastPtr& coast) {
+    const glm::ivec2 size{coast->extent().size() / metres_per_texel};
+    return std::make_shared<Texture>(size.x, size.y, [coast, size] { return draw_relief(*coast, size); });
 }
 
 /// The chart's sheets lie in one plane, and are drawn in `order`: below 0 is under the fish zones.
@@ -113,6 +128,7 @@ void add_sheet(Object& chart, MeshPtr mesh, int order, TexturePtr texture = null
 void build_chart(Stage& stage, const CoastPtr& coast, const std::vector<HarbourPlan>& harbours) {
     Object& chart = stage.single<GameManager>().point_of_origin->add_child("chart");
     chart.layer = stage.scene().layer("chart");
+    chart.add<Preloaded>();
 
     const MeshPtr sea = make_mesh([coast, harbours](MeshBuilder& m) {
         for (const DepthBand& band : depth_bands)

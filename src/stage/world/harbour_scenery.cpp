@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/graphics/preloaded.h"
 #include "engine/graphics/world_text.h"
 #include "engine/physics/cloth_flag.h"
 #include "engine/physics/collider.h"
@@ -105,6 +106,9 @@ float footing_height(const HarbourPlan& plan, const Coast& coast, Vec2 at) {
 void build_harbour_scenery(Stage& stage, const HarbourPlan& plan, marina& place, const CoastPtr& coast) {
     Object& scenery = stage.single<GameManager>().world->add_child(plan.id + " scenery", on_chart(plan.at));
     scenery.layer = stage.scene().layer("terrain");
+    // Where a new game opens. All the harbours together would take too much memory.
+    if (!place.locked)
+        for (Object* part : {&scenery, &place.object()}) part->add<Preloaded>();
     if (plan.ashore()) add_town(scenery, plan, place, coast);
     for (const Structure& structure : plan.structures)
         add_structure(scenery, structure, footing_height(plan, *coast, structure.at));

@@ -170,6 +170,12 @@ void add_ghosts(Triangles& triangles, const View& view, const LensFlare& flare) 
 
 }  // namespace
 
+std::vector<Material> effect_materials() {
+    static const TexturePtr own_picture = std::make_shared<Texture>(Bitmap(2, 2));
+    return {effect_material(nullptr, false), effect_material(soft_dot(), false), effect_material(glare(), true),
+            effect_material(own_picture, false)};
+}
+
 void draw_effects(const View& view, MeshPass& meshes) {
     Triangles lines, beams, glares, ghosts;
     for (const LineRenderer* line : view.graphics.all<LineRenderer>())

@@ -128,6 +128,8 @@ bool has_decals(const Material& material) {
                        [](const Decal& decal) { return decal.texture && decal.color.a > 0; });
 }
 
+bool is_glossy(const Material& material) { return material.lit && material.gloss + material.metal > 0; }
+
 State state_for(const Material& material) {
     return {.depth_test = !material.on_top,
             .depth_write = is_solid(material),
@@ -145,6 +147,15 @@ float water_level_at(const Ocean& ocean, const Bounds& box) {
 }
 
 }  // namespace
+
+unsigned kind_of(const Material& material) {
+    auto kind = unsigned(material.blend);
+    for (const bool on : {material.lit, is_glossy(material), has_decals(material), material.on_top})
+        kind = kind * 2 + on;
+    for (const TexturePtr& texture : {material.texture, material.decals[0].texture, material.decals[1].texture})
+        kind = kind * 8 + (texture ? 4 + 2 * texture->mipmaps + texture->repeats : 0);
+    return kind;
+}
 
 MeshPass::MeshPass(Store& store)
     : store_(store),
@@ -220,7 +231,7 @@ void MeshPass::draw_loose(const View& view, const std::vector<Vertex>& triangles
 
 void MeshPass::apply(const View& view, const Material& material, const Placing& placing) {
     const std::vector<Vec4> lamps = material.lit ? view.lamps_reaching(placing.box) : std::vector<Vec4>{};
-    const bool decals = has_decals(material), glossy = material.lit && material.gloss + material.metal > 0;
+    const bool decals = has_decals(material), glossy = is_glossy(material);
     Program& program = shader_.use(
         {material.lit, glossy, !lamps.empty(), material.texture != nullptr, decals, material.blend == Blend::cutout});
     state_for(material).apply();

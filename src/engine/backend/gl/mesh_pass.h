@@ -6,6 +6,9 @@
 
 namespace brinehold::gl {
 
+/// The same for materials that the driver draws with the same compiled code.
+unsigned kind_of(const Material& material);
+
 /// Draws the mesh renderers, and any loose triangles, with their materials.
 class MeshPass {
 public:

@@ -18,6 +18,31 @@ void set_sampling(GLint filter, GLint wrap) {
 /// A unit that no shader reads, so that loading a picture disturbs none that is bound for a draw.
 void bind_for_loading(const Picture& picture) { picture.bind(7); }
 
+/// Each pixel is the mean of four.
+std::vector<std::uint8_t> shrunk(const std::uint8_t* pixels, Size from, Size to) {
+    std::vector<std::uint8_t> smaller(std::size_t(to.x) * std::size_t(to.y) * 4);
+    const std::ptrdiff_t right = from.x > 1 ? 4 : 0, above = from.y > 1 ? from.x * 4 : 0;
+    std::uint8_t* out = smaller.data();
+    for (int y = 0; y < to.y; ++y)
+        for (int x = 0; x < to.x; ++x) {
+            const std::uint8_t* in = pixels + std::ptrdiff_t(y * from.y / to.y * from.x + x * from.x / to.x) * 4;
+            for (int i = 0; i < 4; ++i, ++in)
+                *out++ = std::uint8_t((in[0] + in[right] + in[above] + in[above + right] + 2) / 4);
+        }
+    return smaller;
+}
+
+/// By hand, because the software renderer would compile shaders for it, which takes several frames.
+void load_mipmaps(Size size, const std::uint8_t* pixels) {
+    std::vector<std::uint8_t> smaller;
+    for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
+        const Size half = glm::max(size / 2, 1);
+        smaller = shrunk(pixels, std::exchange(size, half), half);
+        pixels = smaller.data();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+}
+
 void attach_samples(GLuint renderbuffer, GLenum format, GLenum attachment, Size size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_per_pixel, format, size.x, size.y);
@@ -46,7 +71,7 @@ void Picture::load(Size size, const std::uint8_t* pixels, GLint filter, GLint wr
     bind_for_loading(*this);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     set_sampling(filter, wrap);
-    if (filter != GL_LINEAR && filter != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
+    if (pixels && filter != GL_LINEAR && filter != GL_NEAREST) load_mipmaps(size, pixels);
 }
 
 void Picture::load_depth(Size size) {

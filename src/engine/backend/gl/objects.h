@@ -65,6 +65,7 @@ struct Surface {
     void bind() const;
     /// Binds it, too.
     void clear(Color color) const;
+    bool operator==(const Surface&) const = default;
 };
 
 /// A framebuffer with its pictures.

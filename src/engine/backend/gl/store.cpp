@@ -5,9 +5,12 @@ namespace {
 
 /// Filtering straight alpha would darken the edges of shapes.
 std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> rgba) {
-    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4)
-        if (const unsigned alpha = rgba[pixel + 3]; alpha != 255)
-            for (std::size_t i = pixel; i < pixel + 3; ++i) rgba[i] = std::uint8_t((rgba[i] * alpha + 127) / 255);
+    // By pointer and without a branch, so that the compiler does many pixels at once.
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+        const std::uint16_t alpha = pixel[3];
+        for (int i = 0; i < 3; ++i) pixel[i] = std::uint8_t(std::uint16_t(pixel[i] * alpha + 127) / 255);
+        pixel[3] = std::uint8_t(alpha);
+    }
     return rgba;
 }
 
@@ -58,6 +61,13 @@ const Picture& Store::picture(const TexturePtr& texture) {
         entry.version = texture->version();
     }
     return entry.copy.picture;
+}
+
+bool Store::holds(const TexturePtr& texture) const {
+    if (!texture) return true;
+    const auto found = textures_.find(texture.get());
+    if (found == textures_.end() || found->second.original.expired()) return false;
+    return found->second.copy.target || found->second.version == texture->version();
 }
 
 const Target& Store::target_of(const TexturePtr& texture) {

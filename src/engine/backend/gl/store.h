@@ -25,6 +25,8 @@ public:
     const LoadedMesh& mesh(const MeshPtr& mesh);
     /// None is plain white.
     const Picture& picture(const TexturePtr& texture);
+    /// Whether `picture` would have nothing to do.
+    bool holds(const TexturePtr& texture) const;
     /// From now on the texture shows what is drawn here.
     const Target& target_of(const TexturePtr& texture);
     /// Frees the copies of what no longer exists.

@@ -1,7 +1,13 @@
 #include "engine/backend/gl/widget_pass.h"
 
+#include <algorithm>
+#include <chrono>
+#include <tuple>
+
 namespace brinehold::gl {
 namespace {
+
+constexpr std::chrono::milliseconds time_for_new_pictures{5};
 
 constexpr const char* vertex_shader = R"(
 layout(location = 0) in vec2 a_position;
@@ -34,8 +40,29 @@ void main() {
 
 WidgetPass::WidgetPass(Store& store) : store_(store), shader_(vertex_shader, fragment_shader, {"TEXTURED"}) {}
 
-void WidgetPass::draw(const DrawList& list, Surface screen) {
+bool WidgetPass::last_drew(const DrawList& list, Surface screen) const {
+    const auto corner = [](const DrawList::Vertex& v) { return std::tie(v.position, v.uv, v.color); };
+    const auto batch = [](const DrawList::Batch& b) { return std::tie(b.texture, b.clip, b.vertex_count); };
+    return screen == last_screen_ && std::ranges::equal(list.vertices, last_list_.vertices, {}, corner, corner) &&
+           std::ranges::equal(list.batches, last_list_.batches, {}, batch, batch) &&
+           std::ranges::all_of(list.batches, [&](const DrawList::Batch& b) { return store_.holds(b.texture); });
+}
+
+void WidgetPass::load_pictures(const DrawList& list, Patience patience) {
+    const auto deadline = std::chrono::steady_clock::now() + time_for_new_pictures;
+    for (const DrawList::Batch& batch : list.batches) {
+        // One that has been edited, as the pages of glyphs are, has its pixels already.
+        const bool made = batch.texture && batch.texture->version() > 0;
+        if (made || patience == Patience::endless || std::chrono::steady_clock::now() < deadline)
+            store_.picture(batch.texture);
+    }
+}
+
+void WidgetPass::draw(const DrawList& list, Surface screen, Patience patience) {
     using Corner = DrawList::Vertex;
+    load_pictures(list, patience);
+    last_list_ = list;
+    last_screen_ = screen;
     screen.bind();
     if (list.vertices.empty()) return;
     vertices_.load(
@@ -46,7 +73,7 @@ void WidgetPass::draw(const DrawList& list, Surface screen) {
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches) {
         const Area clip = batch.clip.overlap({Vec2{0}, screen.size});
-        if (clip.empty()) continue;
+        if (clip.empty() || !store_.holds(batch.texture)) continue;
         const Size low{glm::round(clip.min)}, high{glm::round(clip.max)};
         glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
         Program& program = shader_.use({batch.texture != nullptr});

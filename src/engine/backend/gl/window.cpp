@@ -1,5 +1,6 @@
 #include "engine/backend/gl/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -27,7 +28,7 @@ bool is_blind(std::string_view video_driver) { return video_driver == "offscreen
 
 }  // namespace
 
-Window::Window(const DisplayOptions& options) {
+Window::Window(const DisplayOptions& options) : offscreen_(options.offscreen) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driver_was_chosen && nothing_to_connect_to()) throw std::runtime_error(no_display);
@@ -57,6 +58,7 @@ Window::Window(const DisplayOptions& options) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("OpenGL ES 3 is not available");
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    SDL_AddEventWatch(watch, this);
 }
 
 Window::~Window() { close(); }
@@ -67,7 +69,13 @@ void Window::fail(const std::string& what) {
     throw std::runtime_error(what + ": " + reason);
 }
 
+int Window::watch(void* window, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) static_cast<Window*>(window)->needs_redrawing_ = true;
+    return 0;
+}
+
 void Window::close() {
+    SDL_DelEventWatch(watch, this);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -83,6 +91,9 @@ bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDO
 
 void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    needs_redrawing_ = false;
+    offscreen_ ? glFinish() : SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace brinehold::gl

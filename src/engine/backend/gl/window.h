@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "engine/backend/display.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace brinehold::gl {
 
@@ -22,13 +24,19 @@ public:
     void make_current();
     /// Shows what has been drawn, at the display's pace where that can be had.
     void present();
+    /// It has been uncovered, resized or the like since `present`.
+    bool needs_redrawing() const { return needs_redrawing_; }
 
 private:
     [[noreturn]] void fail(const std::string& what);
     void close();
+    static int watch(void* window, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool offscreen_;
+    /// The system may report events on a thread of its own.
+    std::atomic<bool> needs_redrawing_ = true;
 };
 
 }  // namespace brinehold::gl
