@@ -17,8 +17,8 @@ constexpr size_t contract_slots = 3;
 std::string contract_prefix(size_t slot) { return "contract_" + letter(slot); }
 
 /// What the preference store now keeps under the same keys.
-void exchange_keys(OldestFile& file, PlayerState& player, std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
+void exchange_keys(OldestFile& file, PlayerState& player, auto... keys) {
+    for (const char* key : {keys...})
         std::visit([&](auto field) { file(key, player.*field); }, user_data_field(key).value());
 }
 
@@ -63,55 +63,28 @@ void exchange_waypoints(OldestFile& file, std::vector<DATA_waypoint>& waypoints)
 }
 
 void exchange_before_contracts(OldestFile& file, PlayerState& player) {
-    exchange_keys(file, player,
-                  {"version_number",
-                   "username",
-                   "last_logged_in_timestamp",
-                   "time_counter_fish_stock",
-                   "time_counter_gold_bonus",
-                   "level",
-                   "exp",
-                   "cash",
-                   "gold",
-                   "quality_index",
-                   "time_of_day_index",
-                   "vibrate",
-                   "sound",
-                   "raining",
-                   "cloudy",
-                   "sale_count",
-                   "soak_count",
-                   "ad_count",
-                   "tip_index",
-                   "chest_basic_count",
-                   "chest_pro_count",
-                   "chest_elite_count",
-                   "basic_chest_time_stamp",
-                   "timed_basic_chest_primed",
-                   "pro_chest_time_stamp",
-                   "timed_pro_chest_primed",
-                   "claim_exclusive_boat_id",
-                   "claim_exclusive_boat",
-                   "chest_spawn_timestamp",
-                   "controls_index",
-                   "draw_distance_index",
-                   "weekly_reward_count",
-                   "weekly_reward_time_stamp"});
+    exchange_keys(file, player, "version_number", "username", "last_logged_in_timestamp", "time_counter_fish_stock",
+                  "time_counter_gold_bonus", "level", "exp", "cash", "gold", "quality_index", "time_of_day_index",
+                  "vibrate", "sound", "raining", "cloudy", "sale_count", "soak_count", "ad_count", "tip_index",
+                  "chest_basic_count", "chest_pro_count", "chest_elite_count", "basic_chest_time_stamp",
+                  "timed_basic_chest_primed", "pro_chest_time_stamp", "timed_pro_chest_primed",
+                  "claim_exclusive_boat_id", "claim_exclusive_boat", "chest_spawn_timestamp", "controls_index",
+                  "draw_distance_index", "weekly_reward_count", "weekly_reward_time_stamp");
 }
 
 void exchange_after_contracts(OldestFile& file, PlayerState& player, BRINEHOLD_PLAYER_DATA& record) {
-    const auto keys = [&](auto... names) { exchange_keys(file, player, {names...}); };
-    keys("reward_rating_claimed", "auto_soaks_remaining");
+    exchange_keys(file, player, "reward_rating_claimed", "auto_soaks_remaining");
     exchange_place(file, player, record);
-    keys("light_settings_index", "seagulls", "vo_lines", "imperial", "screenshot_mode", "metric_reset_timestamp",
-         "gender_index");
+    exchange_keys(file, player, "light_settings_index", "seagulls", "vo_lines", "imperial", "screenshot_mode",
+                  "metric_reset_timestamp", "gender_index");
     exchange_waypoints(file, record.ref_WAYPOINT);
-    keys("boats_recovered");
+    exchange_keys(file, player, "boats_recovered");
     bool boats_unlocked = false;  // Nothing depends on it any more.
     file("boats_unlocked", boats_unlocked);
-    keys("gyro_enabled", "sensitivity", "starting_angle", "drone_unlocked", "hotspot_slow_time_stamp",
-         "hotspot_normal_time_stamp", "hotspot_fast_time_stamp", "wave_mode", "level_sport_fishing",
-         "exp_sport_fishing", "cash_sport_fishing", "music_index", "reward_play_tidepost");
+    exchange_keys(file, player, "gyro_enabled", "sensitivity", "starting_angle", "drone_unlocked",
+                  "hotspot_slow_time_stamp", "hotspot_normal_time_stamp", "hotspot_fast_time_stamp", "wave_mode",
+                  "level_sport_fishing", "exp_sport_fishing", "cash_sport_fishing", "music_index",
+                  "reward_play_tidepost");
 }
 
 }  // namespace
