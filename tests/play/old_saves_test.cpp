@@ -231,6 +231,28 @@ TEST_F(OldSaves, AnInterruptedOldestMigrationLosesNothing) {
     expect_to_survive_interruptions(stored(), &MemoryFileSystem::fail_operation);
 }
 
+TEST_F(OldSaves, AStoredBoatHasNoPlaceOfItsOwnAndIsSetDownBesideAMotherWithoutADavit) {
+    OldStream dinghy;
+    dinghy({"puddle_jumper", 0.0f, 1.0f, 0, 0, 0, 0, "Tot", old_game::name_color, 0, "Atlantis"});
+    dinghy({false, true, false, false, true})({0, 0, 0, 0, 0, 0, 0, 0, 0})({5000.0f, 4, false, false});
+    dinghy({0, 0, 0, 0})({0})({0})({0})({0})({0})({1, 0.0f});
+    Folder middle = middle_folder("6.0");
+    middle["boat_0.pb"] = dinghy.bytes();
+
+    auto tagged = oldest_generation_files();
+    tagged["boat_0.txt"](
+        {{"stored", true}, {"parent_sale_index", 4}, {"out_of_fuel", true}, {"current_fuel_capacity", 0.0f}});
+    tagged["boat_0.txt"]({{"material_flag_name", "Atlantis"}, {"marina_name", 1}});
+
+    for (const Folder& old : {middle, stored(tagged)}) {
+        EXPECT_EQ(restart_on(old), "");
+        expect_only_current_files();
+        EXPECT_TRUE(owned(0).deployed && owned(0).out_of_fuel && !owned(0).totaled);
+        EXPECT_EQ(owned(0).material_flag, &ui_hud::instance->flags[0]);
+        EXPECT_LT(glm::distance(chart_position(owned(0).object()), Vec2(1515, 200)), 0.1f);
+    }
+}
+
 TEST_F(OldSaves, OnlyFilesThatWereConvertedAreTouched) {
     auto tagged = oldest_generation_files();
     tagged["boat_2.txt"] = OldTags(tagged["boat_0.txt"])({{"id", "ark"}});
