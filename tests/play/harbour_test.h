@@ -35,14 +35,8 @@ protected:
 
     /// Fuelled and fitted with `equipment`, in a berth of the first marina.
     boat& give_boat(const std::string& model, int berth, std::initializer_list<std::string> equipment = {}) {
-        boat& given = DataManager::instance->boat_dictionary.at(model)->make_copy();
-        given.sale_index = wallet().sale_count++;
-        given.load_local_references();
-        DataManager::instance->owned_boats.push_back(given);
-        home().boat_points.at(berth)->locked = false;
-        home().boat_points.at(berth)->load_boat(given);
-
-        given.load();
+        boat& given =
+            brinehold::give_boat(*DataManager::instance->boat_dictionary.at(model), *home().boat_points.at(berth));
         for (const auto* slots : {&given.rigs, &given.extras, &given.traps}) {
             for (const GearPtr& slot : *slots) {
                 if (std::ranges::count(equipment, slot->gear_id) == 0 || slot->tier_index > 0) continue;
@@ -50,8 +44,6 @@ protected:
                 given.equip(slot);
             }
         }
-        given.refuel();
-        given.repair();
         given.deactivate();
         wallet().save_boat(given);
         wallet().save_progress();

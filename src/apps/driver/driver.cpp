@@ -61,6 +61,14 @@ std::optional<Vec2> find_text(Scene& scene, std::string_view wanted) {
 }
 }  // namespace
 
+std::string pixel_target(Vec2 pixel) { return fmt::format("{},{}", pixel.x, pixel.y); }
+
+std::string key_name(Key key) {
+    static const std::vector<std::string> names{"",      "back", "space", "enter", "left",
+                                                "right", "up",   "down",  "plus",  "minus"};
+    return key < Key::a ? names[std::size_t(key)] : std::string(1, char('a' + int(key) - int(Key::a)));
+}
+
 Driver::Driver(FileSystem& files, DriverOptions options)
     : options_(std::move(options)),
       files_(files),
@@ -202,7 +210,7 @@ bool Driver::scroll_list(const SeenControl& list, float direction, const std::st
     const Vec2 stroke = (view.horizontal ? Vec2{-1, 0} : Vec2{0, 1}) * list.area.size() * (0.4f * direction);
     // From its margin, where there is no slider to catch the finger.
     const Vec2 start = view.horizontal ? list.area.centre() : Vec2{list.area.min.x + 2, list.area.centre().y};
-    const std::string finger = fmt::format("{},{}", start.x, start.y);
+    const std::string finger = pixel_target(start);
     for (Vec2 before{1e9f}; !can_reach(target);) {
         if (glm::distance(std::exchange(before, view.content->position), view.content->position) < 1) return false;
         hold(finger);
@@ -241,7 +249,16 @@ void Driver::dismiss() {
 void Driver::step() {
     // Three frames are exactly 50 ms.
     clock_.advance({++frames_played_ % 3 == 0 ? 16 : 17});
-    scene().run_frame(frame_seconds, [this] {
+    run_frame(frame_seconds);
+}
+
+void Driver::stall(float seconds) {
+    clock_.advance(TimeSpan::from_minutes(seconds / 60));
+    run_frame(seconds);
+}
+
+void Driver::run_frame(float seconds) {
+    scene().run_frame(seconds, [this] {
         if (monitor_) monitor_->show(*scene_);
     });
     if (errors_.empty()) return;

@@ -42,6 +42,11 @@ struct DriverOptions {
     AudioDevice* audio = nullptr;
 };
 
+/// The target that is this point of the screen.
+std::string pixel_target(Vec2 pixel);
+/// As scripts spell it: "w", "space", "back" ...
+std::string key_name(Key key);
+
 /// Plays the whole game as a player can, in simulated time at 60 frames a second.
 ///
 /// A `target` is a control's name, a visible text in double quotes, or "X,Y" in pixels. Whatever fails throws
@@ -98,6 +103,8 @@ public:
     // ---- Letting time pass
 
     void step();
+    /// One frame that takes this long, as when the machine hangs or sleeps.
+    void stall(float seconds);
     void wait(float seconds);
     /// `what` is for the message if it does not come true in time.
     void until(const std::string& what, const std::function<bool()>& condition, float limit_seconds = 600);
@@ -108,6 +115,7 @@ private:
         Vec2 position;
     };
 
+    void run_frame(float seconds);
     std::optional<Vec2> find(const std::string& target) const;
     Finger& held_finger(const std::string& target);
     bool scroll_list(const SeenControl& list, float direction, const std::string& target);

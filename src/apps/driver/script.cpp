@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "apps/driver/monkey.h"
+#include "apps/driver/monkey/monkey.h"
+#include "apps/driver/rich_game.h"
 #include "apps/driver/shortcuts.h"
 #include "engine/base/format.h"
 
@@ -58,13 +59,10 @@ public:
     }
 
     Key key() {
-        static const std::vector<std::string> names{"",      "back", "space", "enter", "left",
-                                                    "right", "up",   "down",  "plus",  "minus"};
         const std::string name = word();
-        if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return Key(int(Key::a) + name[0] - 'a');
-        const auto found = std::ranges::find(names, name == "escape" ? "back" : name);
-        if (found == names.end()) throw DriveError("there is no key '" + name + "'");
-        return Key(found - names.begin());
+        for (int key = int(Key::back); key <= int(Key::z); ++key)
+            if (key_name(Key(key)) == (name == "escape" ? "back" : name)) return Key(key);
+        throw DriveError("there is no key '" + name + "'");
     }
 
 private:
@@ -104,14 +102,11 @@ void boat(Driver& driver, Words& words, std::ostream& out) {
     fmt::print(out, "boat {:.1f} {:.1f} {:.1f} {:.1f} {:.4f} {}\n", position.x, position.y, knots, fuel, hull, hold);
 }
 
-void monkey(Driver& driver, Words& words, std::ostream& out) {
-    const int actions = int(words.number());
-    Monkey monkey(driver, std::uint64_t(rng().range(0, 1 << 24)));
-    monkey.run(actions);
-    fmt::print(out, "monkey {} actions, {} screens\n", actions, monkey.screens_seen().size());
-}
-
-void run_command(Driver& driver, Words& words, std::ostream& out) {
+/// The monkey is made when it is first needed, and remembers where it has been for the rest of the script.
+void run_command(Driver& driver, std::optional<Monkey>& monkey, Words& words, std::ostream& out) {
+    const auto the_monkey = [&]() -> Monkey& {
+        return monkey ? *monkey : monkey.emplace(driver, std::uint64_t(rng().range(0, 1 << 24)));
+    };
     const auto set_key = [&](bool down) {
         driver.input().set_key(words.key(), down);
         driver.step();
@@ -170,7 +165,17 @@ void run_command(Driver& driver, Words& words, std::ostream& out) {
         {"clock", [&] { driver.clock().advance(TimeSpan::from_minutes(words.number())); }},
         {"restart", [&] { driver.start(); }},
         {"shot", [&] { driver.shot(unquoted(words.rest())); }},
-        {"monkey", [&] { monkey(driver, words, out); }},
+        {"rich", [&] { make_rich(driver); }},
+        {"monkey",
+         [&] {
+             const int actions = int(words.number());
+             the_monkey().run(actions);
+             fmt::print(out, "monkey {} actions, {} screens\n", actions, monkey->screens_seen());
+         }},
+        {"coverage",
+         [&] {
+             for (const auto& [what, count] : the_monkey().coverage()) fmt::print(out, "{} {}\n", count, what);
+         }},
     };
     const auto command = commands.find(words.word());
     if (command == commands.end()) throw DriveError("there is no such command");
@@ -181,12 +186,13 @@ void run_command(Driver& driver, Words& words, std::ostream& out) {
 
 void run_script(Driver& driver, std::istream& lines, std::ostream& output) {
     int number = 0;
+    std::optional<Monkey> monkey;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         Words words(line);
         if (words.empty() || trimmed(line).starts_with('#')) continue;
         try {
-            run_command(driver, words, output);
+            run_command(driver, monkey, words, output);
         } catch (const std::exception& failure) {
             throw DriveError(fmt::format("line {} ({}): {}", number, trimmed(line), failure.what()));
         }

@@ -6,6 +6,8 @@
 #include "engine/base/format.h"
 #include "engine/physics/ship.h"
 #include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
+#include "game/core/data_manager.h"
 #include "game/core/fish_data.h"
 #include "game/core/game_manager.h"
 #include "game/save/save_manager.h"
@@ -76,6 +78,19 @@ void put_boat(Vec2 chart_position) {
     boat.object().set_position(
         GameManager::instance->point_of_origin->to_world({chart_position.x, 0, chart_position.y}));
     boat.update_world_position();
+}
+
+boat& give_boat(const boat& model, boat_point& berth) {
+    boat& given = model.make_copy();
+    given.sale_index = SaveManager::instance->sale_count++;
+    given.load_local_references();
+    DataManager::instance->owned_boats.push_back(given);
+    berth.locked = false;
+    berth.load_boat(given);
+    given.load();
+    given.refuel();
+    given.repair();
+    return given;
 }
 
 }  // namespace brinehold

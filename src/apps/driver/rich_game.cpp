@@ -1,0 +1,140 @@
+#include "apps/driver/rich_game.h"
+
+#include <algorithm>
+
+#include "apps/driver/driver.h"
+#include "apps/driver/shortcuts.h"
+#include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
+#include "game/boat/marina.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/metadata.h"
+#include "game/core/metadata_fishing_gear.h"
+#include "game/fishing/fishing_manager.h"
+#include "game/save/save_manager.h"
+#include "stage/fishing/starter_kit.h"
+
+namespace brinehold {
+
+namespace {
+/// Chart x and z of the first boat at sea, and from each to the next.
+constexpr Vec2 anchorage{1500, -400}, spacing{0, 90};
+
+bool chance(float probability) { return rng().value() < probability; }
+
+void fill_the_wallet() {
+    SaveManager& player = *SaveManager::instance;
+    player.cash = 4'000'000;
+    player.cash_sport_fishing = 200'000;
+    player.gold = 20'000;
+    player.auto_soaks_remaining = 500;
+    player.level = player.level_sport_fishing = 50;
+    player.chest_basic_count = player.chest_pro_count = player.chest_elite_count = 3;
+    player.drone_unlocked = chance(0.5f);
+}
+
+void fill_the_tacklebox() {
+    FishingManager& fishing = *FishingManager::instance;
+    for (const auto& [name, record] : fishing.gear_dictionary) {
+        for (int tier = 0; record->has_tier(tier); ++tier) {
+            if (!chance(0.5f)) continue;
+            const auto item = std::make_shared<fishing_gear_data>(*record, tier);
+            if (record->type == fishing_gear_type::bait)
+                fishing.add_bait(*item, rng().range(1, 10));
+            else if (record->type != fishing_gear_type::downrigger)
+                fishing.store_gear(item);
+        }
+    }
+    for (auto& [species, record] : fishing.aquarium_dictionary)
+        if (chance(0.3f)) record = {.fish_id = species, .discovered = true, .weight = rng().range(1.0f, 40.0f)};
+}
+
+/// Returns the berths that are built. The ports, and a berth here and there, are left to be bought.
+Refs<boat_point> buy_the_marinas() {
+    Refs<boat_point> built;
+    for (const Ref<marina> place : DataManager::instance->marina_list) {
+        place->locked = false;
+        for (const Ref<boat_point> berth : place->boat_points) {
+            if (berth != place->boat_points.back()) berth->locked = false;
+            if (!berth->locked) built.push_back(berth);
+        }
+    }
+    return built;
+}
+
+void fit_out(boat& owned) {
+    const auto fit = [&](const GearPtr& slot) {
+        slot->unlocked = true;
+        if (!slot->equipped) owned.equip(slot);
+    };
+    if (!owned.rigs.empty()) fit(rng().pick(owned.rigs));
+    for (const GearPtr& slot : owned.extras)
+        if (chance(0.7f)) fit(slot);
+    for (const GearPtr& slot : owned.traps)
+        if (slot->tier_index == 0 && owned.equipment_fit(*slot) && owned.add_gear(*slot)) slot->unlocked = true;
+    for (const ProfilePtr& spot : owned.fishing_spots) {
+        if (spot != owned.fishing_spots.front() && chance(0.4f)) break;
+        spot->locked = false;
+        fit_starter_kit(*spot);
+    }
+}
+
+/// Some boats are about to break down, run dry or sink.
+void put_to_work(boat& owned) {
+    for (int stacks = rng().range(0, 4); stacks > 0; --stacks)
+        owned.add_fish(*rng().pick(DataManager::instance->fish_list), rng().range(1, 2 + owned.fish_capacity / 4),
+                       false);
+    for (const GearPtr& gear : owned.gear_inventory) gear->health = rng().range(0.01f, 1.0f);
+    owned.current_hull_health = rng().range(0.5f, 1.0f);
+    if (chance(0.3f)) owned.breakdown_distance = 30;
+    if (!owned.sail_powered) owned.current_fuel_capacity *= chance(0.1f) ? 0.0003f : rng().range(0.5f, 1.0f);
+    if (chance(0.1f)) owned.current_hull_health = 0.0001f;
+}
+
+void leave_at_sea(boat& owned, Vec2 place) {
+    std::exchange(owned.boat_point, nullptr)->boat = nullptr;
+    owned.deployed = true;
+    owned.object().set_position(GameManager::instance->point_of_origin->to_world({place.x, 0, place.y}));
+}
+
+/// It is hung there as the game starts.
+void stow_a_dinghy() {
+    const Refs<boat>& fleet = DataManager::instance->owned_boats;
+    const auto dinghy = std::ranges::find_if(fleet, [](Ref<boat> owned) { return owned->dinghy; });
+    const auto mother =
+        std::ranges::find_if(fleet, [](Ref<boat> owned) { return owned->deployed && owned->davit_rig; });
+    if (dinghy == fleet.end() || mother == fleet.end()) return;
+    (*dinghy)->stored = true;
+    (*dinghy)->deployed = false;
+    (*dinghy)->parent_sale_index = (*mother)->sale_index;
+    SaveManager::instance->save_boat(**dinghy);
+}
+}  // namespace
+
+void make_rich(Driver& driver) {
+    DataManager& data = *DataManager::instance;
+    if (!data.owned_boats.empty()) throw DriveError("only a game without boats can be made rich");
+    fill_the_wallet();
+    fill_the_tacklebox();
+
+    Refs<boat_point> berths = buy_the_marinas();
+    Vec2 place = anchorage;
+    for (const Ref<boat> model : data.boat_list) {
+        const Ref<boat_point> berth = rng().pick(berths);
+        boat& owned = give_boat(*model, *berth);
+        fit_out(owned);
+        put_to_work(owned);
+        if (owned.dinghy || owned.super_dinghy || chance(owned.davit_rig ? 0.8f : 0.4f))
+            leave_at_sea(owned, place += spacing);
+        else
+            std::erase(berths, berth);
+        owned.deactivate();
+        SaveManager::instance->save_boat(owned);
+    }
+    if (chance(0.6f)) stow_a_dinghy();
+    SaveManager::instance->save_progress();
+    driver.start();
+}
+
+}  // namespace brinehold

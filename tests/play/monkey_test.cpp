@@ -1,0 +1,74 @@
+#include "apps/driver/monkey/monkey.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "apps/driver/monkey/checks.h"
+#include "apps/driver/rich_game.h"
+#include "engine/widgets/canvas.h"
+#include "game/fishing/fishing_manager.h"
+#include "play/harbour_test.h"
+
+namespace brinehold {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using MonkeyRun = PlayTest;
+
+TEST_F(MonkeyRun, DoesNoHarmToANewGame) {
+    Monkey monkey(player, 1);
+    monkey.run(300);
+    check_way_home(player, rng());
+    check_restart(player);
+    EXPECT_GE(monkey.screens_seen(), 10);
+}
+
+TEST_F(MonkeyRun, DoesNoHarmToARichGame) {
+    make_rich(player);
+    Monkey monkey(player, 2);
+    monkey.run(400);
+    check_way_home(player, rng());
+    check_restart(player);
+    EXPECT_GE(monkey.screens_seen(), 10);
+}
+
+/// Each fault is planted behind the player's back.
+class MonkeyChecks : public HarbourTest {
+protected:
+    void SetUp() override {
+        HarbourTest::SetUp();
+        give_boat("skipjack", 0);
+        put_to_sea(0);
+    }
+
+    static auto fails_with(const std::string& words) { return ThrowsMessage<DriveError>(HasSubstr(words)); }
+};
+
+TEST_F(MonkeyChecks, NoticeWhatWasNeverSaved) {
+    wallet().gold += 7;
+    current().fishing_spots.at(0)->data_reel->isEmpty = true;
+    EXPECT_THAT([&] { check_restart(player); },
+                ThrowsMessage<DriveError>(AllOf(HasSubstr("/wallet/gold"), HasSubstr("/tackle/reel"))));
+}
+
+TEST_F(MonkeyChecks, NoticeWhatIsInTwoPlacesOrIsNotANumber) {
+    FishingManager::instance->store_gear(current().fishing_spots.at(0)->data_reel);
+    EXPECT_THAT(check_whereabouts, fails_with("in two places"));
+
+    current().object().add_child("stray", Vec3{std::numeric_limits<float>::quiet_NaN()});
+    EXPECT_THAT([&] { check_numbers(player); }, fails_with("stray is not at a finite place"));
+}
+
+TEST_F(MonkeyChecks, NoticeAScreenThatCannotBeLeft) {
+    player.tap("toggle_map");
+    for (Control* control : player.scene().system<Canvas>().root().object().find_all<Control>(true))
+        if (auto* button = dynamic_cast<Button*>(control); button && button->name() != "callback")
+            button->on_click = {};
+    EXPECT_THAT([&] { check_way_home(player, rng()); }, fails_with("no taps lead home from screen map"));
+}
+
+}  // namespace
+}  // namespace brinehold
