@@ -1,5 +1,7 @@
 #include "game/core/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/physics/rope.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/controls.h"
@@ -44,7 +46,8 @@ void GameManager::on_create() {
 void GameManager::on_start() { start_routine(StartRoutine()); }
 
 void GameManager::on_update() {
-    deltaTime = scene().real_time() - _lastframetime;
+    // The whole of a long stall in one step would fling the lure away and wear the tackle through.
+    deltaTime = std::min(scene().real_time() - _lastframetime, Scene::longest_frame_seconds);
     _lastframetime = scene().real_time();
 }
 
