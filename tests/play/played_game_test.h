@@ -2,13 +2,24 @@
 
 #include <gmock/gmock.h>
 
+#include "apps/driver/possessions.h"
+#include "game/career/career_manager.h"
 #include "game/fishing/fishing_manager.h"
 #include "play/gear_test.h"
-#include "play/saved_game.h"
 
 namespace brinehold {
 
 using Folder = std::map<std::string, Bytes>;
+
+/// The messages that wait for the player, and the one on show, which this reads and dismisses.
+inline std::string read_messages(Driver& player) {
+    std::string read;
+    for (int cards = 0; cards < 50 && player.can_reach("callback"); ++cards) {
+        for (const auto& seen : player.texts()) read += seen.text + "\n";
+        player.tap("callback");
+    }
+    return read;
+}
 
 /// A game with something in every part of its saves: a painted boat in its berth, and one at sea with a catch in the
 /// hold and gear in the water.

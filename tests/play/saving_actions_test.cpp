@@ -1,10 +1,11 @@
 // Each action is the last thing done before the game ends without warning, so no later save can cover for it.
 
+#include "apps/driver/possessions.h"
 #include "game/boat/waypoint.h"
+#include "game/career/career_manager.h"
 #include "game/career/exp_manager.h"
 #include "play/gear_test.h"
 #include "play/rod_test.h"
-#include "play/saved_game.h"
 
 namespace brinehold {
 namespace {
