@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 
 #include "engine/net/rooms/room_host.h"
+#include "heap.h"
 
 namespace brinehold::rooms {
 namespace {
@@ -11,8 +11,6 @@ namespace {
 constexpr std::chrono::seconds time_limit{30};
 /// Clients that are on their way in at once.
 constexpr int arriving_together = 2;
-
-std::size_t heap_in_use() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
 
 /// Many players behind one socket on this machine, each doing what the game's open match does.
 class Crowd {
