@@ -185,8 +185,8 @@ void Monkey::type() {
     const char32_t letter = char32_t(chance(0.5f) ? random_.range('0', '9' + 1) : random_.range(32, 0x500));
     const std::string text = encode_utf8(std::u32string(std::size_t(random_.range(1, 12)), letter));
     note("type " + text);
-    driver_.type(text);
-    if (chance(0.4f)) hold_key(chance(0.5f) ? Key::enter : Key::backspace, 0);
+    driver_.type(chance(0.3f) ? text + "\b\b" : text);
+    if (chance(0.3f)) hold_key(Key::enter, 0);
 }
 
 // ---- What takes more patience than chance has
