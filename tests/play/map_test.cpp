@@ -3,6 +3,7 @@
 #include "game/boat/boat_controls.h"
 #include "game/boat/waypoint.h"
 #include "game/core/object_manager.h"
+#include "engine/graphics/camera.h"
 #include "play/gear_test.h"
 #include "stage/world/coast.h"
 
@@ -39,6 +40,44 @@ TEST_F(Chart, ASpeciesTileShowsItsZonesUntilAllAreHidden) {
     EXPECT_FALSE(mussels.mesh_renderer->live());
     play("expect text \"HIDE ALL TRAPS\"\ntap \"Blue Mussel\"");
     EXPECT_TRUE(mussels.mesh_renderer->live());
+}
+
+TEST_F(Chart, TheSeaFollowsAFingerOrAMouseHoweverTheChartIsTurnedAndZoomed) {
+    open_map();
+    const auto on_screen = [] { return Vec2{game().map->camera_map->world_to_screen(in_world({3000, 0}))}; };
+    for (const PlatformKind platform : {PlatformKind::desktop, PlatformKind::android}) {
+        GameManager::platform = platform;
+        for (const std::string button : {"compass_rotate_right", "toggle_minus", "compass_rotate_left", "toggle_plus"}) {
+            play("tap " + button + "\nwait 3");
+            look_at({3000, 0});
+            const Vec2 before = on_screen();
+            play("drag 700,300 150 0 0.5\nwait 2");
+            const Vec2 moved = on_screen() - before;
+            EXPECT_GT(moved.x, 50) << button;
+            EXPECT_NEAR(moved.y, 0, 15) << button;
+        }
+    }
+}
+
+TEST_F(Chart, EachKindOfHarbourHasItsOwnCard) {
+    const struct {
+        std::string id, header, button;
+    } cases[] = {{"wrackline", "UNLOCK MARINA", "toggle_port_unlock"},
+                 {"ironhook", "UNLOCK PORT", "toggle_port_unlock"},
+                 {"derrick_petrel", "UNLOCK OIL DERRICK", "toggle_port_unlock"},
+                 {"northern_star", "FREEZER TRAWLER", "toggle_port_go_here"}};
+    play("set gold 200");
+    open_map();
+    for (const auto& [id, header, button] : cases) {
+        marina& place = *DataManager::instance->marina_dictionary.at(id);
+        look_at(chart_position(place.object()));
+        tap_pop_up(place.marker->get<pin>());
+        EXPECT_TRUE(player.shows(header)) << id;
+        play("tap " + button + "\nwait 1\ndismiss");
+        EXPECT_FALSE(place.locked) << id;
+    }
+    play("expect screen dock");
+    EXPECT_FALSE(player.can_reach("open_selection")) << "no boat is built at sea";
 }
 
 TEST_F(Chart, QuickTravelChargesFuelAndWearForEveryLeg) {

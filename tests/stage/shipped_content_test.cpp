@@ -63,7 +63,7 @@ TEST_F(ShippedContent, EveryHarbourHasItsFlagsItsPricesAndAMarketForAllThreeKind
 
     for (const Ref<marina> place : data().marinas_and_ports()) {
         SCOPED_TRACE(place->object().name);
-        EXPECT_EQ(place->locked, place != data().marina_list.front());
+        EXPECT_EQ(place->locked, place != data().marina_list.front() && !place->freezer_trawler);
         EXPECT_EQ(place->boat_points.size(), place->port ? 1u : 7u);
         EXPECT_TRUE(place->free_berth()) << "buying it must give somewhere to dock";
         for (const Ref<boat_point> berth : place->boat_points) EXPECT_EQ(berth->locked, berth->cost_gold > 0);

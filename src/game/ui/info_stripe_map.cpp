@@ -77,13 +77,14 @@ void info_stripe::show_port_kind(marina& place) {
     port_price_cash->set_shown(place.port && place.custom_price);
     port_price_cash->text = "$" + std::to_string(place.cash_value);
 
-    if (place.port) {
-        port_description->text += " Only for repairs and offloading.";
-        show_as("PORT", hud().icon_anchor, place.locked, port_gold_price(place));
-    } else if (place.oil_derrick) {
+    // A derrick or a trawler that can be docked at is a port too.
+    if (place.port) port_description->text += " Only for repairs and offloading.";
+    if (place.oil_derrick) {
         show_as("OIL DERRICK", hud().icon_oil_derrick, place.locked, port_gold);
     } else if (place.freezer_trawler) {
         show_as("FREEZER TRAWLER", hud().icon_freezer_trawler, false, 0);
+    } else if (place.port) {
+        show_as("PORT", hud().icon_anchor, place.locked, port_gold_price(place));
     } else {
         port_description->text += " Able to build new boats.";
         count_unlocked_marinas();

@@ -60,7 +60,7 @@ BOOST_DESCRIBE_STRUCT(TownPlan, (), (walls, roofs, accent, stone, turf, hill, ho
 /// A file of `content/harbours`. Its name is the harbour's id in saves and in the species' `marina_ids`.
 struct HarbourPlan {
     std::string id;
-    /// Its place in the lists. The first marina is the player's home, and the only place that is open at the start.
+    /// Its place in the lists. The first marina is the player's home. Only it and the trawlers are open at the start.
     int order = 0;
     HarbourKind kind = HarbourKind::marina;
     /// On the chart. The shore is bent to meet one that has a town.

@@ -150,7 +150,8 @@ marina& build_marina(Stage& stage, const HarbourPlan& plan) {
     harbour.layer = stage.scene().layer("terrain");
     auto& place = harbour.add<marina>();
     describe(place, plan);
-    place.locked = place.port || !data.marina_list.empty();
+    const bool is_home = !place.port && data.marina_list.empty();
+    place.locked = !is_home && !place.freezer_trawler;
 
     // A port comes and goes as a whole. A marina's music and markers stay, and only its berths are culled.
     Object& berths = harbour.add_child("berths");
