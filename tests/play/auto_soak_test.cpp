@@ -80,6 +80,27 @@ TEST_F(AutoSoak, ANetIsSetBetweenTwoPointsWithinItsReach) {
     EXPECT_EQ(current().gear_inventory.size(), 1u);
 }
 
+TEST_F(AutoSoak, ALongLineAndAGillNetAreLaidSoakedAndSold) {
+    for (const auto& [gear, name] : {std::pair{"long_line", "LONG LINE"}, {"gill_net", "GILL NET"}}) {
+        const int berth = int(DataManager::instance->owned_boats.size());
+        give_boat("bluewater", berth, {std::string("rig_") + gear, gear});
+        visit_berth(berth);
+        play("dismiss\nset auto_soaks_remaining 10\ntap toggle_auto_soak");
+        look_at(grounds);
+        play(fmt::format("tap toggle_gear_selection\nexpect text \"TAP TO PLACE {}\"", name));
+        tap_middle();
+        look_at(grounds + Vec2{120, 0});
+        player.tap("toggle_place_pin");
+        const int pounds = pounds_placed();
+        play("tap toggle_soak\ntap toggle_super_soak_no\nwait 3");
+        play("tap finish_auto_soak\nexpect screen results");
+        EXPECT_GT(pounds, 0) << name;
+        EXPECT_EQ(pounds_sold(), pounds) << name;
+        EXPECT_EQ(current().gear_inventory.size(), 1u) << name;
+        player.wait(5);
+    }
+}
+
 TEST_F(AutoSoak, ALineTakenBackAtAnyStageOrByEitherEndReturnsOnce) {
     open_with("harbour_belle", {"rig_micro_dragger", "clam_dredge"});
     for (const bool finished : {false, true}) {

@@ -52,6 +52,34 @@ TEST_F(Berth, PaidLooksLastAndADiscardOnlyUndoesWhatCameAfter) {
     EXPECT_EQ(wallet().gold, 135);
 }
 
+TEST_F(Berth, EachPartLayerAndLetteringKeepsItsOwnLook) {
+    const material_group factory_hull = hull();
+    const auto mix_a_color = [&] { play("tap show_color_picker\ntap 1150,90"); };
+    play("tap go_to_customize\ntap toggle_name\ntap update_name_font:2");
+    mix_a_color();
+    const Color lettering = current().boat_name_color;
+    play("tap done\ntap toggle_paint\ntap toggle_paint_left\nexpect text \"Trim\"\ntap toggle_button_color#10");
+    play("tap toggle_tab_paint_material\ntap toggle_material#2\ntap slider_material_tiling");
+    play("tap done\ntap toggle_decals\ntap toggle_layer:B\ntap toggle_decal_texture_left");
+    play("tap value_paint_transparency\ntap slider_scale_x");
+    mix_a_color();
+    const Color decal = hull().decal_color_B;
+    play("tap done\ntap toggle_buy_gold\nrestart\ntap toggle_go_fishing");
+
+    EXPECT_EQ(current().boat_name_font_index, 2);
+    EXPECT_EQ(current().boat_name_color, lettering);
+    EXPECT_EQ(current().material_groups.back().color, Color::hex(0xee7b22));
+    EXPECT_GT(current().material_groups.back().scale.x, 2);
+    EXPECT_EQ(hull().color, factory_hull.color);
+    const auto& [layer_A, layer_B] = hull().local_material->decals;
+    EXPECT_EQ(layer_A.color, factory_hull.decal_color_A);
+    EXPECT_EQ(layer_B.texture, ui_hud::instance->decals.back());
+    EXPECT_EQ(layer_B.color, decal);
+    EXPECT_NE(decal.rgb(), factory_hull.decal_color_B.rgb());
+    EXPECT_NEAR(decal.a, 0.5f, 0.05f);
+    EXPECT_GT(layer_B.tiling.x, 2);
+}
+
 TEST_F(Berth, OneBoatsNewPaintIsNeitherShownOnNorChargedToTheNext) {
     boat& sister = give_boat("skipjack", 2);
     const Color factory = sister.material_groups[0].color;
@@ -115,7 +143,9 @@ TEST_F(Berth, SellingABoatFreesItsBerthAndLeavesTheCaptainsAndThePropsForTheNext
     ui_hud::instance->main_menu->settings->toggle_gender();
     current().update_avatar_position();
     play("tap open\ntap back\ntap toggle_notification");
-    play("tap go_to_maintenance\ntap toggle_sell_boat\nexpect text \"Sell your boat for $\"\ntap toggle_sell_yes\nwait 1");
+    play(
+        "tap go_to_maintenance\ntap toggle_sell_boat\nexpect text \"Sell your boat for $\"\ntap toggle_sell_yes\nwait "
+        "1");
     EXPECT_EQ(home().boat_points[1]->boat_point_state, boat_point_state::empty);
     EXPECT_TRUE(game().male_avatar && game().female_avatar);
     EXPECT_FALSE(game().current_fishing_profile);

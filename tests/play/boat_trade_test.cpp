@@ -8,6 +8,7 @@
 #include "game/career/shop.h"
 #include "game/career/upgrade.h"
 #include "game/career/upgrade_menu.h"
+#include "game/core/engine_profile.h"
 #include "game/core/gear_data.h"
 #include "game/core/metadata_gear.h"
 #include "play/career_test.h"
@@ -152,6 +153,28 @@ TEST_F(BoatTrade, ANetNeedsItsRigWhichThenStaysWhileTheNetIsAboard) {
     restart_at_berth();
     EXPECT_TRUE(owned().gear_equipped(gear_type::rig_net));
     EXPECT_EQ(owned().gear_inventory.size(), 1u);
+}
+
+TEST_F(BoatTrade, ANewEngineReplacesTheOldAndDrivesHerHarder) {
+    buy_first_boat();
+    const float thrust = owned().engine_drive_force;
+    play("set gold 1000\ntap go_to_upgrade\ntap load_gear_menu:engine\ntap toggle_gear_right\ntap toggle_gear_right");
+    play("tap toggle_buy_gold\ntap toggle_install\ntap toggle_gear_left");
+    restart_at_berth();
+    EXPECT_EQ(owned().engine_profile->id, "engine_outboard_race");
+    EXPECT_FALSE(owned().engine.at(0)->equipped);
+    EXPECT_GT(owned().engine_drive_force, thrust);
+}
+
+TEST_F(BoatTrade, TheShopIsLeafedThroughAndALockedBoatOffersItsLevel) {
+    open_shop("fishing");
+    while (!player.can_reach("toggle_unlock_level")) player.tap("toggle_right");
+    const Refs<boat>& on_offer = DataManager::instance->boat_list_temp;
+    EXPECT_EQ(std::ranges::count_if(on_offer, [](const Ref<boat>& model) { return model->shown(); }), 1);
+    play("set gold 100000\ntap toggle_unlock_level");
+    play("tap toggle_buy_level_up\ndismiss");
+    EXPECT_EQ(saved().level, on_offer.at(ui_hud::instance->shop->shop_index)->level_requirement);
+    EXPECT_TRUE(player.can_reach("toggle_buy_cash"));
 }
 
 TEST_F(BoatTrade, ADavitStaysInstalledAndSaysSo) {

@@ -1,9 +1,10 @@
+#include "engine/physics/drone_flight.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/pickup_sensor.h"
 #include "game/zones/pin.h"
+#include "game/zones/rope_controller.h"
 #include "game/zones/tools.h"
 #include "play/harbour_test.h"
-#include "engine/physics/drone_flight.h"
 
 namespace brinehold {
 namespace {
@@ -52,13 +53,84 @@ TEST_F(DeckWork, AnEmptyTowedHaulLeavesTheCrewAbleToReachPots) {
     give_boat("harbour_belle", 1, {"rig_micro_dragger", "shrimp_trawl", "crab_pot"});
     put_to_sea(1);
     deploy("shrimp_trawl");
-    player.until("the net is down", [] { return current().dragging; }, 60);
+    player.until(
+        "the net is down", [] { return current().dragging; }, 60);
     player.tap("toggle_retrieve");
-    player.until("the net is up", [] { return !current().rig_pin; }, 60);
+    player.until(
+        "the net is up", [] { return !current().rig_pin; }, 60);
     ASSERT_EQ(read_boat().hold, 0);
 
     deploy("crab_pot");
     EXPECT_TRUE(player.can_reach("toggle_check_gear"));
+}
+
+TEST_F(DeckWork, TheTimeMachineFillsAFreshPotThreeTimesOver) {
+    boat& crabber = give_boat("skipjack", 1, {"crab_pot"});
+    put_to_sea(1);
+    deploy("crab_pot");
+    crabber.pin_list.at(0)->fish_inventory.clear();
+    crabber.pin_list.at(0)->fish_inventory["blue_crab"] = std::make_shared<fish_data>(species("blue_crab"), 10);
+    const int chips_left = wallet().auto_soaks_remaining - crabber.blue_chip_cost;
+    play("tap toggle_radio\ntap toggle_time_machine\nexpect text \"super soaked\"\ndismiss");
+    play("tap toggle_check_gear\nrestart");
+    EXPECT_EQ(owned(0).current_fish_value, 30);
+    EXPECT_EQ(wallet().auto_soaks_remaining, chips_left);
+}
+
+TEST_F(DeckWork, GearThatBreaksOrIsAbandonedFreesItsSpaceForGood) {
+    boat& crabber = give_boat("bluewater", 1, {"crab_pot", "rig_long_line", "long_line"});
+    put_to_sea(1);
+    deploy("crab_pot");
+    crabber.pin_list.at(0)->gear_data->health = 0;
+    play("clock 60\ntap toggle_gear\nexpect text \"GEAR BROKEN\"\ndismiss");
+    deploy("long_line");
+    run_for(12);
+    if (crabber.longline_pin) player.tap("toggle_drop_line");
+    call_for_a_tow();
+    ASSERT_EQ(crabber.pin_list.size(), 1u);
+
+    play("dismiss\ntap go_to_upgrade\ntap load_inventory");
+    player.tap("toggle_abandon");
+    EXPECT_EQ(crabber.current_gear_value, crabber.primary_rig->profile.storage_cost);
+    EXPECT_TRUE(game().pins->find_all<pin>().empty());
+    player.start();
+    EXPECT_TRUE(owned(0).pin_list.empty() && owned(0).gear_inventory.empty());
+}
+
+TEST_F(DeckWork, ATrawlerTakenOverAtSeaCanShootAndHaulHerNet) {
+    boat& trawler = give_boat("kittiwake", 1, {"rig_net", "otter_trawl", "paravene"});
+    give_boat("harbour_belle", 2, {"rig_micro_dragger", "shrimp_trawl"});
+    put_to_sea(1);
+    put_to_sea(2, open_water + Vec2{0, 600});
+    deploy("shrimp_trawl");
+    player.until(
+        "the net to be down", [&] { return current().dragging; }, 60);
+    play("tap toggle_map\nwait 1\ndismiss");
+    play("tap toggle_boat\nwait 1");
+    ASSERT_TRUE(trawler.is_current());
+    EXPECT_FALSE(owned(1).rig_pin);
+    EXPECT_EQ(owned(1).gear_inventory.size(), 1u);
+    player.wait(3);
+    const Vec3 hanging = game().rope_rig_primary_left->load_point->position();
+    EXPECT_LT(distance(hanging, trawler.object().position()), 30);
+
+    play("tap toggle_tools\ntap toggle_depth\nexpect text \"BOTTOM\"\ntap toggle_depth\nexpect text \"PELAGRIC\"");
+    deploy("otter_trawl");
+    player.until(
+        "the net to be down", [&] { return trawler.dragging; }, 60);
+    player.tap("toggle_retrieve");
+    player.until(
+        "the net to be up", [&] { return !trawler.rig_pin; }, 120);
+}
+
+TEST_F(DeckWork, AnInsuredBoatIsMendedFreeWhenSheDocks) {
+    boat& insured = give_boat("skipjack", 1, {"insurance"});
+    visit_berth(1);
+    insured.current_hull_health = 0.3f;
+    const float cash = wallet().cash;
+    play("tap deploy\nuntil text \"Tap to dock boat.\"\ntap toggle_notification\nrestart");
+    EXPECT_EQ(owned(0).current_hull_health, 1);
+    EXPECT_EQ(wallet().cash, cash);
 }
 
 TEST_F(DeckWork, ATowTakesInWhateverGearIsOut) {
@@ -95,7 +167,8 @@ TEST_F(DeckWork, ALineEndsWithTheGearThatItBeganWith) {
 
     // The line drops by itself when it runs out.
     set_lever(1);
-    player.until("the line is laid", [&] { return !liner.longline_pin; }, 120);
+    player.until(
+        "the line is laid", [&] { return !liner.longline_pin; }, 120);
     ASSERT_EQ(liner.pin_list.size(), 1u);
     EXPECT_EQ(liner.pin_list[0]->gear_data->gear_id, "long_line");
     EXPECT_EQ(liner.pin_list[0]->child, first_end);

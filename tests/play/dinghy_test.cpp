@@ -88,6 +88,20 @@ TEST_F(Dinghy, IsStillOnItsDavitAfterARestartAndKeepsTheTenderFromBeingSold) {
     play("tap go_to_maintenance\ntap toggle_sell_boat\nexpect text \"You must unload your dinghy\"");
 }
 
+TEST_F(Dinghy, TheOfferToTransferEndsWhenTheBoatsPart) {
+    game().set_current_boat(tender());
+    tender().start_driving();
+    ui_hud::instance->switch_menu(menu_state::boat);
+    dinghy().add_fish(species("bluefish"), 30, true);
+    dinghy().object().set_position(tender().object().to_world({7, 0, 0}));
+    settle();
+    ASSERT_TRUE(player.can_reach("toggle_notification"));
+    fuel_for_a_short_run();
+    player.wait(10);
+    EXPECT_FALSE(player.can_reach("toggle_notification"));
+    EXPECT_FALSE(tender().boat_alongside);
+}
+
 TEST_F(Dinghy, ABoatAlongsideHandsOverItsFishWithoutDisplacingTheStoredDinghy) {
     store_dinghy();
     player.tap("back");

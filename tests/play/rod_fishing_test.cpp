@@ -1,14 +1,18 @@
 #include <cmath>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/widgets.h"
+#include "game/boat/rig_camera.h"
 #include "game/career/career_manager.h"
+#include "game/fishing/fish.h"
 #include "game/fishing/lure_trolling.h"
 #include "game/fishing/pole.h"
 #include "game/online/ads_manager.h"
 #include "game/zones/zone.h"
+#include "game/zones/zone_manager.h"
 #include "play/rod_test.h"
 #include "support/scripted_services.h"
 
@@ -361,6 +365,66 @@ TEST_F(RodFishing, ATrolledLineFollowsItsRodWhenTheModelsAreExchanged) {
     EXPECT_TRUE(towed->end_pt->is_within(*first.fishing_stand));
     EXPECT_EQ(towed->line_renderer->points.at(0), first.reel->line_pts.at(0)->position());
     EXPECT_EQ(towed->line_length, length);
+}
+
+TEST_F(RodFishing, ATrolledLineWaitsBehindItsBoatAndCanBeReeledIn) {
+    give_boat("sea_flea", 0);
+    for (const auto& [id, zones] : ZoneManager::instance->fish_zones)
+        for (const auto& fished_out : zones) fished_out->deplete();
+    cast();
+    play("tap toggle_troll\n key escape\n wait 0.5\n expect screen boat");
+    const float astern = distance(spot().lure_trolling->object().position(), current().object().position());
+    put_to_sea(0);
+    game().set_current_boat(owned(0));
+    current().start_driving();
+    ui_hud::instance->switch_menu(menu_state::boat);
+    take_up_rod();
+    EXPECT_NEAR(distance(spot().lure_trolling->object().position(), current().object().position()), astern, 5);
+
+    play("tap toggle_reel_in\n expect screen fishing_reel");
+    reel_until("fishing_cast");
+    EXPECT_FALSE(spot().trolling);
+    cast();
+}
+
+TEST_F(RodFishing, TheBaitAndDepthChosenAreTheOnesCastAndTheRigCardSaysWhatTheyTake) {
+    manager().add_bait(*make_tackle("bait_clam"), 2);
+    rig_hook("hook_j", 3);
+    spot().downrigger_enabled = true;
+    for (int turns = 0; turns < 2 && spot().bait_key != "bait_herring_0"; ++turns) player.tap("toggle_bait_right");
+    play("tap toggle_bait_left\n tap toggle_depth\n tap toggle_depth\n expect text \"BOTTOM\"");
+    play("tap toggle_fishing_gear_info\n expect text \"Targets bottom-level fish\"");
+    play("key escape\n wait 1\n expect screen fishing_cast");
+    cast();
+    EXPECT_EQ(spot().bait_key, "bait_clam_0");
+    EXPECT_EQ(spot().depth_type, depth_profile::bottom);
+}
+
+TEST_F(RodFishing, TheRodsAngleAndFeelAreKept) {
+    play("tap toggle_settings\n drag set_angle 300 0 0.2\n drag set_sensitivity 300 0 0.2");
+    play("key escape\n wait 1\n expect screen fishing_cast");
+    const float sensitivity = wallet().sensitivity;
+    restart();
+    EXPECT_EQ(wallet().starting_angle, 60);
+    EXPECT_GT(sensitivity, 1);
+    EXPECT_EQ(wallet().sensitivity, sensitivity);
+    cast();
+}
+
+TEST_F(RodFishing, BigGameIsLandedWhereItCanBeSeen) {
+    for (const std::string id : {"atlantic_halibut", "blue_marlin", "great_white_shark"}) {
+        cast();
+        wait_for_strike();
+        species(id).generate_fish(spot());
+        spot().fish_data.weight = 2;  // Within the starter kit's strength.
+        manager().current_fish = manager().get_fish(id);
+        manager().current_fish->attach_fish_pivot();
+        reel_until("fishing_results");
+        play("wait 2\n dismiss");
+        const Vec3 mouth = game().rig_camera->root_cam->world_to_screen(manager().current_fish->object().position());
+        EXPECT_TRUE(mouth.z > 0 && mouth.x > 0 && mouth.x < 1280 && mouth.y > 0 && mouth.y < 720) << id;
+        play("tap toggle_release\n wait 4\n dismiss");
+    }
 }
 
 TEST_F(RodFishing, ABoughtSpotIsNotOfferedAgain) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/fishing/pole.h"
+#include "game/ui/info_stripe.h"
 #include "play/rod_test.h"
 
 namespace brinehold {
@@ -88,6 +89,38 @@ TEST_F(Tacklebox, ABaitThatWasUsedUpCanBeBoughtAgain) {
     restart();
     EXPECT_EQ(baits_left(), 10);
     EXPECT_EQ(wallet().cash_sport_fishing, 100 - 6 - 18);
+}
+
+TEST_F(Tacklebox, FinerBaitIsSoldForGoldAndTheFinestForChips) {
+    play("set gold 5\n set auto_soaks_remaining 4\n set level_sport_fishing 50\n tap toggle_bait\n tap \"Squid\"");
+    play("tap toggle_tier_right\n tap toggle_buy_bait_gold:10");
+    play("tap toggle_tier_right\n tap toggle_buy_bait_blue_chip:10");
+    play("tap toggle_buy_bait_blue_chip:10\n expect text \"Buy blue chips!\"");
+    restart();
+    EXPECT_EQ(manager().bait_inventory.get("bait_squid_1"), 10);
+    EXPECT_EQ(manager().bait_inventory.get("bait_squid_2"), 10);
+    EXPECT_EQ(wallet().gold, 0);
+    EXPECT_EQ(wallet().auto_soaks_remaining, 1);
+}
+
+TEST_F(Tacklebox, OfTwoSparesTheOneThatIsPickedGoesOn) {
+    for (const float health : {0.9f, 0.35f}) {
+        const TacklePtr spare = make_tackle("reel_skiff");
+        spare->health = health;
+        manager().store_gear(spare);
+    }
+    play("tap toggle_reel\n tap toggle_header_left\n tap toggle_install\n tap toggle_entry#2");
+    player.tap("toggle_install_fishing_gear");
+    EXPECT_EQ(spot().data_reel->health, 0.35f);
+    EXPECT_EQ(spares("reel_skiff_0"), 1);
+}
+
+TEST_F(Tacklebox, ADownriggerIsBoughtOnceForItsSpot) {
+    play("set gold 500\n tap toggle_install_downrigger\n tap toggle_buy_downrigger\n wait 1");
+    EXPECT_FALSE(player.can_reach("toggle_install_downrigger"));
+    restart();
+    EXPECT_TRUE(spot().downrigger_enabled);
+    EXPECT_EQ(wallet().gold, 500 - info_stripe::downrigger_gold);
 }
 
 TEST_F(Tacklebox, ALoadoutRestoresAStrippedRigFromTheBox) {

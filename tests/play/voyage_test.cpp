@@ -1,4 +1,6 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/drone_flight.h"
 #include "engine/physics/waves.h"
 #include "game/boat/boat_controls.h"
@@ -6,8 +8,10 @@
 #include "game/boat/cargo.h"
 #include "game/boat/rig_camera.h"
 #include "game/boat/sensor_dock.h"
+#include "game/zones/gear_holder.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
+#include "game/zones/rig.h"
 #include "play/harbour_test.h"
 
 namespace brinehold {
@@ -139,6 +143,16 @@ TEST_F(Voyage, TheLightSwitchShowsTheLightsOfABoatTakenOverAtNight) {
     EXPECT_TRUE(current().lights_on());
     player.tap("toggle_lights");
     EXPECT_FALSE(current().lights_on());
+}
+
+TEST_F(Voyage, TheLightSwitchWorksTheSideLightsAndTheRigsLamps) {
+    boat& trawler = give_boat("kittiwake", 1, {"rig_net"});
+    put_to_sea(1);
+    for (const bool on : {true, false}) {
+        player.tap("toggle_lights");
+        EXPECT_EQ(trawler.primary_rig->rig->lens_flare.at(0)->enabled(), on);
+        EXPECT_EQ(trawler.gear_holder->light_left->material(0)->lit, !on) << "a burning lamp needs no daylight";
+    }
 }
 
 TEST_F(Voyage, TheOfferToDockGoesWithItsSensor) {

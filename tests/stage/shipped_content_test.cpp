@@ -2,12 +2,14 @@
 // tests: SeaCatalogue, TackleCatalogue and Fleet.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/backend/system_device.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/content.h"
+#include "engine/widgets/image.h"
 #include "game/boat/cull_sensor.h"
 #include "game/boat/material_flag.h"
 #include "game/boat/sensor_dock.h"
@@ -17,6 +19,7 @@
 #include "game/core/metadata.h"
 #include "game/core/metadata_fishing_gear.h"
 #include "game/core/metadata_gear.h"
+#include "game/fishing/fishing_manager.h"
 #include "play/harbour_test.h"
 #include "stage/models/boats/boat_template.h"
 #include "stage/world/sights.h"
@@ -54,6 +57,36 @@ protected:
     const Content content{installed_content_folder()};
     const CoastPtr coast = read_coast(content);
 };
+
+// Art is made when it is first drawn, which most of it never is in a headless run.
+TEST_F(ShippedContent, EveryModelAndPictureCanBeMade) {
+    const auto expect_visible = [](const TexturePtr& picture, const std::string& owner) {
+        if (!picture) return;
+        const auto& bytes = picture->bitmap().rgba;
+        EXPECT_TRUE(std::ranges::any_of(bytes, [](std::uint8_t byte) { return byte != 0; })) << owner;
+    };
+    for (const metadata_gear* gear : data().gear_list) expect_visible(gear->icon.texture, gear->name);
+    const auto& decals = ui_hud::instance->decals;  // The first stands for none.
+    for (std::size_t i = 1; i < decals.size(); ++i) expect_visible(decals[i], "decal " + std::to_string(i));
+    for (const auto* tackle : data().fishing_gear_list) {
+        if (tackle->type != fishing_gear_type::line)
+            EXPECT_TRUE(FishingManager::instance->get_prop(tackle->name)) << tackle->name;
+    }
+
+    for (const Object* root : player.scene().roots()) {
+        for (const Image* image : root->find_all<Image>(true))
+            expect_visible(image->sprite.texture, image->object().name);
+        for (const MeshRenderer* model : root->find_all<MeshRenderer>(true)) {
+            if (!model->mesh) continue;
+            const auto is_sound = [](const Vertex& at) { return std::isfinite(glm::length(at.position + at.normal)); };
+            EXPECT_TRUE(std::ranges::all_of(model->mesh->vertices(), is_sound)) << model->object().name;
+            for (const MaterialPtr& material : model->materials) {
+                ASSERT_TRUE(material) << model->object().name;
+                expect_visible(material->texture, model->object().name);
+            }
+        }
+    }
+}
 
 TEST_F(ShippedContent, EveryHarbourHasItsFlagsItsPricesAndAMarketForAllThreeKinds) {
     EXPECT_GE(data().marina_list.size(), 6u);
