@@ -9,7 +9,8 @@ std::vector<Bytes> sound_files() {
     std::vector<Bytes> files;
     for (const char* date : {"2026-06-01T15:04:05.250", "6/1/2026 3:04:05 PM", "01.06.2026", "Monday, June 1, 2026"}) {
         StreamWriter stream;
-        for (const TypedValue& value : std::vector<TypedValue>{2, date, 2, "Out.", "Back.", date, 0}) stream.write(value);
+        for (const TypedValue& value : std::vector<TypedValue>{2, date, 2, "Out.", "Back.", date, 0})
+            stream.write(value);
         files.push_back(stream.bytes());
     }
     return files;

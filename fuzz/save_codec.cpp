@@ -20,7 +20,9 @@ void try_file(const Bytes& file) {
         case 1: ZQ::FromByteArrayBinary<DATA_metric>(ZQ::Encrypt(rest, key)); break;
         case 2: ZQ::LoadFromString<DATA_metric>(rest); break;
         default:
-            require(rest == without_fail([&] { return ZQ::Decompress(ZQ::Decrypt(ZQ::Encrypt(ZQ::Compress(rest), key), key)); }));
+            require(rest == without_fail([&] {
+                        return ZQ::Decompress(ZQ::Decrypt(ZQ::Encrypt(ZQ::Compress(rest), key), key));
+                    }));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "apps/command_line.h"
 #include "engine/backend/display.h"

@@ -1,4 +1,5 @@
 #include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>

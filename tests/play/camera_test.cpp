@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/audio/audio.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"

@@ -14,7 +14,8 @@ protected:
     static info_stripe& strip() { return *ui_hud::instance->info_stripe; }
 
     void send_reward(const std::string& name, bool after_closing) {
-        strip().send_message(ui_hud::instance->icon_gold, name, [this, name] { paid += name; }, after_closing);
+        strip().send_message(
+            ui_hud::instance->icon_gold, name, [this, name] { paid += name; }, after_closing);
     }
 
     /// Leaves no time for the strip to close.

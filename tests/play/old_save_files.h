@@ -30,7 +30,8 @@ struct OldTags : TaggedFile {
 
 namespace old_game {
 inline const Color name_color{0.1f, 0.2f, 0.3f, 1}, paint{1, 0.5f, 0.25f, 1}, decal_a{0, 1, 0, 1}, decal_b{0, 0, 1, 1};
-inline const Vec3 waypoint{3000, 0, -700}, at_sea{1500, 0, 200}, pot{1520, 0, 260}, line{1600, 0, 0}, line_end{1700, 0, 0};
+inline const Vec3 waypoint{3000, 0, -700}, at_sea{1500, 0, 200}, pot{1520, 0, 260}, line{1600, 0, 0},
+    line_end{1700, 0, 0};
 inline const std::string dropped = "6/1/2026 11:58:00 AM", tomorrow = "6/2/2026 9:00:00 AM";
 }  // namespace old_game
 

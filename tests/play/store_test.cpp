@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/boat/material_flag.h"
 #include "game/career/loot_scene.h"
@@ -89,7 +90,9 @@ TEST_F(Store, BuyingTokensAtSeaLeavesTheBoatAtSea) {
     play("set gold 250\ntap deploy\nwait 1");
     const int tokens = saved().auto_soaks_remaining;
     go_to(menu_state::purchase_blue_chip);
-    play("tap toggle_auto_soak_50\nexpect text \"You obtained 50 Blue Chip Tokens!\"\ndismiss\ntap back\nexpect screen boat");
+    play(
+        "tap toggle_auto_soak_50\nexpect text \"You obtained 50 Blue Chip Tokens!\"\ndismiss\ntap back\nexpect screen "
+        "boat");
     EXPECT_TRUE(owned().deployed);
     play("restart");
     EXPECT_EQ(saved().auto_soaks_remaining, tokens + 50);

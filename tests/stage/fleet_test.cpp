@@ -34,7 +34,9 @@ TEST(Fleet, EveryBoatCanUseWhatItSellsAndNoneResellsAtAProfit) {
     for (const auto& plan : fleet()) {
         SCOPED_TRACE(plan->id);
         const BoatDesign& design = plan->design;
-        const auto has_rig = [&](gear_type type) { return std::ranges::count(plan->rigs, type, &BoatPlan::Slot::type); };
+        const auto has_rig = [&](gear_type type) {
+            return std::ranges::count(plan->rigs, type, &BoatPlan::Slot::type);
+        };
         for (const auto& trap : plan->traps) {
             const bool towed = trap.type == gear_type::net || trap.type == gear_type::dredge;
             EXPECT_TRUE(!tier(trap).find("rig_required")->as_bool() ||

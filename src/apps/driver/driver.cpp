@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "engine/backend/display.h"
 #include "engine/backend/fonts.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "apps/driver/monkey/monkey.h"
 #include "apps/driver/rich_game.h"

@@ -24,8 +24,8 @@ Vec2 half_view(const Camera& camera, float ahead) {
 Frustum::Frustum(const Mat4& view_projection) {
     const Vec4 w = glm::row(view_projection, 3);
     for (int i = 0; i < 3; ++i) {
-        planes_[std::size_t(2 * i)] = w + glm::row(view_projection, i);
-        planes_[std::size_t(2 * i + 1)] = w - glm::row(view_projection, i);
+        planes_[2 * i] = w + glm::row(view_projection, i);
+        planes_[2 * i + 1] = w - glm::row(view_projection, i);
     }
 }
 

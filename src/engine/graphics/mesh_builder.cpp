@@ -104,7 +104,8 @@ MeshBuilder& MeshBuilder::mirrored(const Part& part) {
 }
 
 MeshBuilder& MeshBuilder::radial(int count, const Part& part, Vec3 around) {
-    for (int i = 0; i < count; ++i) transformed(glm::mat4_cast(angle_axis(360 * float(i) / float(count), around)), part);
+    for (int i = 0; i < count; ++i)
+        transformed(glm::mat4_cast(angle_axis(360 * float(i) / float(count), around)), part);
     return *this;
 }
 

@@ -90,8 +90,9 @@ MeshBuilder& MeshBuilder::bevelled_box(Vec3 centre, Vec3 size, float bevel) {
 
 MeshBuilder& MeshBuilder::tapered_box(Vec3 base, Vec2 base_size, Vec2 top_size, float height, Vec2 top_shift) {
     const Path bottom = lift(rectangle(base_size), [&](Vec2 p) { return base + Vec3{p.x, 0, p.y}; });
-    const Path top =
-        lift(rectangle(top_size), [&](Vec2 p) { return base + Vec3{p.x + top_shift.x, height, p.y + top_shift.y}; });
+    const Path top = lift(rectangle(top_size), [&](Vec2 p) {
+        return base + Vec3{p.x + top_shift.x, height, p.y + top_shift.y};
+    });
     Shape shape;
     shape.add_quad(bottom[3], bottom[2], bottom[1], bottom[0]);
     shape.add_quad(top[0], top[1], top[2], top[3]);

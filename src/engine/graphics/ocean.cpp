@@ -1,5 +1,7 @@
 #include "engine/graphics/ocean.h"
 
+#include <utility>
+
 #include "engine/graphics/graphics.h"
 #include "engine/physics/waves.h"
 

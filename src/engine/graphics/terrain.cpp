@@ -40,7 +40,7 @@ public:
 private:
     static constexpr std::uint32_t unused = ~0u;
 
-    std::size_t index(int x, int z) const { return std::size_t(z * (cells_ + 1) + x); }
+    std::size_t index(int x, int z) const { return z * (cells_ + 1) + x; }
 
     void add_cell(int x, int z) {
         const std::size_t a = index(x, z), b = index(x, z + 1), c = index(x + 1, z + 1), d = index(x + 1, z);
@@ -77,7 +77,8 @@ private:
         if (shared_[corner] == unused) {
             const Vec3 point = points_[corner];
             const auto rise = [&](Vec2 offset) {
-                return terrain_.height(Vec2{point.x, point.z} + offset) - terrain_.height(Vec2{point.x, point.z} - offset);
+                return terrain_.height(Vec2{point.x, point.z} + offset) -
+                       terrain_.height(Vec2{point.x, point.z} - offset);
             };
             const Vec3 normal = glm::normalize(Vec3{-rise({step_ / 2, 0}), step_, -rise({0, step_ / 2})});
             shared_[corner] = add_vertex(point, normal, paint_(point, normal));

@@ -30,7 +30,8 @@ void TwoBoneIk::on_late_update() {
     const float advance = (reach * reach + upper * upper - lower * lower) / (2 * reach);
     const Vec3 hint = parent_rotation(object()) * bend_towards;
     const Vec3 outward = normalized(hint - along * glm::dot(hint, along));
-    aim(object(), *joint, root + along * advance + outward * std::sqrt(std::max(0.0f, upper * upper - advance * advance)));
+    aim(object(), *joint,
+        root + along * advance + outward * std::sqrt(std::max(0.0f, upper * upper - advance * advance)));
     aim(*joint, *end, root + along * reach);
     if (rotation_weight > 0) end->set_rotation(lerp(end->rotation(), target->rotation(), rotation_weight));
 }
@@ -39,7 +40,8 @@ void LookAtIk::on_late_update() {
     Quat wanted{1, 0, 0, 0};
     if (target) {
         const Vec3 direction = glm::conjugate(parent_rotation(object())) * (target->position() - object().position());
-        wanted = lerp(wanted, look_rotation(direction), max_angle / std::max(angle_between(direction, axis::forward), 1.0f));
+        wanted =
+            lerp(wanted, look_rotation(direction), max_angle / std::max(angle_between(direction, axis::forward), 1.0f));
     }
     object().set_local_rotation(lerp(object().local_rotation(), wanted, 6 * scene().frame_time()));
 }

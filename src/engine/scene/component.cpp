@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/scene/hook.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"

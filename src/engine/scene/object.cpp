@@ -3,6 +3,7 @@
 #include <boost/core/demangle.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/hook.h"
 #include "engine/scene/scene.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 
 namespace brinehold {

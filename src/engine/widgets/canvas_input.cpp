@@ -1,5 +1,6 @@
 // How fingers, keys and the wheel find their controls.
 #include <algorithm>
+#include <utility>
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"

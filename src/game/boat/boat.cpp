@@ -1,6 +1,7 @@
 #include "game/boat/boat.h"
 
 #include <algorithm>
+
 #include "engine/graphics/world_text.h"
 #include "engine/physics/body.h"
 #include "engine/physics/floating_body.h"
@@ -12,6 +13,7 @@
 #include "game/boat/boat_rules.h"
 #include "game/boat/cargo.h"
 #include "game/boat/cull_sensor.h"
+#include "game/boat/davit.h"
 #include "game/boat/pickup_sensor.h"
 #include "game/boat/rig_boat_controls.h"
 #include "game/boat/tender_sensor.h"
@@ -21,7 +23,6 @@
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
 #include "game/zones/rig.h"
-#include "game/boat/davit.h"
 
 namespace brinehold {
 

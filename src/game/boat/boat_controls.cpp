@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+
 #include "engine/base/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/virtual_camera.h"
@@ -73,8 +74,8 @@ void boat_controls::load_metadata() {
 
 void boat_controls::show_equipment_buttons(const boat& current) {
     const bool has_davit = bool(current.davit_rig);
-    const bool can_fish = !current.fishing_spots.empty() && !current.rig_pin &&
-                          ui_hud::instance->menu_state != menu_state::auto_soak;
+    const bool can_fish =
+        !current.fishing_spots.empty() && !current.rig_pin && ui_hud::instance->menu_state != menu_state::auto_soak;
     offer(*button_dinghy, has_davit, bool(current.stored_boat));
     offer(*button_fishing, !has_davit, can_fish);
     update_tools_button(current);

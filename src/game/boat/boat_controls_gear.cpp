@@ -17,9 +17,9 @@
 #include "game/zones/map_menu.h"
 #include "game/zones/minigame_menu.h"
 #include "game/zones/pin.h"
-#include "game/zones/tools.h"
 #include "game/zones/pop_up_pin.h"
 #include "game/zones/prop.h"
+#include "game/zones/tools.h"
 #include "game/zones/zone_manager.h"
 
 namespace brinehold {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/widgets/widgets.h"
@@ -11,13 +12,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/metadata.h"
 #include "game/core/object_manager.h"
+#include "game/ui/row_stack.h"
 #include "game/ui/tile_fish_entry.h"
 #include "game/ui/tile_storage.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pop_up_pin.h"
 #include "game/zones/zone_manager.h"
-#include "game/ui/row_stack.h"
 
 namespace brinehold {
 

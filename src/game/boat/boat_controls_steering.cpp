@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "engine/physics/body.h"
 #include "engine/physics/ship.h"
 #include "engine/scene/scene.h"

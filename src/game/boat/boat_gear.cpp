@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+
 #include "engine/physics/rope.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"

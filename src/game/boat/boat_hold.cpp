@@ -2,7 +2,9 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+
 #include "engine/graphics/particle_system.h"
+#include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/boat_rules.h"
 #include "game/boat/pickup_sensor.h"
@@ -11,13 +13,12 @@
 #include "game/core/metadata.h"
 #include "game/core/object_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/overlay.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
 #include "game/zones/rope_controller.h"
 #include "game/zones/zone_manager.h"
-#include "game/boat/boat.h"
-#include "game/ui/info_stripe.h"
 
 namespace brinehold {
 
@@ -142,7 +143,8 @@ void boat::flush_rig_pin() {
 }
 
 Routine boat::make_it_rain(int count) {
-    throw_money(*ObjectManager::instance->dollar_explosionFX_left, *GameManager::instance->rope_rig_primary_left, count);
+    throw_money(*ObjectManager::instance->dollar_explosionFX_left, *GameManager::instance->rope_rig_primary_left,
+                count);
     co_await end_of_frame;
     throw_money(*ObjectManager::instance->dollar_explosionFX_right, *GameManager::instance->rope_rig_primary_right,
                 count);

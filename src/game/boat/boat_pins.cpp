@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"

@@ -1,8 +1,10 @@
 #include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/ship.h"
+#include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/cull_sensor.h"
@@ -17,7 +19,6 @@
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
 #include "game/zones/zone_manager.h"
-#include "game/boat/boat.h"
 
 namespace brinehold {
 

@@ -1,6 +1,5 @@
 #include "game/boat/cargo.h"
 
-
 namespace brinehold {
 
 void cargo::scan() {

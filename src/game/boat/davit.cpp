@@ -1,6 +1,7 @@
 #include "game/boat/davit.h"
 
 #include <utility>
+
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/physics/collider.h"
@@ -52,7 +53,8 @@ void davit::on_update() {
 }
 
 void davit::on_late_update() {
-    for (std::size_t i = 0; Ref<Object> point : {line_pt_left_lower, line_pt_left_upper, line_pt_right_upper, line_pt_right_lower})
+    for (std::size_t i = 0;
+         Ref<Object> point : {line_pt_left_lower, line_pt_left_upper, line_pt_right_upper, line_pt_right_lower})
         line->set_point(i++, point->position());
 }
 

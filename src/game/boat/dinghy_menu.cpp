@@ -9,8 +9,8 @@
 #include "game/core/object_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/info_stripe.h"
-#include "game/ui/ui_hud.h"
 #include "game/ui/row_stack.h"
+#include "game/ui/ui_hud.h"
 
 namespace brinehold {
 

@@ -1,6 +1,7 @@
 #include "game/boat/dock_navigation.h"
 
 #include "engine/graphics/virtual_camera.h"
+#include "engine/widgets/image.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/dock.h"
 #include "game/boat/marina.h"
@@ -8,13 +9,14 @@
 #include "game/boat/touchbox.h"
 #include "game/core/game_manager.h"
 #include "game/ui/ui_hud.h"
-#include "engine/widgets/image.h"
 
 namespace brinehold {
 
 namespace {
 
-bool has_berth(int index) { return index >= 0 && index < std::ssize(GameManager::instance->current_marina->boat_points); }
+bool has_berth(int index) {
+    return index >= 0 && index < std::ssize(GameManager::instance->current_marina->boat_points);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void dock_navigation::on_update() {
 void dock_navigation::face_camera() {
     const GameManager& game = *GameManager::instance;
     const boat_point& berth = *game.current_boat_point;
-    const float angle = game.rig_camera->vcam_freelook->horizontal.value + game.current_marina->object().euler().y + 180;
+    const float angle =
+        game.rig_camera->vcam_freelook->horizontal.value + game.current_marina->object().euler().y + 180;
     const bool in_window = angle > berth.side_switch_min_angle && angle <= berth.side_switch_max_angle;
     front_side_facing = in_window == berth.side_switch_front_facing;
 

@@ -28,7 +28,9 @@ public:
     Ref<brinehold::touchbox> touchbox;
     bool front_side_facing = false;
 
-    BerthImages circles() { return {&circle_general, &circle_A, &circle_B, &circle_C, &circle_D, &circle_E, &circle_F}; }
+    BerthImages circles() {
+        return {&circle_general, &circle_A, &circle_B, &circle_C, &circle_D, &circle_E, &circle_F};
+    }
     BerthImages rings() { return {&ring_general, &ring_A, &ring_B, &ring_C, &ring_D, &ring_E, &ring_F}; }
 
     void on_update() override;

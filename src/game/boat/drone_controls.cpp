@@ -1,11 +1,12 @@
 #include "game/boat/drone_controls.h"
 
 #include <algorithm>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/drone_flight.h"
+#include "game/boat/boat.h"
 #include "game/boat/bonus_chest.h"
 #include "game/core/game_manager.h"
-#include "game/boat/boat.h"
 
 namespace brinehold {
 

@@ -1,6 +1,7 @@
 #include "game/boat/maintenance.h"
 
 #include <fmt/format.h>
+
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_rules.h"
@@ -12,9 +13,9 @@
 #include "game/core/game_manager.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/payment.h"
 #include "game/ui/ui_hud.h"
-#include "game/ui/info_stripe.h"
 
 namespace brinehold {
 

@@ -1,6 +1,7 @@
 #include "game/boat/marina.h"
 
 #include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,7 @@
 #include "game/boat/marina_tile.h"
 
 #include <algorithm>
+
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_point.h"
@@ -25,7 +26,8 @@ void show_flag(Image& picture, const std::string& name) {
 }  // namespace
 
 BerthImages marina_tile::circles() {
-    return {&circle_hud_general, &circle_hud_A, &circle_hud_B, &circle_hud_C, &circle_hud_D, &circle_hud_E, &circle_hud_F};
+    return {&circle_hud_general, &circle_hud_A, &circle_hud_B, &circle_hud_C,
+            &circle_hud_D,       &circle_hud_E, &circle_hud_F};
 }
 
 void marina_tile::load_metadata() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/enum.hpp>
+
 #include <string>
 
 #include "engine/graphics/texture.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/enum.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "game/boat/pickup_sensor.h"
 
 #include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"

@@ -1,6 +1,7 @@
 #include "game/boat/rig_boat_controls.h"
 
 #include <cmath>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/ship.h"
 #include "engine/physics/spring_follow.h"

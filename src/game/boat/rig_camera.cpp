@@ -41,7 +41,9 @@ void ease_ring(OrbitCamera::Ring& ring, float height, float radius, float share)
 }  // namespace
 
 void rig_camera::on_start() {
-    graphics().axis_provider = [rig = Ref(this)](const std::string& name) { return rig->HandleAxisInputDelegate(name); };
+    graphics().axis_provider = [rig = Ref(this)](const std::string& name) {
+        return rig->HandleAxisInputDelegate(name);
+    };
     follow_body = vcam_follow;
     delta_follow = max_follow - min_follow;
     delta_zoom = add_scaled(max_zoom_profile, min_zoom_profile, -1);

@@ -1,6 +1,7 @@
 #include "game/boat/wave_zone.h"
 
 #include <utility>
+
 #include "engine/physics/collider.h"
 #include "game/boat/hull.h"
 #include "game/boat/rig_camera.h"

@@ -1,6 +1,7 @@
 #include "game/career/career.h"
 
 #include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/base/format.h"

@@ -1,6 +1,7 @@
 #include "game/career/career_manager.h"
 
 #include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/scene/scene.h"

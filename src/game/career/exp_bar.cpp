@@ -1,6 +1,7 @@
 #include "game/career/exp_bar.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <string>

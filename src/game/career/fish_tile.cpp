@@ -1,6 +1,7 @@
 #include "game/career/fish_tile.h"
 
 #include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -64,8 +65,9 @@ void fish_tile::load_row(metadata& species, float price_per_pound, FishPtr stack
 
 void fish_tile::load_market_indicator() {
     const ui_hud& hud = *ui_hud::instance;
-    const std::array arrows{&hud.icon_arrow_down_3, &hud.icon_arrow_down_2, &hud.icon_arrow_down_1,
-                            &hud.icon_market_average, &hud.icon_arrow_up_1, &hud.icon_arrow_up_2, &hud.icon_arrow_up_3};
+    const std::array arrows{&hud.icon_arrow_down_3,   &hud.icon_arrow_down_2, &hud.icon_arrow_down_1,
+                            &hud.icon_market_average, &hud.icon_arrow_up_1,   &hud.icon_arrow_up_2,
+                            &hud.icon_arrow_up_3};
     const int trend = market_trend(price_value, m_data->market_price_average, m_data->market_price_std);
     icon_market_indicator->sprite = *arrows[trend + 3];
 }

@@ -1,6 +1,7 @@
 #include "game/career/level_stat_tile.h"
 
 #include <fmt/format.h>
+
 #include <array>
 
 #include "engine/base/format.h"
@@ -30,10 +31,14 @@ boat& current_boat() { return *GameManager::instance->current_boat; }
 upgrade_menu& levels_page() { return *ui_hud::instance->dock->upgrade->upgrade_menu; }
 
 int& level_of(boat& owned, stat_type stat) {
-    static constexpr std::array levels{&boat::crew_level,         &boat::hull_level,
-                                       &boat::fish_storage_level, &boat::fuel_storage_level,
-                                       &boat::gear_storage_level, &boat::quota_fish_level,
-                                       &boat::quota_crustacean_level, &boat::quota_shellfish_level};
+    static constexpr std::array levels{&boat::crew_level,
+                                       &boat::hull_level,
+                                       &boat::fish_storage_level,
+                                       &boat::fuel_storage_level,
+                                       &boat::gear_storage_level,
+                                       &boat::quota_fish_level,
+                                       &boat::quota_crustacean_level,
+                                       &boat::quota_shellfish_level};
     return owned.*levels.at(int(stat));
 }
 
@@ -44,7 +49,8 @@ std::string ratio_text(const boat& owned, stat_type stat, int level) {
     const auto out_of = [](int now, float most) { return fmt::format("{}/{}", now, format_float(most)); };
     switch (stat) {
         case stat_type::storage: return out_of(owned.fish_capacity, owned.max_fish_storage);
-        case stat_type::fuel_capacity: return format_float(owned.fuel_capacity) + "/" + format_float(owned.max_fuel_storage);
+        case stat_type::fuel_capacity:
+            return format_float(owned.fuel_capacity) + "/" + format_float(owned.max_fuel_storage);
         case stat_type::gear_capacity: return out_of(owned.gear_capacity, owned.max_gear_storage);
         case stat_type::fish_quota: return out_of(owned.fish_quota, owned.max_fish_quota);
         case stat_type::crustacean_quota: return out_of(owned.crustacean_quota, owned.max_crustacean_quota);

@@ -1,6 +1,7 @@
 #include "game/career/loot_scene.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 

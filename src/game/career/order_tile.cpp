@@ -1,6 +1,7 @@
 #include "game/career/order_tile.h"
 
 #include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
 

@@ -34,10 +34,9 @@ void purchase::on_update() {
     const SaveManager& player = *SaveManager::instance;
     if (!chests->shown() || player.timed_basic_chest_primed) return;
     timespan = player.basic_chest_time_stamp - now();
-    basic_chest_timer_text->text =
-        timespan <= TimeSpan{}
-            ? "Tap Home Menu to check!"
-            : fmt::format("{}h {}m {}s", int(timespan.total_hours()), timespan.minutes(), timespan.seconds());
+    basic_chest_timer_text->text = timespan <= TimeSpan{} ? "Tap Home Menu to check!"
+                                                          : fmt::format("{}h {}m {}s", int(timespan.total_hours()),
+                                                                        timespan.minutes(), timespan.seconds());
 }
 
 void purchase::toggle_gold() { go_to(menu_state::purchase_gold); }

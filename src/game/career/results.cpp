@@ -1,6 +1,7 @@
 #include "game/career/results.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>

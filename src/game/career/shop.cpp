@@ -1,6 +1,7 @@
 #include "game/career/shop.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-
 #include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
 

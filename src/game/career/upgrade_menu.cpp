@@ -1,6 +1,7 @@
 #include "game/career/upgrade_menu.h"
 
 #include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/widgets/widgets.h"

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/audio/audio.h"
@@ -42,7 +43,8 @@ const char* missing_rig_text(gear_type type) {
 
 std::string with_line_breaks(std::string text) {
     const std::string_view mark = "<br>";
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) text.replace(at, mark.size(), "\n");
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), "\n");
     return text;
 }
 

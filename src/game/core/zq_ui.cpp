@@ -1,5 +1,7 @@
 #include "game/core/zq_ui.h"
 
+#include <utility>
+
 #include "engine/base/format.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/tween.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/physics/body.h"
 #include "engine/scene/animator.h"

@@ -121,7 +121,9 @@ void FishingManager::add_bait(const fishing_gear_data& bait, int quantity) {
 
 void FishingManager::remove_bait(std::string_view key, int quantity) {
     int* count = bait_inventory.find(key);
-    if (count && (*count -= quantity) <= 0) bait_inventory.erase(key);
+    if (!count) return;
+    *count -= quantity;
+    if (*count <= 0) bait_inventory.erase(key);
 }
 
 }  // namespace brinehold

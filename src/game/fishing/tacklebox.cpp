@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/body.h"

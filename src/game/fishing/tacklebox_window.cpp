@@ -89,7 +89,8 @@ void tacklebox::load_item_buttons() {
     button_sell->set_shown(browsing_installed());
     button_uninstall->set_shown(browsing_installed());
     if (browsing_installed())
-        sell_amount->text = dollars(tackle_resale_price(tier.cash, equipped_fishing_gear_data->health, tier.max_health));
+        sell_amount->text =
+            dollars(tackle_resale_price(tier.cash, equipped_fishing_gear_data->health, tier.max_health));
 }
 
 void tacklebox::load_bait_buttons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/rect.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"

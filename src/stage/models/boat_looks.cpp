@@ -1,8 +1,10 @@
 #include "stage/models/boat_looks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
+
 #include "engine/base/random.h"
 #include "engine/graphics/material.h"
 #include "engine/storage/content.h"
@@ -103,7 +105,8 @@ std::vector<material_selection> make_finishes(const std::vector<FinishEntry>& en
 /// Draws SVG elements, white unless they say otherwise, at twice the size of their grid.
 TexturePtr draw(std::string elements, int columns, int rows) {
     return svg_texture(2 * columns, 2 * rows, [=] {
-        return fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g fill="#fff">{2}</g></svg>)", columns, rows, elements);
+        return fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g fill="#fff">{2}</g></svg>)",
+                           columns, rows, elements);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "stage/models/chest.h"
 
 #include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -24,7 +25,8 @@ Outline arch(float margin) {
     Outline outline;
     for (int i = 0; i <= boards; ++i) {
         const float angle = pi * float(i) / boards;
-        outline.push_back({-half_depth + (half_depth + margin) * std::cos(angle), (lid_height + margin) * std::sin(angle)});
+        outline.push_back(
+            {-half_depth + (half_depth + margin) * std::cos(angle), (lid_height + margin) * std::sin(angle)});
     }
     return outline;
 }
@@ -43,7 +45,8 @@ void model_body(MeshBuilder& m) {
     for (const float x : strap_places)
         for (const float y : {0.2f, 0.42f}) m.sphere({x, y, -half_depth - 0.02f}, 0.028f, 5);
     m.mirrored([&] { m.torus({half_width + 0.04f, 0.34f, 0}, axis::right, 0.12f, 0.022f, 10, 4); });
-    m.extrude({{-0.14f, 0.6f}, {0.14f, 0.6f}, {0.14f, 0.38f}, {0, 0.27f}, {-0.14f, 0.38f}}, -half_depth - 0.06f, -half_depth);
+    m.extrude({{-0.14f, 0.6f}, {0.14f, 0.6f}, {0.14f, 0.38f}, {0, 0.27f}, {-0.14f, 0.38f}}, -half_depth - 0.06f,
+              -half_depth);
     m.color(0x2a1a0c).disc({0, 0.47f, -half_depth - 0.065f}, -axis::forward, 0.04f, 8);
     m.box({0, 0.41f, -half_depth - 0.06f}, {0.03f, 0.1f, 0.01f});
 }
@@ -62,10 +65,13 @@ void model_treasure(MeshBuilder& m) {
     RandomSource scatter(7);
     for (int i = 0; i < 46; ++i) {
         const Vec2 spot = scatter.inside_unit_circle();
-        const Vec3 place{spot.x * 0.62f, body_height + 0.02f + 0.16f * std::sqrt(1 - glm::dot(spot, spot)), spot.y * 0.34f};
+        const Vec3 place{spot.x * 0.62f, body_height + 0.02f + 0.16f * std::sqrt(1 - glm::dot(spot, spot)),
+                         spot.y * 0.34f};
         m.at(place, {scatter.range(-50.0f, 10.0f), 0, scatter.range(-30.0f, 30.0f)}, [&] {
             if (i % 9 == 0)
-                m.flat().color(i % 2 ? 0xff5a6a : 0x4fd1d9).lathe({{0, -0.05f}, {0.07f, 0.03f}, {0.04f, 0.07f}, {0, 0.07f}}, 6);
+                m.flat()
+                    .color(i % 2 ? 0xff5a6a : 0x4fd1d9)
+                    .lathe({{0, -0.05f}, {0.07f, 0.03f}, {0.04f, 0.07f}, {0, 0.07f}}, 6);
             else
                 m.color(i % 2 ? 0xffd965 : 0xffc43d).cylinder({0, 0, 0}, {0, 0.018f, 0}, 0.062f, 7);
         });
@@ -73,7 +79,8 @@ void model_treasure(MeshBuilder& m) {
 }
 
 std::string shape(const char* path, Color fill) {
-    return fmt::format(R"(<path d="{}" fill="#{:02x}{:02x}{:02x}"/>)", path, int(fill.r * 255), int(fill.g * 255), int(fill.b * 255));
+    return fmt::format(R"(<path d="{}" fill="#{:02x}{:02x}{:02x}"/>)", path, int(fill.r * 255), int(fill.g * 255),
+                       int(fill.b * 255));
 }
 
 Sprite draw_chest(chest_type kind) {
@@ -87,7 +94,8 @@ Sprite draw_chest(chest_type kind) {
                       shape("M24 22a1.8 1.8 0 0 1 .8 3.4V28.5h-1.6v-3.1A1.8 1.8 0 0 1 24 22z", dark);
     if (kind != chest_type::basic) svg += shape("M24 11.5l3 3l-3 3.5l-3-3.5z", Color::hex(0xbff6ff));
     if (kind == chest_type::elite)
-        svg += shape("M6 1l1 3l3 1l-3 1l-1 3l-1-3l-3-1l3-1zM42 2l.8 2.2L45 5l-2.2.8L42 8l-.8-2.2L39 5l2.2-.8z", Color::white);
+        svg += shape("M6 1l1 3l3 1l-3 1l-1 3l-1-3l-3-1l3-1zM42 2l.8 2.2L45 5l-2.2.8L42 8l-.8-2.2L39 5l2.2-.8z",
+                     Color::white);
     return art::drawing(svg, 48, 256);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/drone_flight.h"
@@ -10,7 +11,6 @@
 #include "game/boat/pickup_sensor.h"
 #include "game/boat/rig_camera.h"
 #include "game/core/game_manager.h"
-#include "engine/graphics/mesh_renderer.h"
 #include "stage/world/cameras.h"
 
 namespace brinehold {
@@ -30,7 +30,9 @@ MeshPtr airframe_mesh() {
                 m.color(0x30363c).beam({0.08f, 0, z / 4}, {arm, 0.04f, z}, {0.05f, 0.035f});
                 m.color(z > 0 ? 0xee7b22 : 0x30363c).cylinder({arm, 0, z}, {arm, rotor_height, z}, 0.045f, 6);
             }
-            m.color(0x30363c).tube({{0.1f, -0.05f, 0.12f}, {0.18f, -0.22f, 0.16f}, {0.18f, -0.22f, -0.16f}, {0.1f, -0.05f, -0.12f}}, 0.012f, 4);
+            m.color(0x30363c).tube(
+                {{0.1f, -0.05f, 0.12f}, {0.18f, -0.22f, 0.16f}, {0.18f, -0.22f, -0.16f}, {0.1f, -0.05f, -0.12f}},
+                0.012f, 4);
         });
     });
 }

@@ -1,5 +1,6 @@
 // The sounds that are played once.
 #include <cmath>
+#include <utility>
 
 #include "stage/sounds/synth.h"
 

@@ -40,11 +40,14 @@ void model_jetty(MeshBuilder& m) {
     add_barrel(m, {-1.85f, 0, 1});
     m.at({1.8f, 0, 0.9f}, {0, 20, 0}, [&] {
         m.color(0x9a7443).bevelled_box({0, 0.28f, 0}, {0.75f, 0.56f, 0.6f}, 0.03f);
-        m.color(0x2f353a).cylinder({0, 0.56f, 0}, {0, 0.61f, 0}, 0.12f).cone({0, 0.83f, 0}, {0, 0.95f, 0}, 0.14f, 0.02f);
+        m.color(0x2f353a)
+            .cylinder({0, 0.56f, 0}, {0, 0.61f, 0}, 0.12f)
+            .cone({0, 0.83f, 0}, {0, 0.95f, 0}, 0.14f, 0.02f);
         m.slot(1).color(0xffd98a).cylinder({0, 0.61f, 0}, {0, 0.83f, 0}, 0.09f);
     });
     for (int turn = 0; turn < 3; ++turn)
-        m.color(0xd9c79a).torus({-1.6f, 0.04f + 0.07f * float(turn), -0.4f}, axis::up, 0.3f - 0.02f * float(turn), 0.04f, 14, 5);
+        m.color(0xd9c79a).torus({-1.6f, 0.04f + 0.07f * float(turn), -0.4f}, axis::up, 0.3f - 0.02f * float(turn),
+                                0.04f, 14, 5);
 }
 
 ParticleSystem& add_glitter(Object& chest) {
@@ -109,7 +112,8 @@ void build_chest_set(Stage& stage) {
 
     Object& deck = loot.object().add_child("jetty", {0, deck_height, 0});
     deck.set_local_euler({0, 90, 0});
-    deck.add<MeshRenderer>(make_mesh(model_jetty), std::vector{plain_material(), emissive_material(Color::hex(0xffc878))});
+    deck.add<MeshRenderer>(make_mesh(model_jetty),
+                           std::vector{plain_material(), emissive_material(Color::hex(0xffc878))});
     add_chest(deck, loot);
 
     Object& lamp = deck.add_child("spotlight", {-1, 4.5f, -3.5f});
@@ -120,7 +124,8 @@ void build_chest_set(Stage& stage) {
     loot.spot_light = lamp;
 
     // Wherever the sun stands, the chest's face is lit.
-    deck.add_child("fill light", {1, 1.2f, -4}).add<Light>(Light::Type::point, Color::hex(0xffe2b8), 14).intensity = 0.4f;
+    deck.add_child("fill light", {1, 1.2f, -4}).add<Light>(Light::Type::point, Color::hex(0xffe2b8), 14).intensity =
+        0.4f;
 
     auto& view = deck.add_child("camera", {0, 1.9f, -4.3f}).add<VirtualCamera>();
     view.priority = 30;

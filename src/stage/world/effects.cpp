@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/ocean.h"
 #include "engine/graphics/particle_system.h"

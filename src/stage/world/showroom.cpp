@@ -19,7 +19,9 @@ void add_shed(MeshBuilder& m, float x, Vec2 front, std::uint32_t walls) {
     m.at({x, quay_height, 12}, [&] {
         m.flat().color(walls).extrude({{-half, 0}, {half, 0}, {half, eaves}, {0, front.y}, {-half, eaves}}, 0, 20);
         m.mirrored([&] {
-            m.color(slate).extrude({{0, front.y}, {half + 0.8f, eaves - 0.4f}, {half + 0.8f, eaves + 0.2f}, {0, front.y + 0.6f}}, -0.8f, 20.5f);
+            m.color(slate).extrude(
+                {{0, front.y}, {half + 0.8f, eaves - 0.4f}, {half + 0.8f, eaves + 0.2f}, {0, front.y + 0.6f}}, -0.8f,
+                20.5f);
             m.slot(1).color(0xffe2a0).box({half * 0.72f, eaves * 0.6f, 0}, {half * 0.24f, eaves * 0.25f, 0.2f});
         });
         m.color(white).box({0, eaves * 0.42f, 0}, {half * 0.95f, eaves * 0.84f, 0.2f});
@@ -86,7 +88,8 @@ void build_showroom(Stage& stage) {
         .materials.push_back(emissive_material(Color::white, true));
 
     // Keeps the paint readable at night.
-    yard.add_child("floodlight", {-6, 22, -18}).add<Light>(Light::Type::point, Color::hex(0xfff1d8), 110).intensity = 0.55f;
+    yard.add_child("floodlight", {-6, 22, -18}).add<Light>(Light::Type::point, Color::hex(0xfff1d8), 110).intensity =
+        0.55f;
 }
 
 }  // namespace brinehold

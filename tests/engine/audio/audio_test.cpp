@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/backend/speakers.h"
 #include "support/test_scene.h"

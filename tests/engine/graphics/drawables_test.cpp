@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_builder.h"

@@ -9,9 +9,9 @@ using Queries = SceneTest;
 TEST_F(Queries, EveryShapeIsHitOnceAtItsSurface) {
     const HullShape wedge{{{-2, 0, -2}, {2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {-2, 4, -2}, {-2, 4, 2}}};
     const HeightFieldShape slope{.area = {{-50, -50}, {50, 50}}, .height = [](float x, float) { return 3 + x; }};
-    const std::pair<Shape, float> cases[]{{BoxShape{{130000, 2, 130000}}, 1}, {SphereShape{1}, 0.8f},
-                                          {CylinderShape{5000, 30}, 15},      {CapsuleShape{1, 6}, 2.8f},
-                                          {wedge, 1.4f},                      {slope, 3.6f}};
+    const std::pair<Shape, float> cases[]{
+        {BoxShape{{130000, 2, 130000}}, 1}, {SphereShape{1}, 0.8f}, {CylinderShape{5000, 30}, 15},
+        {CapsuleShape{1, 6}, 2.8f},         {wedge, 1.4f},          {slope, 3.6f}};
     for (const auto& [shape, top] : cases) {
         Object& target = scene.add_object();
         target.add<Collider>(shape);

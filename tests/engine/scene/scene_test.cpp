@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/animator.h"
 #include "support/test_scene.h"
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/backend/system_device.h"
 #include "engine/widgets/canvas.h"
 #include "support/test_scene.h"

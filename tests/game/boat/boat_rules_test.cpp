@@ -12,7 +12,7 @@ TEST(BoatRules, CapacitiesRoundUpAndTheTopLevelDoublesTheWholeMaximum) {
     const struct {
         float lowest, highest;
         int level, capacity;
-    } cases[] = {{100, 1000, 0, 100},  {100, 1000, 1, 200}, {100, 1000, 8, 900}, {100, 1000, 9, 1000},
+    } cases[] = {{100, 1000, 0, 100},   {100, 1000, 1, 200}, {100, 1000, 8, 900}, {100, 1000, 9, 1000},
                  {100, 1000, 10, 2000}, {10.5f, 20, 1, 12},  {10, 99.5f, 9, 100}, {10, 99.5f, 10, 198}};
     for (const auto& c : cases)
         EXPECT_EQ(capacity_at_level(c.lowest, c.highest, c.level), c.capacity) << c.highest << " at " << c.level;
@@ -25,8 +25,11 @@ TEST(BoatRules, ACatchIsCutToTheQuotaAndThenToTheHold) {
     const struct {
         int pounds, quota_left, storage_left, taken;
         bool over_quota, over_storage;
-    } cases[] = {{20, 20, 20, 20, false, false}, {20, 10, 15, 10, true, false}, {10, 50, 5, 5, false, true},
-                 {20, 10, 5, 5, true, true},     {20, -30, 5, -30, true, false}};
+    } cases[] = {{20, 20, 20, 20, false, false},
+                 {20, 10, 15, 10, true, false},
+                 {10, 50, 5, 5, false, true},
+                 {20, 10, 5, 5, true, true},
+                 {20, -30, 5, -30, true, false}};
     for (const auto& c : cases) {
         const Allowance allowed = allow_catch(c.pounds, c.quota_left, c.storage_left);
         EXPECT_EQ(std::tuple(allowed.taken, allowed.over_quota, allowed.over_storage),

@@ -10,7 +10,7 @@ namespace brinehold {
 namespace {
 
 TEST(MarketTrend, AStepBeginsJustBeyondItsDeviation) {
-    const std::pair<float, int> cases[] = {{10, 0}, {11, 0}, {11.5f, 1}, {12, 1}, {12.5f, 2}, {14, 2},  {14.5f, 3},
+    const std::pair<float, int> cases[] = {{10, 0}, {11, 0}, {11.5f, 1}, {12, 1}, {12.5f, 2}, {14, 2}, {14.5f, 3},
                                            {9, 0},  {8, -1}, {7.5f, -2}, {6, -2}, {5.5f, -3}, {0, -3}};
     for (const auto& [price, trend] : cases) EXPECT_EQ(market_trend(price, 10, 2), trend) << price;
 }
@@ -40,11 +40,11 @@ TEST(ChestTables, EachRowEndsWhereTheNextBegins) {
         int roll, amount;
     };
     const Case cases[] = {
-        {chest_cash, basic, 49, 500},      {chest_cash, basic, 50, 1000},    {chest_cash, basic, 75, 2500},
-        {chest_cash, basic, 99, 0},        {chest_cash, pro, 98, 10000},     {chest_cash, elite, 64, 25000},
-        {chest_cash, elite, 65, 50000},    {chest_fish_bucks, pro, 74, 200}, {chest_fish_bucks, elite, 75, 1500},
-        {chest_gold, basic, 99, 0},        {chest_gold, basic, 100, 20},     {chest_gold, pro, 0, 0},
-        {chest_blue_chips, pro, 99, 1},    {chest_blue_chips, elite, 49, 3}, {chest_blue_chips, elite, 50, 5},
+        {chest_cash, basic, 49, 500},   {chest_cash, basic, 50, 1000},    {chest_cash, basic, 75, 2500},
+        {chest_cash, basic, 99, 0},     {chest_cash, pro, 98, 10000},     {chest_cash, elite, 64, 25000},
+        {chest_cash, elite, 65, 50000}, {chest_fish_bucks, pro, 74, 200}, {chest_fish_bucks, elite, 75, 1500},
+        {chest_gold, basic, 99, 0},     {chest_gold, basic, 100, 20},     {chest_gold, pro, 0, 0},
+        {chest_blue_chips, pro, 99, 1}, {chest_blue_chips, elite, 49, 3}, {chest_blue_chips, elite, 50, 5},
     };
     for (const Case& c : cases) EXPECT_EQ(c.table(c.chest, c.roll).amount, c.amount) << int(c.chest) << " " << c.roll;
     EXPECT_TRUE(chest_gold(basic, 100).jackpot);

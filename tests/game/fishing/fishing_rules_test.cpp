@@ -14,7 +14,8 @@ TEST(FishingRules, TheRodsPoseMultipliesThePullFromNothingToThreefold) {
     struct Case {
         float forward, side, deflection;
     };
-    for (const Case& c : {Case{0, -0.4f, 0}, {0, 0, 1}, {0, 0.4f, 2}, {-0.2f, 0, 1.5f}, {0.4f, 0.4f, 3}, {-0.4f, 0.4f, 3}})
+    for (const Case& c :
+         {Case{0, -0.4f, 0}, {0, 0, 1}, {0, 0.4f, 2}, {-0.2f, 0, 1.5f}, {0.4f, 0.4f, 3}, {-0.4f, 0.4f, 3}})
         EXPECT_FLOAT_EQ(rod_deflection(c.forward, c.side), c.deflection) << c.forward << ", " << c.side;
 }
 
@@ -89,7 +90,8 @@ metadata_fishing_gear caster(fishing_gear_type kind) {
 
 TEST(Tackle, AStrikeWearsEachKindByItsOwnAmountAndStopsAtZero) {
     using enum fishing_gear_type;
-    for (const auto& [kind, left] : {std::pair{reel, 0.9975f}, {rod, 0.995f}, {line, 0.99f}, {lure, 0.995f}, {hook, 0.99f}}) {
+    for (const auto& [kind, left] :
+         {std::pair{reel, 0.9975f}, {rod, 0.995f}, {line, 0.99f}, {lure, 0.995f}, {hook, 0.99f}}) {
         const metadata_fishing_gear record = caster(kind);
         fishing_gear_data item(record);
         EXPECT_TRUE(item.deteriorate());

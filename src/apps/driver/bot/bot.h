@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apps/driver/bot/rod_hand.h"
 #include "apps/driver/bot/deckhand.h"
 #include "apps/driver/bot/errands.h"
 #include "apps/driver/bot/helmsman.h"
+#include "apps/driver/bot/rod_hand.h"
 
 namespace brinehold {
 

@@ -14,7 +14,7 @@ constexpr int side = 512;
 /// A square of numbers that wraps round at its edges.
 class Field {
 public:
-    float& at(int x, int y) { return values_[std::size_t((y & (side - 1)) * side + (x & (side - 1)))]; }
+    float& at(int x, int y) { return values_[(y & (side - 1)) * side + (x & (side - 1))]; }
     Vec2 slope(int x, int y, int step) {
         return {at(x + step, y) - at(x - step, y), at(x, y + step) - at(x, y - step)};
     }
@@ -70,7 +70,7 @@ Field bubbles(RandomSource& random, int cells) {
         float nearest = 4;
         for (int row = int(here.y) - 1; row <= int(here.y) + 1; ++row) {
             for (int column = int(here.x) - 1; column <= int(here.x) + 1; ++column) {
-                const Vec2 seed = seeds[std::size_t((row + cells) % cells * cells + (column + cells) % cells)];
+                const Vec2 seed = seeds[(row + cells) % cells * cells + (column + cells) % cells];
                 const Vec2 offset = Vec2{column, row} + seed - here;
                 nearest = std::min(nearest, glm::dot(offset, offset));
             }

@@ -78,7 +78,8 @@ void add_sensors(boat& built, const BoatDesign& design) {
     built.pickup_sensor->trigger = reach;
     built.pickup_sensor->boat = built;
 
-    built.cull_sensor = add_trigger(object, "cull sensor", "sensor", SphereShape{sighting_range}).object().add<cull_sensor>();
+    built.cull_sensor =
+        add_trigger(object, "cull sensor", "sensor", SphereShape{sighting_range}).object().add<cull_sensor>();
     built.cull_sensor->boat = built;
     built.cull_sensor->terrain = object;
 

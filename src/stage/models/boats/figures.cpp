@@ -30,7 +30,8 @@ constexpr std::array<Outfit, 4> outfits{{
 void model_torso(MeshBuilder& m, const Outfit& outfit) {
     const float chest = outfit.woman ? 0.175f : 0.205f, waist = outfit.woman ? 0.14f : 0.185f;
     m.at(Vec3{0}, Vec3{0}, {1, 1, 0.7f}, [&] {
-        m.color(outfit.coat).lathe({{0, -0.1f}, {0.195f, -0.1f}, {waist, 0.17f}, {chest, 0.44f}, {chest * 0.8f, 0.54f}, {0, 0.57f}}, 8);
+        m.color(outfit.coat)
+            .lathe({{0, -0.1f}, {0.195f, -0.1f}, {waist, 0.17f}, {chest, 0.44f}, {chest * 0.8f, 0.54f}, {0, 0.57f}}, 8);
     });
     m.color(Color::hex(outfit.coat).scaled(0.8f)).ellipsoid({0, 0.53f, -0.07f}, {0.12f, 0.07f, 0.09f}, 6);
 }
@@ -45,7 +46,9 @@ void model_head(MeshBuilder& m, const Outfit& outfit) {
         m.ellipsoid({0, 0.045f, 0.055f}, {0.088f, 0.07f, 0.075f}, 6);
 
     if (outfit.captain) {
-        m.color(0x1b2a44).cylinder({0, 0.19f, 0}, {0, 0.225f, 0}, 0.112f, 8).box({0, 0.19f, 0.13f}, {0.16f, 0.014f, 0.09f});
+        m.color(0x1b2a44)
+            .cylinder({0, 0.19f, 0}, {0, 0.225f, 0}, 0.112f, 8)
+            .box({0, 0.19f, 0.13f}, {0.16f, 0.014f, 0.09f});
         m.color(outfit.hat).lathe({{0.11f, 0.225f}, {0.138f, 0.26f}, {0, 0.285f}}, 8);
     } else {
         m.color(outfit.hat).lathe({{0.118f, 0.17f}, {0.115f, 0.23f}, {0.07f, 0.28f}, {0, 0.29f}}, 8);
@@ -60,7 +63,9 @@ FigureMeshes make_meshes(const Outfit& o) {
     const Vec3 elbow{0, -arm_bone, 0}, knee{0, -leg_bone, 0};
     return {make_mesh([=](MeshBuilder& m) { model_torso(m, o); }),
             make_mesh([=](MeshBuilder& m) { model_head(m, o); }),
-            make_mesh([=](MeshBuilder& m) { m.color(o.coat).cone({0, 0.03f, 0}, elbow * 1.08f, 0.062f, 0.052f, 6); }),
+            make_mesh([=](MeshBuilder& m) {
+                m.color(o.coat).cone({0, 0.03f, 0}, elbow * 1.08f, 0.062f, 0.052f, 6);
+            }),
             make_mesh([=](MeshBuilder& m) {
                 m.color(o.coat).cone(Vec3{0}, elbow * 0.85f, 0.052f, 0.044f, 6);
                 m.color(o.skin).sphere(elbow, 0.046f, 5);
@@ -142,8 +147,9 @@ avatar& build_figure(Object& parent, avatar_type type) {
 
     figure.anim = figure.object().add<Animator>();
     for (const bool seated : {false, true})
-        figure.anim->state(seated ? "sit" : "stand", 4).loop().pose(
-            [&figure, &hips, &chest, seated](float breath) { pose(figure, hips, chest, seated, breath); });
+        figure.anim->state(seated ? "sit" : "stand", 4).loop().pose([&figure, &hips, &chest, seated](float breath) {
+            pose(figure, hips, chest, seated, breath);
+        });
     figure.current_anim = "stand";
     return figure;
 }

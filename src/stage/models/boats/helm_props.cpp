@@ -45,13 +45,23 @@ void build_compass(rig_boat_controls& rig) {
 
 void model_steel_wheel(MeshBuilder& m) {
     m.color(steel).torus(Vec3{0}, axis::forward, 0.17f, 0.014f, 12, 4);
-    m.radial(3, [&] { m.tube({{0, 0, 0.03f}, {0, -0.17f, 0}}, 0.011f, 3); }, axis::forward);
+    m.radial(
+        3,
+        [&] {
+            m.tube({{0, 0, 0.03f}, {0, -0.17f, 0}}, 0.011f, 3);
+        },
+        axis::forward);
     m.color(iron).cylinder({0, 0, 0.01f}, {0, 0, 0.12f}, 0.035f, 6);
 }
 
 void model_wooden_wheel(MeshBuilder& m) {
     m.color(teak).torus(Vec3{0}, axis::forward, 0.26f, 0.024f, 12, 4);
-    m.radial(8, [&] { m.tube({Vec3{0}, {0, 0.36f, 0}}, 0.016f, 3); }, axis::forward);
+    m.radial(
+        8,
+        [&] {
+            m.tube({Vec3{0}, {0, 0.36f, 0}}, 0.016f, 3);
+        },
+        axis::forward);
     m.color(brass).cylinder({0, 0, -0.03f}, {0, 0, 0.14f}, 0.055f, 8);
 }
 
@@ -61,14 +71,18 @@ Animator& add_wheel(Object& base, void (*model)(MeshBuilder&), Vec3 hand, Ref<Ob
     grip = wheel.add_child("grip", hand);
     Animator& animator = base.add<Animator>();
     const auto turn = animator.channel([&wheel](float angle) { wheel.set_local_euler({0, 0, -angle}); });
-    animator.state("steer", 1).loop().drive(turn, [&animator](float) { return animator.get_float("steering") * wheel_travel; });
+    animator.state("steer", 1).loop().drive(turn, [&animator](float) {
+        return animator.get_float("steering") * wheel_travel;
+    });
     return animator;
 }
 
 /// One lever does both jobs: the clutch tips it ahead or astern, and the throttle carries it on the same way.
 void build_throttle(rig_boat_controls& rig) {
     rig.throttle = add_prop(rig, "throttle");
-    add_part(*rig.throttle, "housing", [](MeshBuilder& m) { m.color(iron).bevelled_box(Vec3{0}, {0.1f, 0.1f, 0.18f}, 0.025f); });
+    add_part(*rig.throttle, "housing", [](MeshBuilder& m) {
+        m.color(iron).bevelled_box(Vec3{0}, {0.1f, 0.1f, 0.18f}, 0.025f);
+    });
     Object& clutch = rig.throttle->add_child("clutch");
     Object& lever = add_part(clutch, "lever", [](MeshBuilder& m) {
         m.color(steel).tube({Vec3{0}, {0, 0.19f, 0}}, 0.011f, 4);
@@ -97,8 +111,9 @@ void build_radar(rig_boat_controls& rig) {
         m.color(white).cone(Vec3{0}, {0, 0.14f, 0}, 0.12f, 0.08f, 8);
         m.color(0x2a6796).box({0, 0.18f, 0}, {0.56f, 0.07f, 0.08f});
     });
-    rig.radar->add<Animator>().state("sweep", 2.4f).loop().pose(
-        [&scanner](float turn) { scanner.set_local_euler({0, 360 * turn, 0}); });
+    rig.radar->add<Animator>().state("sweep", 2.4f).loop().pose([&scanner](float turn) {
+        scanner.set_local_euler({0, 360 * turn, 0});
+    });
 }
 
 SpringFollow& add_whip(rig_boat_controls& rig, const char* name, Vec3 tip, float stiffness,
@@ -116,8 +131,8 @@ SpringFollow& add_whip(rig_boat_controls& rig, const char* name, Vec3 tip, float
 void build_helm_props(rig_boat_controls& rig) {
     build_compass(rig);
     rig.steering_wheel_base = add_prop(rig, "steering wheel");
-    rig.anim_steering_wheel_base =
-        add_wheel(*rig.steering_wheel_base, model_steel_wheel, {-0.13f, 0.11f, -0.03f}, rig.steering_wheel_base_ik_left);
+    rig.anim_steering_wheel_base = add_wheel(*rig.steering_wheel_base, model_steel_wheel, {-0.13f, 0.11f, -0.03f},
+                                             rig.steering_wheel_base_ik_left);
     rig.steering_wheel_base_large = add_prop(rig, "large steering wheel");
     rig.anim_steering_wheel_base_large = add_wheel(*rig.steering_wheel_base_large, model_wooden_wheel,
                                                    {-0.18f, 0.22f, -0.04f}, rig.steering_wheel_base_large_ik_left);

@@ -69,7 +69,8 @@ float HullLines::deck_height(float z) const {
 std::vector<Vec3> HullLines::collision_points() const {
     // Upright sides, so that a pier or another hull pushes the boat aside and not under.
     std::vector<Vec3> points;
-    for (const float t : {0.0f, 0.15f, hull_.shoulder, lerp(hull_.shoulder, 1, 0.5f), lerp(hull_.shoulder, 1, 0.8f), 1.0f})
+    for (const float t :
+         {0.0f, 0.15f, hull_.shoulder, lerp(hull_.shoulder, 1, 0.5f), lerp(hull_.shoulder, 1, 0.8f), 1.0f})
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 top = rail(t) * Vec3{side, 1, 1};
             points.insert(points.end(), {top, Vec3{top.x, -hull_.draught, top.z}});

@@ -1,5 +1,5 @@
-#include <cmath>
 #include <array>
+#include <cmath>
 
 #include "stage/models/tackle/tackle_models.h"
 
@@ -24,8 +24,8 @@ void model_half(MeshBuilder& m, const Stations& stations, Half half, float girth
         Path& ring = rings.emplace_back();
         for (int i = 0; i <= 6; ++i) {
             const float angle = pi * float(i) / 6;
-            ring.push_back({std::cos(angle) * station.wide * girth, std::sin(angle) * station.high * girth * float(half),
-                            -station.back});
+            ring.push_back({std::cos(angle) * station.wide * girth,
+                            std::sin(angle) * station.high * girth * float(half), -station.back});
         }
     }
     m.loft(rings);
@@ -33,7 +33,8 @@ void model_half(MeshBuilder& m, const Stations& stations, Half half, float girth
 
 void model_body(MeshBuilder& m, const Stations& stations) {
     std::vector<Path> rings;
-    for (const Station& station : stations) rings.push_back(ellipse({0, 0, -station.back}, {station.wide, station.high}, 8));
+    for (const Station& station : stations)
+        rings.push_back(ellipse({0, 0, -station.back}, {station.wide, station.high}, 8));
     m.loft(rings);
 }
 
@@ -54,12 +55,14 @@ void model_wire(MeshBuilder& m, float length, float gap, float curl = 0) {
                     {0, 0.5f * gap, -length},
                     {0, gap, -0.8f * length},
                     {0, gap * (1 - curl), -0.42f * length}};
-    m.tube(spline(wire, 3), [=](float along) { return length * 0.034f * std::min(1.0f, (1.02f - along) * 6); }, 5);
+    m.tube(
+        spline(wire, 3), [=](float along) { return length * 0.034f * std::min(1.0f, (1.02f - along) * 6); }, 5);
 }
 
 void model_treble(MeshBuilder& m, Vec3 at, float droop = 0) {
     m.at(at, {-droop, 0, 0}, [&] {
-        m.slot(1).color(steel).radial(3, [&] { model_wire(m, 0.034f, 0.012f); }, axis::forward);
+        m.slot(1).color(steel).radial(
+            3, [&] { model_wire(m, 0.034f, 0.012f); }, axis::forward);
     });
 }
 
@@ -84,7 +87,8 @@ void model_fluke(MeshBuilder& m, Half half, float girth) {
                         {0.09f, 0.007f, 0.012f},  {0.13f, 0.003f, 0.004f}, {0.145f, 0.002f, 0.003f}};
     model_half(m, body, half, girth);
     if (half == Half::belly) return;
-    m.extrude_x({{-0.138f, 0.003f}, {-0.172f, 0.02f}, {-0.16f, 0}, {-0.172f, -0.02f}, {-0.138f, -0.003f}}, -0.0015f, 0.0015f);
+    m.extrude_x({{-0.138f, 0.003f}, {-0.172f, 0.02f}, {-0.16f, 0}, {-0.172f, -0.02f}, {-0.138f, -0.003f}}, -0.0015f,
+                0.0015f);
     model_eyes(m, {0.0078f * girth, 0.003f, -0.024f}, 0.0048f);
     m.at({0, 0.008f, -0.035f}, [&] { model_wire(m.slot(1).color(steel), 0.055f, 0.026f); });
 }
@@ -103,7 +107,8 @@ void model_jig(MeshBuilder& m, Half half, float girth) {
     if (half == Half::belly) {
         const Path strand{{0, 0.008f, -0.04f}, {0, 0.017f * girth, -0.075f}, {0, 0.012f * girth, -0.15f}};
         const auto taper = [](float along) { return 0.0055f * (1.08f - along); };
-        m.radial(9, [&] { m.tube(spline(strand, 2), taper, 4); }, axis::forward);
+        m.radial(
+            9, [&] { m.tube(spline(strand, 2), taper, 4); }, axis::forward);
         return;
     }
     m.ellipsoid({0, 0, -0.028f}, {0.013f * girth, 0.016f * girth, 0.023f});
@@ -124,7 +129,10 @@ constexpr float hook_length = 0.085f;
 void model_hook(MeshBuilder& m, const std::string& pattern) {
     m.torus({0, 0, -0.005f}, axis::right, 0.006f, 0.002f, 8, 4);
     m.at({0, 0, -0.01f}, [&] {
-        model_wire(m, hook_length, pattern == "j" ? 0.032f : 0.046f, pattern == "circle" ? 0.55f : pattern == "k" ? 0.2f : 0);
+        model_wire(m, hook_length, pattern == "j" ? 0.032f : 0.046f,
+                   pattern == "circle" ? 0.55f
+                   : pattern == "k"    ? 0.2f
+                                       : 0);
     });
 }
 
@@ -132,22 +140,38 @@ void model_hook(MeshBuilder& m, const std::string& pattern) {
 
 void model_herring(MeshBuilder& m) {
     m.paint([](Vec3 at, Vec3) { return lerp(Color::white, Color::hex(0x5d7085), at.y / 0.014f); });
-    model_body(m, {{-0.012f, 0.001f, 0.001f}, {0.004f, 0.007f, 0.011f}, {0.04f, 0.01f, 0.017f}, {0.08f, 0.006f, 0.011f}, {0.105f, 0.002f, 0.004f}});
+    model_body(m, {{-0.012f, 0.001f, 0.001f},
+                   {0.004f, 0.007f, 0.011f},
+                   {0.04f, 0.01f, 0.017f},
+                   {0.08f, 0.006f, 0.011f},
+                   {0.105f, 0.002f, 0.004f}});
     m.extrude_x({{-0.1f, 0.003f}, {-0.13f, 0.018f}, {-0.12f, 0}, {-0.13f, -0.018f}, {-0.1f, -0.003f}}, -0.001f, 0.001f);
     model_eyes(m, {0.006f, 0.003f, -0.004f}, 0.004f);
 }
 
 void model_squid(MeshBuilder& m) {
-    model_body(m, {{-0.015f, 0.001f, 0.001f}, {0.01f, 0.009f, 0.009f}, {0.055f, 0.013f, 0.013f}, {0.062f, 0.008f, 0.008f}, {0.078f, 0.009f, 0.009f}});
+    model_body(m, {{-0.015f, 0.001f, 0.001f},
+                   {0.01f, 0.009f, 0.009f},
+                   {0.055f, 0.013f, 0.013f},
+                   {0.062f, 0.008f, 0.008f},
+                   {0.078f, 0.009f, 0.009f}});
     m.extrude_x({{0.016f, 0}, {-0.012f, 0.022f}, {-0.03f, 0}, {-0.012f, -0.022f}}, -0.001f, 0.001f);
     const Path arm{{0, 0.005f, -0.075f}, {0, 0.012f, -0.1f}, {0.003f, 0.007f, -0.135f}};
-    m.radial(7, [&] { m.tube(spline(arm, 2), [](float along) { return 0.003f * (1.2f - along); }, 4); }, axis::forward);
+    m.radial(
+        7,
+        [&] {
+            m.tube(
+                spline(arm, 2), [](float along) { return 0.003f * (1.2f - along); }, 4);
+        },
+        axis::forward);
     model_eyes(m, {0.008f, 0, -0.07f}, 0.0045f);
 }
 
 void model_shrimp(MeshBuilder& m) {
-    const Path spine{{0, 0, 0.025f}, {0, 0.008f, -0.01f}, {0, 0.002f, -0.045f}, {0, -0.022f, -0.06f}, {0, -0.04f, -0.045f}};
-    m.tube(spline(spine, 3), [](float along) { return 0.002f + 0.011f * std::sin(pi * std::sqrt(along)); }, 7);
+    const Path spine{
+        {0, 0, 0.025f}, {0, 0.008f, -0.01f}, {0, 0.002f, -0.045f}, {0, -0.022f, -0.06f}, {0, -0.04f, -0.045f}};
+    m.tube(
+        spline(spine, 3), [](float along) { return 0.002f + 0.011f * std::sin(pi * std::sqrt(along)); }, 7);
     m.ellipsoid({0, -0.043f, -0.037f}, {0.011f, 0.003f, 0.011f}, 6);
     m.mirrored([&] {
         m.tube(spline({{0.002f, 0, 0.022f}, {0.012f, -0.02f, 0.03f}, {0.016f, -0.04f, -0.01f}}, 3), 0.0007f, 3);

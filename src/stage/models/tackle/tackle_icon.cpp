@@ -42,7 +42,8 @@ constexpr const char* line_drawing = R"svg(
 constexpr const char* treble = R"svg(
 <path d="M36 24H42Q47 24 46 20Q45 17 42 18M42 24Q47 24 46 28Q45 31 42 30" fill="none" stroke="#dfe7ec"
  stroke-width="1.5" stroke-linecap="round"/>)svg";
-constexpr const char* eye = R"svg(<circle cx="10" cy="22" r="2.6" fill="#ffe066"/><circle cx="10" cy="22" r="1.3" fill="#111"/>)svg";
+constexpr const char* eye =
+    R"svg(<circle cx="10" cy="22" r="2.6" fill="#ffe066"/><circle cx="10" cy="22" r="1.3" fill="#111"/>)svg";
 
 constexpr const char* floater_drawing = R"svg(
 <path d="M3 24V16Q20 13 38 24Z" fill="{0}"/><path d="M3 24V31Q20 35 38 24Z" fill="{1}"/>)svg";
@@ -101,7 +102,8 @@ std::string svg_color(Color color) {
 Sprite tackle_icon(const metadata_fishing_gear& record) {
     const std::vector<Color>& colors = record.tier_list.at(0).colors;
     const char* point = record.flag == "circle" ? "Q13 25 22 25" : record.flag == "k" ? "L16 22" : "V22L17 27";
-    return art::drawing(fmt::format(fmt::runtime(drawing_of(record)), svg_color(colors.at(0)), svg_color(colors.back()), point));
+    return art::drawing(
+        fmt::format(fmt::runtime(drawing_of(record)), svg_color(colors.at(0)), svg_color(colors.back()), point));
 }
 
 }  // namespace brinehold

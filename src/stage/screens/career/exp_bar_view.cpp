@@ -16,7 +16,7 @@ void add_level_badge(Panel row, exp_bar& bar, Color color) {
     bar.level_current = badge.text({}, {Font::bold, 16, theme::foam}).centred().stretch(5);
 
     const std::array stars{&bar.stars_1, &bar.stars_2, &bar.stars_3, &bar.stars_4, &bar.stars_5};
-    for (int count = 1; Ref<Object>* slot : stars) {
+    for (int count = 1; Ref<Object> * slot : stars) {
         const Panel group = badge.row(-2).at(Anchor::bottom, {0, -3}).hidden();
         for (int i = 0; i < count; ++i) group.icon(icon::star, 11).color(theme::brass);
         *slot = group;

@@ -3,7 +3,6 @@
 #include "game/career/inventory_tile.h"
 #include "game/career/upgrade.h"
 #include "game/core/gear_data.h"
-#include "game/ui/guage.h"
 #include "game/core/object_manager.h"
 #include "game/ui/guage.h"
 #include "stage/screens/career/career_screens.h"

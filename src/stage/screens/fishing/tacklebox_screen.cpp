@@ -172,7 +172,8 @@ void add_item_heading(Panel window, tacklebox& box) {
     box.gear_stars = marks.stars(18);
     box.incompatible = marks.badge("ROD AND REEL DO NOT MATCH", theme::coral).object();
     show_while(marks.badge("NEEDS A HOOK: SEE LURES"), [&box] {
-        return box.bait->shown() && !GameManager::instance->current_fishing_profile->data_lure->holds(fishing_gear_type::hook);
+        return box.bait->shown() &&
+               !GameManager::instance->current_fishing_profile->data_lure->holds(fishing_gear_type::hook);
     });
 
     const Panel tiers = heading.row().keep_places();

@@ -1,4 +1,5 @@
 #include <utility>
+
 #include "engine/graphics/material.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/customize.h"
@@ -21,16 +22,15 @@ constexpr std::uint32_t swatches[] = {0xf5f3ec, 0xb9c0c4, 0x23272b, 0x14345c, 0x
                                       0x3c8a3f, 0xf2c230, 0xee7b22, 0xc22f2a, 0xe878a4, 0x6b3f9e, 0x9a6534};
 
 /// A detail panel: a card across the sky, which leaves the boat in view.
-Panel add_sheet(Panel panel) {
-    return panel.card().padding(theme::margin, theme::margin).at(Anchor::top);
-}
+Panel add_sheet(Panel panel) { return panel.card().padding(theme::margin, theme::margin).at(Anchor::top); }
 
 void add_done_button(Stage& stage, Panel header) {
     header.primary_button(icon::check, "Done", BIND(stage.single<ui_hud>(), back)).named("done");
 }
 
 ColorPicker& add_picker(Panel panel, Action<Color> pick) {
-    const Panel field = panel.box("colour picker").size(picker_size.x, picker_size.y).at(Anchor::bottom_right, {10, 10});
+    const Panel field =
+        panel.box("colour picker").size(picker_size.x, picker_size.y).at(Anchor::bottom_right, {10, 10});
     field.shape(theme::deep, theme::card_radius).stretch(-10);
     ColorPicker& picker = field.add<ColorPicker>();
     picker.on_change.add(std::move(pick));
@@ -38,7 +38,8 @@ ColorPicker& add_picker(Panel panel, Action<Color> pick) {
 }
 
 Part<Button> add_picker_button(Panel row, std::string words, ColorPicker& picker) {
-    return row.button(icon::eyedropper, std::move(words), [picker = Ref(picker)] { picker->set_shown(!picker->shown()); })
+    return row
+        .button(icon::eyedropper, std::move(words), [picker = Ref(picker)] { picker->set_shown(!picker->shown()); })
         .named("show_color_picker");
 }
 
@@ -53,7 +54,9 @@ Part<Text> add_part_stepper(Panel header, Action<> previous, Action<> next) {
 Part<Image> add_gold_badge(Panel on) { return on.icon(art::coin(Currency::gold), 20).at(Anchor::top_right, {-4, -4}); }
 
 /// Holds tiles that the screen places from its left edge.
-Rect& add_tile_row(Panel bar, float width) { return bar->add_child("tiles").place({0, 0.5f}, Vec2{0}, {width, tile_size.y}); }
+Rect& add_tile_row(Panel bar, float width) {
+    return bar->add_child("tiles").place({0, 0.5f}, Vec2{0}, {width, tile_size.y});
+}
 
 void build_main(Panel room, customize& style) {
     const Panel panel = room.box("main");
@@ -79,13 +82,15 @@ void build_name(Stage& stage, Panel room, customize& style) {
     const Panel header = sheet.row();
     style.name_bar_text = header;
     style.name_input_field = header.text_input("Name your boat", BIND(style, update_name));
-    const auto swatch = add_picker_button(header, "Color", *style.name_color_picker).shape(Color::white, 6).size(28, 28);
+    const auto swatch =
+        add_picker_button(header, "Color", *style.name_color_picker).shape(Color::white, 6).size(28, 28);
     style.name_color = style.paint_tile = swatch;
     add_done_button(stage, header);
 
     const Panel fonts = sheet.row();
     for (int i = 0; const Font font : stage.single<ui_hud>().fonts) {
-        const auto sample = fonts.button({}, "Sea Breeze", BIND(style, update_name_font, i++), Tone::quiet).grow().its_text();
+        const auto sample =
+            fonts.button({}, "Sea Breeze", BIND(style, update_name_font, i++), Tone::quiet).grow().its_text();
         sample->font = font;
         sample->font_size = 21;
     }
@@ -169,7 +174,8 @@ void build_decals(Stage& stage, Panel room, customize& style) {
     style.decal_slider_offset_y = add_decal_slider(controls, "LOWER", -1, 1, BIND(style, slider_offset_y));
     style.decal_slider_scale_x = add_decal_slider(controls, "SHORTEN", 0.25f, 4, BIND(style, slider_scale_x));
     style.decal_slider_scale_y = add_decal_slider(controls, "NARROW", 0.25f, 4, BIND(style, slider_scale_y));
-    style.decal_slider_transparency = add_decal_slider(controls, "OPACITY", 0, 1, BIND(style, value_paint_transparency));
+    style.decal_slider_transparency =
+        add_decal_slider(controls, "OPACITY", 0, 1, BIND(style, value_paint_transparency));
 }
 
 /// Gives the row that scrolls sideways in `bar`.

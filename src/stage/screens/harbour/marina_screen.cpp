@@ -127,12 +127,17 @@ void build_card(Panel side, marina_selection& page, Ref<Object> fleet) {
     const Action<> hide_fleet = [fleet] { fleet->hide(); };
     const Panel first = side.row(), second = side.row();
     card.button_boat = first.button(art::pier(), "Berths", BIND(card, toggle_boat_list)).then(hide_fleet).grow();
-    card.button_market_chart = first.button(icon::chart_line, "Prices", BIND(card, toggle_market_chart)).then(hide_fleet).grow();
-    second.button(art::boat(), "Fleet", [fleet, page = Ref(page)] {
-              page->boat_list->hide();
-              page->market_prices->hide();
-              fleet->show();
-          }).named("show_fleet").grow();
+    card.button_market_chart =
+        first.button(icon::chart_line, "Prices", BIND(card, toggle_market_chart)).then(hide_fleet).grow();
+    second
+        .button(art::boat(), "Fleet",
+                [fleet, page = Ref(page)] {
+                    page->boat_list->hide();
+                    page->market_prices->hide();
+                    fleet->show();
+                })
+        .named("show_fleet")
+        .grow();
     second.button(icon::information, "About", BIND(card, toggle_marina_info)).grow();
 }
 

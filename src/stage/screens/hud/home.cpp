@@ -1,7 +1,8 @@
+#include "game/ui/home.h"
+
 #include "engine/storage/content.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/online/social_login.h"
-#include "game/ui/home.h"
 #include "game/ui/main_menu.h"
 #include "stage/screens/hud/hud.h"
 

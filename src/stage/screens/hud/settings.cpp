@@ -1,5 +1,6 @@
-#include "game/online/mobile_services_manager.h"
 #include "game/ui/settings.h"
+
+#include "game/online/mobile_services_manager.h"
 #include "stage/screens/hud/hud.h"
 
 namespace brinehold {
