@@ -30,19 +30,24 @@ struct NamedModel {
 class Bobbing : public Component {
 public:
     void on_late_update() override {
-        const Waves& waves = scene().system<Waves>();
         const Vec3 place = object().parent()->position();
-        const float height = waves.height(place);
-        const Vec3 slope{height - waves.height(place + axis::right), 0, height - waves.height(place + axis::forward)};
-        object().set_position({place.x, height, place.z});
-        object().set_rotation(from_to_rotation(axis::up, axis::up + exaggeration * slope));
-
         const float distance = glm::distance(place, GameManager::instance->rig_camera->root_cam->object().position());
+        // There may be hundreds in the water. A far one moves less than a pixel in a frame, so it skips some.
+        if (distance > watched_within && ++frames_far_ % frames_a_move != 1) return;
+
+        const Waves& waves = scene().system<Waves>();
+        const float height = waves.height(place);
+        object().set_position({place.x, height, place.z});
         object().set_local_scale(float_scale * std::clamp(distance / true_size_within, 1.0f, most_growth));
+        const Vec3 slope{height - waves.height(place + axis::right), 0, height - waves.height(place + axis::forward)};
+        object().set_rotation(from_to_rotation(axis::up, axis::up + exaggeration * slope));
     }
 
 private:
-    static constexpr float exaggeration = 2;
+    static constexpr float exaggeration = 2, watched_within = 120;
+    static constexpr unsigned frames_a_move = 4;
+
+    unsigned frames_far_ = 0;
 };
 
 prop& add_prop(Object& root, const std::string& name, MeshPtr mesh) {
