@@ -3,6 +3,9 @@
 namespace brinehold::gl {
 namespace {
 
+/// Loading a copy again is quick; it is making the original that is slow.
+constexpr long frames_kept_unused = 1800;
+
 /// Filtering straight alpha would darken the edges of shapes.
 std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> rgba) {
     // By pointer and without a branch, so that the compiler does many pixels at once.
@@ -30,6 +33,7 @@ auto Store::find(Table<Original, Copy>& table, const std::shared_ptr<Original>& 
     Entry<Original, Copy>& entry = table[original.get()];
     // Also when a new original has taken the address of one that is gone.
     if (entry.original.expired()) entry = {.original = original};
+    entry.last_used = frame_;
     return entry;
 }
 
@@ -77,9 +81,13 @@ const Target& Store::target_of(const TexturePtr& texture) {
 }
 
 void Store::sweep() {
+    ++frame_;
     const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
-    std::erase_if(meshes_, orphaned);
-    std::erase_if(textures_, orphaned);
+    const auto unused = [this](const auto& entry) { return frame_ - entry.second.last_used > frames_kept_unused; };
+    std::erase_if(meshes_, [&](const auto& entry) { return orphaned(entry) || unused(entry); });
+    // What a camera drew could not be loaded again.
+    std::erase_if(textures_,
+                  [&](const auto& entry) { return orphaned(entry) || (unused(entry) && !entry.second.copy.target); });
 }
 
 }  // namespace brinehold::gl

@@ -18,8 +18,8 @@ struct LoadedMesh {
 /// The layout that the mesh shader reads.
 void load_vertices(VertexArray& array, const std::vector<Vertex>& vertices, GLenum usage);
 
-/// OpenGL's copies of meshes and textures. Each is loaded when first drawn, again when changed, and is kept for as
-/// long as its original lives.
+/// OpenGL's copies of meshes and textures. Each is loaded when first drawn, again when changed, and is let go
+/// when it has not been drawn for a long while.
 class Store {
 public:
     const LoadedMesh& mesh(const MeshPtr& mesh);
@@ -29,7 +29,7 @@ public:
     bool holds(const TexturePtr& texture) const;
     /// From now on the texture shows what is drawn here.
     const Target& target_of(const TexturePtr& texture);
-    /// Frees the copies of what no longer exists.
+    /// Once in each drawn frame. Frees the copies of what no longer exists or is no longer drawn.
     void sweep();
 
 private:
@@ -38,6 +38,7 @@ private:
         std::weak_ptr<Original> original;
         std::optional<std::uint32_t> version;
         Copy copy;
+        long last_used = 0;
     };
     struct LoadedTexture {
         Picture picture;
@@ -48,10 +49,11 @@ private:
     using Table = std::unordered_map<const Original*, Entry<Original, Copy>>;
 
     template <class Original, class Copy>
-    static Entry<Original, Copy>& find(Table<Original, Copy>& table, const std::shared_ptr<Original>& original);
+    Entry<Original, Copy>& find(Table<Original, Copy>& table, const std::shared_ptr<Original>& original);
 
     Table<Mesh, LoadedMesh> meshes_;
     Table<Texture, LoadedTexture> textures_;
+    long frame_ = 0;
     TexturePtr white_ = std::make_shared<Texture>(Bitmap(1, 1, Color::white));
 };
 
