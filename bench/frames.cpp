@@ -83,6 +83,17 @@ void undrawn_frame(benchmark::State& state, void (*arrive)(Session&)) {
     for (auto _ : state) session.player.step();
 }
 
+/// What the start's figure leaves out: making the home page's pictures and glyphs, and drawing it.
+void first_frame_of_the_home_page(benchmark::State& state) {
+    MemoryFileSystem files;
+    Driver player(files, {});
+    player.start();
+    // The loading screen will have opened the window by then.
+    player.renderer().capture_view(player.scene(), *GameManager::instance->rig_camera->root_cam, 1, 1);
+    for (auto _ : state) player.renderer().draw(player.scene());
+}
+BENCHMARK(first_frame_of_the_home_page)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// The CPU column then counts the software renderer's threads too.
 void as_drawn_frames(benchmark::internal::Benchmark* run) {
     run->Iterations(frames_measured)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);

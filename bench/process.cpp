@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +23,9 @@
 namespace brinehold {
 namespace {
 
-/// Harbour, shop, open sea, chart, tacklebox and a cast.
+/// Market, harbour, shop, every marina from the sea, chart, tacklebox and a cast.
 constexpr const char* tour = R"(dismiss
+    tap toggle_market_prices
     tap toggle_go_fishing
     tap open_selection
     tap go_to_shop:fishing
@@ -31,6 +33,26 @@ constexpr const char* tour = R"(dismiss
     wait 2
     dismiss
     tap deploy
+    boat 400 8000
+    wait 1
+    dismiss
+    drag 640,500 600 0 0.5
+    boat 400 -9000
+    wait 1
+    dismiss
+    drag 640,500 600 0 0.5
+    boat 400 17000
+    wait 1
+    dismiss
+    drag 640,500 600 0 0.5
+    boat 400 -19000
+    wait 1
+    dismiss
+    drag 640,500 600 0 0.5
+    boat 14500 24000
+    wait 1
+    dismiss
+    drag 640,500 600 0 0.5
     boat 700 0
     wait 1
     dismiss
@@ -57,6 +79,14 @@ pid_t launch(std::vector<std::string> words) {
     return child;
 }
 
+double cpu_seconds_of(pid_t process) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        throw std::runtime_error("the game has gone");
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
+}
+
 /// Opening the home page for the first time schedules the next quota reset, and saves that.
 bool home_page_has_opened(const std::filesystem::path& data) {
     if (!std::filesystem::exists(data / Preferences::file_name)) return false;
@@ -81,6 +111,23 @@ void start_to_the_home_page(benchmark::State& state) {
     }
 }
 BENCHMARK(start_to_the_home_page)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The share of one core that the game takes while it is left on the home page.
+void idling_on_the_home_page(benchmark::State& state) {
+    constexpr std::chrono::seconds settling{5}, watched{5};
+    const TemporaryFolder data;
+    for (auto _ : state) {
+        const pid_t game = launch({"brinehold", "--data", data.path()});
+        std::this_thread::sleep_for(settling);
+        const double before = cpu_seconds_of(game);
+        std::this_thread::sleep_for(watched);
+        state.counters["percent_of_a_core"] = 100 * (cpu_seconds_of(game) - before) / double(watched.count());
+        kill(game, SIGTERM);
+        waitpid(game, nullptr, 0);
+        if (!home_page_has_opened(data.path())) return state.SkipWithError("the game did not start");
+    }
+}
+BENCHMARK(idling_on_the_home_page)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void peak_memory_of_a_tour(benchmark::State& state) {
     const TemporaryFolder scratch;
