@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/parallel.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/preloaded.h"
@@ -94,17 +95,20 @@ Color relief_color(float height, float fall) {
 
 Bitmap draw_relief(const Coast& coast, glm::ivec2 size) {
     const Area extent = coast.extent();
-    Bitmap relief(size.x, size.y, lowland);
-    // Heights are slow to work out, so each serves the next row too.
-    std::vector<float> heights(std::size_t(size.x)), last_heights = heights;
-    for (int y = 0; y < size.y; ++y, heights.swap(last_heights))
+    const auto index = [&](int x, int y) { return std::size_t(std::max(y, 0) * size.x + std::max(x, 0)); };
+    // 0 at sea.
+    std::vector<float> heights(index(0, size.y));
+    in_parallel(size.y, [&](int y) {
         for (int x = 0; x < size.x; ++x) {
             const Vec2 place = extent.min + (Vec2{x, y} + 0.5f) / Vec2{size} * extent.size();
-            const bool land = coast.is_land(place);
-            const float height = heights[std::size_t(x)] = land ? coast.height(place) : 0;
-            const float north_west = x > 0 && y > 0 ? last_heights[std::size_t(x - 1)] : height;
-            if (land) relief.set(x, y, relief_color(height, height - north_west));
+            if (coast.is_land(place)) heights[index(x, y)] = coast.height(place);
         }
+    });
+    Bitmap relief(size.x, size.y, lowland);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (const float height = heights[index(x, y)]; height != 0)
+                relief.set(x, y, relief_color(height, height - heights[index(x - 1, y - 1)]));
     return relief;
 }
 

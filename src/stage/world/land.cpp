@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/graphics/preloaded.h"
 #include "engine/graphics/terrain.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
@@ -105,6 +106,8 @@ void add_tile(Stage& stage, const CoastPtr& coast, const std::vector<Vec2>& clea
             return height({x, z});
         }});
     dress_tile(tile, coast, clearings, corner);
+    // The first marina lies at the chart's origin.
+    if (Area{corner, corner + tile_size}.grown(patch_draw_distance).contains(Vec2{0})) tile.add<Preloaded>();
     add_cull_sensor(stage, tile, tile_size / 2, on_chart(Vec2{tile_size / 2}));
 }
 

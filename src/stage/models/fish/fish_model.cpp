@@ -1,5 +1,6 @@
 #include "stage/models/fish/fish_model.h"
 
+#include "engine/base/parallel.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/scene.h"
@@ -15,13 +16,25 @@ constexpr float model_length = 0.9144f;
 /// Degrees that a swimming flatfish lies over: short of level, so that its eyed side still shows from abeam.
 constexpr float flatfish_list = 55;
 
+constexpr int skin_width = 768, skin_height = 256;
+
+/// It is first needed at the strike, which is no moment to stutter.
+Bitmap paint_skin(const FishLook& look) {
+    Bitmap skin(skin_width, skin_height);
+    in_parallel(skin_height, [&](int y) {
+        for (int x = 0; x < skin_width; ++x)
+            skin.set(x, y, skin_color(look, (Vec2{x, y} + 0.5f) / Vec2{skin_width, skin_height}));
+    });
+    return skin;
+}
+
 std::vector<MaterialPtr> make_materials(const FishLook& look) {
     static const TexturePtr rays = make_texture(32, 4, fin_ray_color);
     rays->repeats = true;
 
     std::vector<MaterialPtr> materials(3);
     const MaterialPtr& skin = materials[fish_slot::skin] = lit_material(Color::white, look.shark ? 0.4f : 0.62f);
-    skin->texture = make_texture(768, 256, [look](Vec2 uv) { return skin_color(look, uv); });
+    skin->texture = std::make_shared<Texture>(skin_width, skin_height, [look] { return paint_skin(look); });
     skin->blend = Blend::cutout;
     skin->metal = look.shark ? 0 : 0.35f;
     materials[fish_slot::fins] = lit_material(Color::white, 0.3f);
