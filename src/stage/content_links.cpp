@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/object.h"
 #include "engine/storage/content.h"
 
 namespace brinehold {
@@ -21,6 +22,17 @@ void check_species(const JsonValue& species, const Names& gear, const Names& har
     if (price.as_float() <= 0) price.fail("expected a price above zero");
 }
 
+void check_harbours(const Content& content, const Names& harbours) {
+    Names flags;
+    for (const JsonValue& flag : content.open("looks/flags").items())
+        flags.push_back(flag.field("name", false)->as_text());
+    for (const std::string& id : harbours) {
+        const JsonValue harbour = content.open("harbours/" + id), state = *harbour.field("state", false);
+        expect_among(flags, *harbour.field("country", false), "flag");
+        if (!state.as_text().empty()) expect_among(flags, state, "flag");
+    }
+}
+
 }  // namespace
 
 void check_content_links(const Content& content) {
@@ -30,6 +42,16 @@ void check_content_links(const Content& content) {
     for (const std::string& id : species) check_species(content.open("metadata/" + id), gear, harbours);
     for (const JsonValue& group : content.open("zones").field("groups", false)->items())
         expect_among(species, *group.field("species", false), "species");
+    check_harbours(content, harbours);
+}
+
+void check_model_links(const Content& content, const std::string& folder, const std::string& key,
+                       const Object& models) {
+    Names known{""};
+    for (const Object* model : models.children()) known.push_back(model->name);
+    for (const std::string& id : content.names(folder))
+        for (const JsonValue& tier : content.open(folder + "/" + id).field("tier_list", false)->items())
+            if (const auto model = tier.find(key)) expect_among(known, *model, "model");
 }
 
 }  // namespace brinehold

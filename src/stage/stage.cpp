@@ -2,13 +2,14 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "engine/base/log.h"
 #include "engine/graphics/preloaded.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_manager.h"
+#include "game/fishing/fishing_manager.h"
 #include "game/save/save_manager.h"
-#include "engine/base/log.h"
 #include "stage/areas.h"
 #include "stage/content_links.h"
 #include "stage/layers.h"
@@ -57,26 +58,22 @@ void build_game_scene(Scene& scene) {
     set_up_collision_layers(scene);
 
     build_core(stage);
-
     build_sounds(stage);
-
     build_cameras(stage);
-
     build_hud(stage);
-
     build_world(stage);
-
     build_fleet(stage);
-
     build_harbour(stage);
-
     build_zones(stage);
-
     build_fishing(stage);
-
     build_career(stage);
-
     build_online(stage);
+
+    guarded("checking the content", [&] {
+        check_model_links(stage.content(), "metadata_gear", "prop_id", *stage.single<GameManager>().props);
+        check_model_links(stage.content(), "metadata_fishing_gear", "secondary_prop_id",
+                          *stage.single<FishingManager>().props);
+    });
 }
 
 }  // namespace brinehold

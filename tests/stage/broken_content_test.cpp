@@ -22,11 +22,15 @@ TEST(BrokenContent, IsReportedOnTheScreenByFileAndKey) {
         {"metadata/scup.json", "\"gill_net\"", "\"sieve\"", "trap_ids[2]: there is no gear named sieve"},
         {"metadata/scup.json", "\"gullhaven\"", "\"gull\"", "marina_ids[0]: there is no harbour named gull"},
         {"metadata/scup.json", "\"market_price_average\": ", "\"market_price_average\": -", "market_price_average: "},
+        {"harbours/saltmarsh.json", "United States", "Atlantis", "country: there is no flag named Atlantis"},
+        {"metadata_fishing_gear/rod_dockside.json", "pole_9", "pole_7", "tier_list"},
+        {"metadata_gear/crab_pot.json", "\"prop_id\": \"", "\"prop_id\": \"old_", "tier_list"},
         {"zones.json", "\"atlantic_mackerel\"", "\"duck\"", "groups[0].species: there is no species named duck"},
     };
     for (const Slip& slip : slips) {
         const TemporaryFolder content;
-        std::filesystem::copy(installed_content_folder() / "", content.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(installed_content_folder() / "", content.path(),
+                              std::filesystem::copy_options::recursive);
         std::string text = read_file(content.path() / slip.file);
         text.replace(text.find(slip.right), std::string_view(slip.right).size(), slip.wrong);
         std::ofstream(content.path() / slip.file) << text;
