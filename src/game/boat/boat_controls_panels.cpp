@@ -54,7 +54,10 @@ void boat_controls::toggle_sonar() {
 }
 
 void boat_controls::update_side_panels() {
-    if (sonar->shown() && (sonar_timer -= GameManager::deltaTime) <= 0) ZoneManager::instance->ping_sonar();
+    if (sonar->shown()) {
+        sonar_timer -= GameManager::deltaTime;
+        if (sonar_timer <= 0) ZoneManager::instance->ping_sonar();
+    }
     if (!gps->shown()) return;
     for (Ref<pop_up_pin> pop_up : ui_hud::instance->map_menu->pop_ups) {
         pop_up->object().set_local_scale(minimap_pop_up_scale);

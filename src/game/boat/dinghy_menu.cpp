@@ -80,7 +80,8 @@ void dinghy_menu::toggle_transfer_continue() {
         const int pounds = row->calculate_total();
         if (pounds == 0) continue;
         metadata& species = *row->f_data->metadata;
-        if ((row->f_data->quantity -= pounds) == 0) source.fish_inventory.erase(species.id);
+        row->f_data->quantity -= pounds;
+        if (row->f_data->quantity == 0) source.fish_inventory.erase(species.id);
         current.add_fish(species, pounds, on_davit());
     }
     source.flush_inventory();

@@ -48,7 +48,7 @@ Bytes run_cipher(std::string_view data, std::string_view key, bool encrypt) {
                       EVP_CipherUpdate(cipher.get(), writable(result), &body, raw(data), int(data.size())) &&
                       EVP_CipherFinal_ex(cipher.get(), writable(result) + body, &tail);
     if (!done) throw StorageError(encrypt ? "Encryption failed" : "It is cut short, or was written with another key");
-    result.resize(size_t(body + tail));
+    result.resize(size_t(body) + size_t(tail));
     return result;
 }
 

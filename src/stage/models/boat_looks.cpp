@@ -1,5 +1,6 @@
 #include "stage/models/boat_looks.h"
 
+#include <boost/describe.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -24,7 +24,8 @@ struct Tune {
     float beat() const { return 60 / beats_per_minute; }
     float seconds() const { return bars * 4 * beat(); }
     float time_of(int bar, int eighth) const {
-        return (float(bar * 4 + eighth / 2) + float(eighth % 2) * (swings ? 0.64f : 0.5f)) * beat();
+        const int whole_beats = bar * 4 + eighth / 2;
+        return (float(whole_beats) + float(eighth % 2) * (swings ? 0.64f : 0.5f)) * beat();
     }
     /// The note so many steps of the scale above the root of a bar's chord.
     float pitch(int bar, int steps, int octave) const {
@@ -32,7 +33,8 @@ struct Tune {
         const int root = chords[bar % chords.size()];
         // Roots above the subdominant drop an octave, which keeps every part in its range.
         const int degree = 14 + (root > 3 ? root - 7 : root) + steps;
-        return float(key + 12 * (degree / 7 - 2 + octave) + major[degree % 7]);
+        const int midi = key + 12 * (degree / 7 - 2 + octave) + major[degree % 7];
+        return float(midi);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/animator.h"
+#include "engine/scene/scene.h"
 #include "game/fishing/aquarium.h"
 #include "stage/world/effects.h"
 

@@ -102,14 +102,15 @@ void add_fishing_spots(boat& built, const BoatDesign& design, const HullLines& l
     const int pairs = design.fishing_spots / 2;
     const float spacing = std::min(2.2f, (design.model.work_deck - aft) / float(std::max(1, pairs)));
     for (int i = 0; i < design.fishing_spots; ++i) {
-        const float side = i % 2 ? -1 : 1, z = aft + spacing * float(i / 2), t = lines.station_at(z);
+        const int pair = i / 2;
+        const float side = i % 2 ? -1 : 1, z = aft + spacing * float(pair), t = lines.station_at(z);
         const Vec3 rail = lerp(lines.rail(t), lines.inside(t, lines.sheer(t)), 0.5f) * Vec3{side, 1, 1};
         // The lower the rail, the farther back the angler stands to have it in view.
         const float step_back = std::clamp(1.55f * (1.62f - (rail.y - hull.deck)), 0.5f, 1.7f);
         const Vec3 stance{std::max(0.6f - std::abs(rail.x), std::abs(rail.x) - step_back), hull.deck, z};
         const Vec3 feet = (stance + design.angler_shift.value_or(Vec3{0})) * Vec3{side, 1, 1};
         // The farther forward, the wider a rod points, so that the lines do not cross.
-        const Vec3 lean{42, side * (155 - 28 * float(i / 2)), 0};
+        const Vec3 lean{42, side * (155 - 28 * float(pair)), 0};
 
         auto spot = std::make_shared<fishing_profile>();
         Object& object = built.object().add_child("fishing spot");
