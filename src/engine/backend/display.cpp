@@ -85,7 +85,7 @@ void Display::draw(Scene& scene) {
     const Surface screen =
         options_.offscreen ? gl.unseen.fit(screen_size(scene)).surface() : Surface{0, screen_size(scene)};
     if (!gl.window.needs_redrawing() && gl.stands_still(graphics, list, screen)) {
-        gl.rehearsal.carry_on(scene, screen);
+        gl.rehearsal.carry_on(scene, screen, gl.window.left_alone());
         return;
     }
     gl.draw_frame(graphics, list, screen, WidgetPass::Patience::one_frame);

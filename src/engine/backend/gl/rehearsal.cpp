@@ -20,19 +20,19 @@ View with_lamps(View view, std::size_t count) {
 
 }  // namespace
 
-void Rehearsal::carry_on(Scene& scene, Surface screen) {
+void Rehearsal::carry_on(Scene& scene, Surface screen, bool player_is_idle) {
     if (!camera_) plan(scene);
-    if (chores_.empty()) chores_.swap(last_chores_);
-    if (!camera_ || chores_.empty()) return;
+    std::deque<Chore>& chores = chores_.empty() && player_is_idle ? last_chores_ : chores_;
+    if (!camera_ || chores.empty()) return;
 
     const Graphics& graphics = scene.system<Graphics>();
     const View view(graphics, *camera_, world_size(screen, graphics.settings.render_scale));
     passes_.frame_uniforms.load(view);
     screen_ = screen;
     const auto deadline = std::chrono::steady_clock::now() + time_in_a_frame;
-    while (!chores_.empty() && std::chrono::steady_clock::now() < deadline) {
-        const Chore chore = std::move(chores_.front());
-        chores_.pop_front();
+    while (!chores.empty() && std::chrono::steady_clock::now() < deadline) {
+        const Chore chore = std::move(chores.front());
+        chores.pop_front();
         scrap_.fit(scrap_size, Target::Depth::readable).surface().bind();
         chore(view);
     }

@@ -15,7 +15,8 @@ public:
     Rehearsal(Store& store, WorldPasses& passes) : store_(store), passes_(passes) {}
 
     /// Works for part of a frame, until all is done for this scene. It may scribble on `screen`.
-    void carry_on(Scene& scene, Surface screen);
+    /// The slowest chores are the least pressing, and wait until the player is not about to tap.
+    void carry_on(Scene& scene, Surface screen, bool player_is_idle);
 
 private:
     using Chore = std::function<void(const View&)>;

@@ -137,7 +137,8 @@ void WakeMap::draw(const View& view) {
         add_trail(triangles, *wake, flat(view.graphics.origin()));
     }
     target_.fit(Size{wake_map_pixels}).surface().clear(Color::clear);
-    if (triangles.empty()) return;
+    // An empty triangle gets the shader compiled before there is a boat to wait for it.
+    if (triangles.empty()) triangles.resize(3);
     triangles_.load(triangles, {{2, offsetof(Spot, place)}, {3, offsetof(Spot, marks)}}, GL_STREAM_DRAW);
     shader_.use().set("u_mapping", mapping_);
     State{.blend = true}.apply();

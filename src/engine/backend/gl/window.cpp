@@ -70,7 +70,15 @@ void Window::fail(const std::string& what) {
 }
 
 int Window::watch(void* window, SDL_Event* event) {
-    if (event->type == SDL_WINDOWEVENT) static_cast<Window*>(window)->needs_redrawing_ = true;
+    auto& self = *static_cast<Window*>(window);
+    switch (event->type) {
+        case SDL_WINDOWEVENT: self.needs_redrawing_ = true; break;
+        case SDL_FINGERDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_KEYDOWN: self.last_event_milliseconds_ = SDL_GetTicks64(); break;
+        default: break;
+    }
     return 0;
 }
 
@@ -88,6 +96,8 @@ Vec2 Window::pixel_size() const {
 }
 
 bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool Window::left_alone() const { return SDL_GetTicks64() - last_event_milliseconds_ > 1000; }
 
 void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "engine/backend/display.h"
@@ -26,6 +27,8 @@ public:
     void present();
     /// It has been uncovered, resized or the like since `present`.
     bool needs_redrawing() const { return needs_redrawing_; }
+    /// No finger, mouse or key has stirred for a second.
+    bool left_alone() const;
 
 private:
     [[noreturn]] void fail(const std::string& what);
@@ -37,6 +40,7 @@ private:
     bool offscreen_;
     /// The system may report events on a thread of its own.
     std::atomic<bool> needs_redrawing_ = true;
+    std::atomic<std::uint64_t> last_event_milliseconds_ = 0;
 };
 
 }  // namespace brinehold::gl
