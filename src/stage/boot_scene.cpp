@@ -42,7 +42,10 @@ void build_loading_screen(Scene& scene) {
 
     page.icon(art::crest(), 120).at(Anchor::centre, {0, 160});
     page.text("BRINEHOLD", {Font::display, 84, theme::foam}).centred().size(600, 110).at(Anchor::centre, {0, 46});
-    page.text("Own the boat. Work the sea.", {Font::script, 26, theme::brass}).centred().size(600, 36).at(Anchor::centre, {0, -20});
+    page.text("Own the boat. Work the sea.", {Font::script, 26, theme::brass})
+        .centred()
+        .size(600, 36)
+        .at(Anchor::centre, {0, -20});
 
     const auto wheel = page.icon(art::ship_wheel(), 36).color(theme::brass).at(Anchor::bottom, {0, 94});
     wheel.rect().pivot = Vec2{0.5f};

@@ -1,9 +1,9 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/waypoint.h"
 #include "game/core/object_manager.h"
-#include "engine/graphics/camera.h"
 #include "play/gear_test.h"
 #include "stage/world/coast.h"
 
@@ -47,7 +47,8 @@ TEST_F(Chart, TheSeaFollowsAFingerOrAMouseHoweverTheChartIsTurnedAndZoomed) {
     const auto on_screen = [] { return Vec2{game().map->camera_map->world_to_screen(in_world({3000, 0}))}; };
     for (const PlatformKind platform : {PlatformKind::desktop, PlatformKind::android}) {
         GameManager::platform = platform;
-        for (const std::string button : {"compass_rotate_right", "toggle_minus", "compass_rotate_left", "toggle_plus"}) {
+        for (const std::string button :
+             {"compass_rotate_right", "toggle_minus", "compass_rotate_left", "toggle_plus"}) {
             play("tap " + button + "\nwait 3");
             look_at({3000, 0});
             const Vec2 before = on_screen();
