@@ -6,6 +6,7 @@
 #include "apps/driver/bot/watch.h"
 #include "apps/driver/shortcuts.h"
 #include "engine/graphics/renderer.h"
+#include "game/boat/boat.h"
 #include "heap.h"
 #include "session.h"
 
@@ -23,6 +24,8 @@ int count_objects(const std::vector<Object*>& objects) {
 /// Out to set a pot, fishing while it soaks, a look at the chart, and home to sell. Each stage is drawn once.
 void make_a_trip(Driver& player, Bot& bot) {
     const auto draw = [&] { player.renderer().draw(player.scene()); };
+    // A pot wears out in time.
+    if (own_boat().gear_inventory.empty()) bot.errands.buy_gear("CRAB POT", 1);
     bot.helm.leave_harbour();
     draw();
     bot.deck.set_gear(Bot::home_ground);
@@ -52,7 +55,6 @@ void two_hour_voyage(benchmark::State& state) {
     Bot bot{player};
     session.buy_the_first_boat();
     session.play("set cash_sport_fishing 5000");
-    bot.errands.buy_gear("CRAB POT", 1);
 
     int trips = 0;
     for (auto _ : state) {
