@@ -209,7 +209,16 @@ void MeshPass::add(const View& view, MeshRenderer& renderer) {
 }
 
 void MeshPass::draw_solid(const View& view) {
-    for (const Item& item : solid_) draw(view, item);
+    // The software renderer sets up triangles on this thread, and its other threads fill none until they are flushed.
+    constexpr std::size_t indices_in_a_flush = 18000;
+    std::size_t waiting = 0;
+    for (const Item& item : solid_) {
+        draw(view, item);
+        waiting += item.mesh->slot_starts[item.slot + 1] - item.mesh->slot_starts[item.slot];
+        if (waiting < indices_in_a_flush) continue;
+        glFlush();
+        waiting = 0;
+    }
 }
 
 void MeshPass::draw_see_through(const View& view) {
