@@ -1,5 +1,6 @@
 // Changing screens and saving, for a player with a large fleet.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,74 +61,89 @@ double slowest_frame(Driver& player, int frames, const std::function<void()>& ac
     return slowest.count();
 }
 
-/// From the home page and back to it.
-const std::vector<std::string> round_of_the_screens{"toggle_career",
-                                                    "toggle_aquarium",
-                                                    "back",
-                                                    "toggle_journal",
-                                                    "toggle_store",
-                                                    "toggle_chests",
-                                                    "toggle_home",
-                                                    "toggle_multiplayer",
-                                                    "toggle_settings",
-                                                    "toggle_home",
-                                                    "toggle_help_guide",
-                                                    "back",
-                                                    "toggle_market_prices",
-                                                    "toggle_home",
-                                                    "toggle_go_fishing",
-                                                    "go_to_upgrade",
-                                                    "load_gear_menu:traps",
-                                                    "back",
-                                                    "back",
-                                                    "go_to_maintenance",
-                                                    "back",
-                                                    "go_to_customize",
-                                                    "back",
-                                                    "move_right",
-                                                    "move_left",
-                                                    "toggle_map",
-                                                    "back",
-                                                    "deploy",
-                                                    "open",
-                                                    "toggle_tacklebox",
-                                                    "back",
-                                                    "back",
-                                                    "toggle_map",
-                                                    "toggle_home"};
+/// The controls to tap. A round ends where it began.
+using Route = std::vector<std::string>;
+const Route round_ashore{"toggle_career",
+                         "toggle_aquarium",
+                         "back",
+                         "toggle_journal",
+                         "toggle_store",
+                         "toggle_chests",
+                         "toggle_home",
+                         "toggle_multiplayer",
+                         "toggle_settings",
+                         "toggle_home",
+                         "toggle_help_guide",
+                         "back",
+                         "toggle_market_prices",
+                         "toggle_home",
+                         "toggle_go_fishing",
+                         "go_to_upgrade",
+                         "load_gear_menu:traps",
+                         "back",
+                         "back",
+                         "go_to_maintenance",
+                         "back",
+                         "go_to_customize",
+                         "back",
+                         "move_right",
+                         "move_left",
+                         "toggle_map",
+                         "back",
+                         "toggle_home"};
+const Route putting_out{"toggle_go_fishing", "deploy"};
+const Route round_afloat{"open", "toggle_tacklebox", "back", "back", "toggle_map", "back"};
 
-/// Reports the slowest frame of all, and how many of the changes had one that a player would notice.
-void visit_every_screen(benchmark::State& state, Driver& player) {
+struct Change {
+    double slowest_frame_ms;
+    std::string screen;
+};
+
+void follow(Driver& player, const Route& route, std::vector<Change>& changes) {
     constexpr int frames_after_a_tap = 6;
-    constexpr double noticeable_ms = 33;
-    double slowest = 0, slow_changes = 0;
-    for (const std::string& control : round_of_the_screens) {
+    for (const std::string& control : route) {
         player.hold(control);
         const double taken = slowest_frame(player, frames_after_a_tap, [&] { player.release(control); });
-        if (taken > slowest) state.SetLabel("slowest: " + player.screen());
-        slowest = std::max(slowest, taken);
-        slow_changes += taken > noticeable_ms;
+        changes.push_back({taken, player.screen()});
         player.wait(0.5f);
         player.dismiss();
     }
-    state.counters["slowest_ms"] = slowest;
-    state.counters["changes"] = double(round_of_the_screens.size());
-    state.counters["over_33_ms"] = slow_changes;
+}
+
+/// The label names the changes that missed the target.
+void report(benchmark::State& state, std::vector<Change> changes) {
+    constexpr double target_ms = 33;
+    std::string slow;
+    for (const Change& change : changes)
+        if (change.slowest_frame_ms > target_ms)
+            slow += fmt::format(" {} {:.0f}", change.screen, change.slowest_frame_ms);
+    state.SetLabel(slow.empty() ? "" : "over 33 ms:" + slow);
+    std::ranges::sort(changes, {}, &Change::slowest_frame_ms);
+    state.counters["median_ms"] = changes[changes.size() / 2].slowest_frame_ms;
+    state.counters["slowest_ms"] = changes.back().slowest_frame_ms;
+    state.counters["changes"] = double(changes.size());
     state.counters["boats"] = double(DataManager::instance->owned_boats.size());
 }
 
-void screen_changes(benchmark::State& state, int earlier_rounds) {
+void screen_changes(benchmark::State& state, bool seen_before) {
     constexpr int frames_on_the_home_page = 180;
     LargeFleet fleet;
     Driver player(fleet.disk, {});
     player.start();
     player.dismiss();
     slowest_frame(player, frames_on_the_home_page, [] {});
-    for (int round = 0; round < earlier_rounds; ++round) visit_every_screen(state, player);
-    for (auto _ : state) visit_every_screen(state, player);
+    std::vector<Change> changes, uncounted;
+    for (auto _ : state) {
+        if (seen_before) follow(player, round_ashore, uncounted);
+        follow(player, round_ashore, changes);
+        follow(player, putting_out, seen_before ? uncounted : changes);
+        if (seen_before) follow(player, round_afloat, uncounted);
+        follow(player, round_afloat, changes);
+    }
+    report(state, changes);
 }
-BENCHMARK_CAPTURE(screen_changes, first_visit, 0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(screen_changes, later_visit, 1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screen_changes, first_visit, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screen_changes, later_visit, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void saving_an_action_with_a_large_fleet(benchmark::State& state) {
     LargeFleet fleet;

@@ -26,6 +26,7 @@ namespace {
 /// Market, harbour, shop, every marina from the sea, chart, tacklebox and a cast.
 constexpr const char* tour = R"(dismiss
     tap toggle_market_prices
+    tap toggle_home
     tap toggle_go_fishing
     tap open_selection
     tap go_to_shop:fishing
