@@ -32,6 +32,9 @@ void fill_the_wallet() {
     player.level = player.level_sport_fishing = 50;
     player.chest_basic_count = player.chest_pro_count = player.chest_elite_count = 3;
     player.drone_unlocked = chance(0.5f);
+    player.claim_exclusive_boat = chance(0.5f);
+    if (player.claim_exclusive_boat)
+        player.claim_exclusive_boat_id = rng().pick(DataManager::instance->exclusive_boat_list)->id;
 }
 
 void fill_the_tacklebox() {
@@ -63,6 +66,12 @@ Refs<boat_point> buy_the_marinas() {
     return built;
 }
 
+TacklePtr any_hook() {
+    std::vector<metadata_fishing_gear*> hooks = DataManager::instance->fishing_gear_list;
+    std::erase_if(hooks, [](const metadata_fishing_gear* record) { return record->type != fishing_gear_type::hook; });
+    return std::make_shared<fishing_gear_data>(*rng().pick(hooks));
+}
+
 void fit_out(boat& owned) {
     const auto fit = [&](const GearPtr& slot) {
         slot->unlocked = true;
@@ -77,6 +86,7 @@ void fit_out(boat& owned) {
         if (spot != owned.fishing_spots.front() && chance(0.4f)) break;
         spot->locked = false;
         fit_starter_kit(*spot);
+        if (chance(0.4f)) spot->data_lure = any_hook();
     }
 }
 
