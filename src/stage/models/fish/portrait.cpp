@@ -74,7 +74,7 @@ public:
     Bitmap picture;
 
 private:
-    std::size_t index(int x, int y) const { return std::size_t(y * picture.width + x); }
+    std::size_t index(int x, int y) const { return std::size_t(y) * picture.width + x; }
     bool covered(int x, int y) const { return depths_[index(x, y)] != nothing; }
 
     void dab_edge(int centre_x, int centre_y) {

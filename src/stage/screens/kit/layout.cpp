@@ -8,7 +8,10 @@
 namespace brinehold {
 namespace {
 
-Vec2 point_of(Anchor anchor) { return {float(int(anchor) % 3) / 2, 1 - float(int(anchor) / 3) / 2}; }
+Vec2 point_of(Anchor anchor) {
+    const int column = int(anchor) % 3, row = int(anchor) / 3;
+    return {float(column) / 2, 1 - float(row) / 2};
+}
 
 struct Span {
     LayoutCell* cell;
