@@ -6,6 +6,7 @@
 #include "apps/driver/bot/watch.h"
 #include "apps/driver/shortcuts.h"
 #include "game/boat/boat.h"
+#include "game/core/data_manager.h"
 
 namespace brinehold {
 
@@ -24,11 +25,17 @@ float NewGame::minutes_played() { return (player.clock().now() - DriverOptions{}
 
 NewGame::Purchase NewGame::fit_out(Model boat, const std::string& gear, int pieces) {
     set_state("cash", "1000000");
+    set_state("gold", "100000");
     set_state("level", "40");
-    const float purse = cash_in_hand();
+    for (const Ref<brinehold::boat>& model : DataManager::instance->exclusive_boat_list)
+        if (model->title == boat.title) {
+            set_state("claim_exclusive_boat", "1");
+            set_state("claim_exclusive_boat_id", model->object().name);
+        }
     bot.errands.buy_boat(boat.boat_class, boat.title);
-    const int bought = bot.errands.buy_gear(gear, pieces);
-    return {bought, purse - cash_in_hand()};
+    const float purse = cash_in_hand();
+    const int bought = gear.empty() ? 0 : bot.errands.buy_gear(gear, pieces);
+    return {bought, float(own_boat().list_price()) + purse - cash_in_hand()};
 }
 
 void NewGame::work_gear(Vec2 ground, const std::string& depth, float tow_seconds) {

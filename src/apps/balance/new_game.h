@@ -12,8 +12,13 @@ struct Model {
     const char *boat_class, *title;
 };
 inline constexpr Model skipjack{"fishing", "Skipjack 20"}, bluewater{"fishing", "Bluewater 28"},
-    harbour_belle{"workboat", "Harbour Belle 34"}, kittiwake{"workboat", "Kittiwake 52"},
-    iron_widow{"large_workboat", "Iron Widow 92"}, north_sovereign{"large_workboat", "North Sovereign"};
+    marlin_queen{"fishing", "Marlin Queen 46"}, harbour_belle{"workboat", "Harbour Belle 34"},
+    kittiwake{"workboat", "Kittiwake 52"}, iron_widow{"large_workboat", "Iron Widow 92"},
+    north_sovereign{"large_workboat", "North Sovereign"}, puddle_jumper{"dinghy", "Puddle Jumper"},
+    sea_flea{"dinghy", "Sea Flea RIB"}, contessa{"power", "Contessa Runabout"}, firecracker{"power", "Firecracker 38"},
+    sandpiper{"novelty", "Sandpiper Sloop"}, admiral_quack{"novelty", "Admiral Quack"},
+    delta_rose{"novelty", "Delta Rose"}, golden_hour{"gold", "Golden Hour 80"}, good_turn{"tender", "Good Turn Tender"},
+    long_haul{"freighter", "Long Haul Freighter"};
 
 /// Four minutes from the first marina, where the grounds of nearly every kind of gear overlap.
 inline constexpr Vec2 outer_ground{2600, 400};
@@ -38,7 +43,8 @@ public:
 
     /// By the game's wall clock, which also counts the soaks that `work_gear` skips.
     float minutes_played();
-    /// Grants the money and the level, and has the bot buy the boat and up to so many pieces of gear.
+    /// Grants the money and the level, and has the bot buy the boat and up to so many pieces of gear, or none if `gear`
+    /// is empty. A boat that only chests give is claimed as if one had. The price counts gold at its going rate.
     Purchase fit_out(Model boat, const std::string& gear, int pieces);
     /// One tow, or one setting, soak and hauling of all the gear aboard.
     void work_gear(Vec2 ground, const std::string& depth, float tow_seconds);

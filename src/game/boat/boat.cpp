@@ -20,6 +20,7 @@
 #include "game/core/game_manager.h"
 #include "game/fishing/fishing_profile.h"
 #include "game/save/data_boat.h"
+#include "game/ui/payment.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
 #include "game/zones/rig.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float perk_yield_bonus = 0.05f;
 constexpr float hull_density = 5000;
-constexpr int cash_per_gold = 200;
 /// Boats with a hold of up to this many pounds earn full experience; beyond the largest, the rate falls no further.
 constexpr float full_experience_hold = 1000, largest_counted_hold = 30000;
 
@@ -185,8 +185,10 @@ float boat::get_exp_rate() const {
     return std::min(1.0f, full_experience_hold / std::min(min_fish_storage, largest_counted_hold));
 }
 
+int boat::list_price() const { return gold_only ? gold_value * cash_per_gold : cash_value; }
+
 float boat::get_sale_value() const {
-    int value = gold_only ? gold_value * cash_per_gold : cash_value;
+    int value = list_price();
     for (const auto* slots : {&rigs, &engine, &extras})
         for (const GearPtr& slot : *slots)
             if (slot->unlocked) value += slot->profile.get_resale_value();

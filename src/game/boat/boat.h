@@ -198,6 +198,8 @@ public:
     void calculate_gear();
     /// Experience for each pound sold.
     float get_exp_rate() const;
+    /// In dollars, with gold at its going rate.
+    int list_price() const;
     float get_sale_value() const;
     std::string get_perk_list() const;
     void load_ui(Text& title_text, Image& stars, Text& class_text) const;

@@ -7,6 +7,9 @@ namespace brinehold {
 
 enum class Currency { cash, fish_bucks, gold, blue_chip };
 
+/// Dollars to the gold piece, wherever the game sets one against the other.
+inline constexpr int cash_per_gold = 200;
+
 /// Takes the price or, if the balance is short, takes nothing and goes to the store.
 bool pay(Currency currency, int price);
 /// Takes the price if the balance covers it, else the same thing's price in gold, else goes to the store.

@@ -38,7 +38,6 @@ struct Bait {
 constexpr std::array<Bait, 4> baits{{{"FISH", 0.85f}, {"SQUID", 1.5f}, {"SHRIMP", 2}, {"CRAB", 3}}};
 constexpr std::array depth_names{"TOP", "PELAGRIC", "BOTTOM"};
 constexpr float metres_per_hook = 5;
-constexpr float cash_per_gold = 200;
 
 Color health_color(float health) {
     if (health > 0.618f) return {0.5f, 1, 0.5f, 1};
@@ -173,7 +172,7 @@ void tools::prompt_for_placement() const {
 
 bool tools::pay_for_bait() const {
     return try_pay(Currency::cash, bait_cost_value) ||
-           try_pay(Currency::gold, int(std::ceil(float(bait_cost_value) / cash_per_gold)));
+           try_pay(Currency::gold, int(std::ceil(float(bait_cost_value) / float(cash_per_gold))));
 }
 
 void tools::lower_towed_gear(boat& owner) {

@@ -24,7 +24,12 @@ void Errands::buy_boat(const std::string& boat_class, const std::string& title) 
     press(player_, "open_selection");
     press(player_, "go_to_shop:" + boat_class);
     if (!title.empty()) browse_to(title, "toggle_right");
-    press(player_, "toggle_buy_cash");
+    // However the boat is offered: a boat won in a chest is claimed, and one sold only for gold is paid in gold.
+    for (const char* button : {"toggle_claim", "toggle_buy_cash", "toggle_buy_gold"})
+        if (player_.can_reach(button)) {
+            press(player_, button);
+            break;
+        }
     if (player_.screen() != "dock") throw DriveError("the shop would not sell the boat");
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// From the home page.
     void go_to_the_berth();
-    /// The first boat of the class, unless a title is given.
+    /// The first boat of the class, unless a title is given. Cash is spent if the shop takes it, else gold.
     void buy_boat(const std::string& boat_class, const std::string& title = "");
     /// Up to `count` of them, while there is room aboard, and first the rig that they need. Returns how many.
     int buy_gear(const std::string& title, int count);

@@ -33,7 +33,7 @@ void RodHand::buy_tackle(const std::string& part) {
     press(player_, "toggle_tacklebox");
     player_.wait(settling_seconds);
     press(player_, "toggle_" + part);
-    press(player_, "toggle_buy_cash");
+    spent_on_tackle_ += pay_by_pressing(player_, "toggle_buy_cash");
     press(player_, "toggle_install");
     player_.tap("toggle_install_fishing_gear");
     press(player_, "back");

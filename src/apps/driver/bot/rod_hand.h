@@ -37,12 +37,16 @@ public:
 
     /// Casts, fights and keeps, replacing whatever breaks, until one more fish is in the hold.
     void catch_a_fish();
-
-private:
+    /// Buys whatever the rod lacks, as `buy_tackle` does.
     void replace_lost_tackle();
 
+    /// Dollars, so far.
+    float spent_on_tackle() const { return spent_on_tackle_; }
+
+private:
     Driver& player_;
     Log log_;
+    float spent_on_tackle_ = 0;
 };
 
 }  // namespace brinehold
