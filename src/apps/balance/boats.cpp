@@ -30,8 +30,8 @@ struct Outfit {
     bool rod() const { return gear.empty(); }
 };
 
-/// In order of price. The boats that have only pots aboard all take the same pot, so that their hold, deck and speed
-/// decide it; the others take the top tier of the kind that they are built for.
+/// In order of the boat's price. The boats that have only pots aboard all take the same pot, so that their hold, deck
+/// and speed decide it; the others take the top tier of the kind that they are built for.
 const Outfit outfits[] = {
     {puddle_jumper, "pots", "MASTER CRAB POT"},
     {puddle_jumper, "the rod"},
