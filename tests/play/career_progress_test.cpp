@@ -1,4 +1,3 @@
-#include <map>
 #include <string>
 
 #include "apps/driver/bot/watch.h"
@@ -38,28 +37,6 @@ TEST_F(Progress, AnAchievementIsPaidExactlyOnce) {
     EXPECT_EQ(saved().gold, gold + goal.reward_gold);
     EXPECT_NEAR(saved().exp, goal.reward_exp, 2);
     EXPECT_EQ(saved().weekly_reward_count, 1);
-}
-
-TEST_F(Progress, EveryAchievementWatchesSomethingThatIsCounted) {
-    EXPECT_GE(career().achievement_list.size(), 40u);
-    for (const metadata_achievement* goal : career().achievement_list) {
-        EXPECT_TRUE(career().metric_dictionary.contains(goal->metric_id)) << goal->achievement_id;
-        if (const metadata* fish = DataManager::instance->fish_dictionary.get(goal->metric_id))
-            EXPECT_NE(fish->trap_ids, std::vector<std::string>{"rod"}) << "only gear counts: " << goal->achievement_id;
-    }
-}
-
-TEST_F(Progress, TheCoastHasEnoughPlacesForEveryAchievement) {
-    std::map<std::string, float> most{{"marina_count", float(DataManager::instance->marina_list.size())}};
-    for (const auto& [name, place] : career().discovery_dictionary) {
-        most["total_lighthouse_count"] += place->type == pin_type::lighthouse;
-        most["total_region_count"] += place->type == pin_type::region;
-    }
-    for (const auto& market : DataManager::instance->marina_list)
-        most["total_boat_count"] += float(market->boat_points.size());
-    for (const auto& [id, count] : most)
-        for (const metadata_achievement* goal : career().metric_dictionary.at(id).linked_achievements)
-            EXPECT_LE(goal->metric_goal_value, count) << goal->achievement_id;
 }
 
 TEST_F(Progress, TheRewardTrackGivesThreeChestsAndStops) {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/ocean.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
 #include "game/core/metadata.h"
 #include "game/core/object_manager.h"
 #include "game/ui/ui_hud.h"
@@ -20,6 +22,16 @@ constexpr float hotspot_height = 20;
 constexpr float zone_thickness = 30;
 constexpr float low_stock_share = 0.33f;
 constexpr int surge_factor = 3;
+/// Hotspots keep to water at least this deep, where a bottom lure sinks far enough and every hull floats.
+constexpr float hotspot_least_depth = 8;
+
+/// Over the sea bed no higher than `hotspot_least_depth` below the surface.
+bool in_open_water(Vec3 place) {
+    const GameManager& game = *GameManager::instance;
+    if (!game.ocean || !game.ocean->sea_bed) return true;
+    const Vec3 on_chart = game.point_of_origin->to_local(place);
+    return game.ocean->sea_bed({on_chart.x, on_chart.z}) < -hotspot_least_depth;
+}
 
 int draw_footprint(fish_zone_size size) {
     switch (size) {
@@ -68,8 +80,12 @@ void zone::create_hotspots() {
 
 void zone::place(hotspot& marker) const {
     const Vec3 vertex = vertices.at(rng().range(0, int(vertices.size()) - 1));
-    const Vec3 offset = vertex * rng().value() * object().local_scale().x;
-    marker.object().set_position({center.x + offset.x, hotspot_height, center.z + offset.z});
+    Vec3 offset = vertex * rng().value() * object().local_scale().x;
+    // A zone's edge may run ashore: draw the hotspot back towards the centre, which lies in open water.
+    const auto at = [&] { return Vec3{center.x + offset.x, hotspot_height, center.z + offset.z}; };
+    while (!in_open_water(at()) && glm::length(offset) > 1) offset *= 0.8f;
+    if (!in_open_water(at())) offset = Vec3{0};
+    marker.object().set_position(at());
 }
 
 void zone::scramble_hotspots() {
