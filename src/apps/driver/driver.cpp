@@ -103,8 +103,10 @@ void Driver::start() {
                                               .renderer = renderer_.get(),
                                               .online = options_.online});
     build_boot_scene(*scene_);
+    // A game that could not be built never gets there.
     until(
-        "the home page", [] { return GameManager::instance && GameManager::instance->started(); }, 30);
+        "the home page",
+        [this] { return scene_->load_failed() || (GameManager::instance && GameManager::instance->started()); }, 30);
     wait(pause_after_tap);
 }
 

@@ -59,7 +59,8 @@ public:
     Driver(FileSystem& files, DriverOptions options);
     ~Driver();
 
-    /// Starts the game and runs it until the home page is up. A game that is running ends without warning.
+    /// Starts the game and runs it until the home page is up, or its build has failed. A game that is running ends
+    /// without warning.
     void start();
     Scene& scene() const;
     ManualClock& clock() { return clock_; }

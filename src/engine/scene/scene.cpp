@@ -141,7 +141,16 @@ void Scene::advance_loads() {
             loads_.push_back(std::move(load));
             continue;
         }
-        build([&] { guarded("loading a scene", [&] { load.builder(*this); }); });
+        build([&] {
+            try {
+                load.builder(*this);
+            } catch (const std::exception& failure) {
+                log_error(std::string("loading a scene: ") + failure.what());
+                // A build cut short leaves its parts half wired, and they would misbehave: none comes to life.
+                uncreated_.clear();
+                load_failed_ = true;
+            }
+        });
         *load.state = {.progress = 1, .done = true};
     }
 }

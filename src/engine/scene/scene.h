@@ -83,6 +83,8 @@ public:
     /// Builds the scene at the start of the next frame in which it is not held back.
     std::shared_ptr<SceneLoad> load_additive(std::string_view name);
     std::shared_ptr<SceneLoad> load_additive(int index);
+    /// Whether a build of `load_additive` failed. What it had made is left lifeless.
+    bool load_failed() const { return load_failed_; }
 
     template <class T>
     T& system() {
@@ -158,6 +160,7 @@ private:
     float frame_time_ = 0, unscaled_frame_time_ = 0, physics_debt_ = 0;
     std::uint32_t components_made_ = 0;
     int frame_count_ = 0, builds_ = 0;
+    bool load_failed_ = false;
     bool in_physics_step_ = false;
 };
 

@@ -27,7 +27,11 @@ JsonValue JsonValue::parse(std::string_view text, std::string source, JsonDialec
         const bool allow_comments = dialect == JsonDialect::content;
         document->root = Json::parse(text, nullptr, true, allow_comments);
     } catch (const Json::exception& error) {
-        throw StorageError(fmt::format("{}: {}", document->source, error.what()));
+        // Without the library's own tag, "[json.exception.parse_error.101]", which means nothing to a player.
+        std::string_view said = error.what();
+        if (const auto tag_end = said.find("] "); said.starts_with('[') && tag_end != said.npos)
+            said.remove_prefix(tag_end + 2);
+        throw StorageError(fmt::format("{}: {}", document->source, said));
     }
     return {document, document->root, ""};
 }

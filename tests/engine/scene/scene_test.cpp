@@ -166,6 +166,20 @@ TEST_F(Scenes, AHeldSceneIsBuiltOnlyOnceItIsLetIn) {
     EXPECT_EQ(read(), "a.create a.enable a.start a.update ");
 }
 
+TEST_F(Scenes, AFailedBuildSaysSoAndLeavesWhatItMadeLifeless) {
+    scene.register_scene("game", [&](Scene&) {
+        add("half");
+        throw std::runtime_error("zones.json: groups[0]: expected an object");
+    });
+    const LogCapture log;
+    const auto load = scene.load_additive(0);
+    run_frames(3);
+    EXPECT_TRUE(load->done);
+    EXPECT_TRUE(scene.load_failed());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"loading a scene: zones.json: groups[0]: expected an object"});
+    EXPECT_EQ(read(), "");
+}
+
 struct Animators : Scenes {
     Animator& animator = scene.add_object().add<Animator>();
     float angle = 0;
