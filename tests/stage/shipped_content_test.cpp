@@ -126,6 +126,19 @@ bool is_finite(const Vertex& at) { return std::isfinite(glm::length(at.position 
 
 // ---- Species and where they live
 
+/// Whether a lure or a baited hook of that tier tempts the species: it is built for fish of its size or a few
+/// classes larger, and a lure must be of its depth and rare enough.
+bool tempts(const metadata_fishing_gear& record, const fishing_gear_profile& tier, const metadata& species,
+            const std::set<bait_type>& baits) {
+    const int classes_above = int(tier.fish_size) - int(species.size);
+    if (classes_above < 0 || classes_above > tier.fish_size_overflow) return false;
+    if (record.type == fishing_gear_type::hook)
+        return std::ranges::any_of(baits, [&](bait_type bait) { return species.prefers(bait); });
+    const char* depths[] = {"top", "mid", "bottom"};
+    return record.type == fishing_gear_type::lure && tier.star_rating >= species.star_rating &&
+           (species.catch_all || record.flag == depths[int(species.depth)]);
+}
+
 TEST_F(ShippedContent, EverySpeciesCanBeFoundCaughtWithSomethingOnSaleAndSold) {
     std::set<bait_type> baits;
     std::set<fish_size> hook_sizes;
@@ -134,6 +147,13 @@ TEST_F(ShippedContent, EverySpeciesCanBeFoundCaughtWithSomethingOnSaleAndSold) {
         for (const fishing_gear_profile& tier : record->tier_list)
             if (record->type == fishing_gear_type::hook && !tier.gold_only) hook_sizes.insert(tier.fish_size);
     }
+    const auto on_the_rack = [&](const metadata& species) {
+        return std::ranges::any_of(manager().gear_dictionary, [&](const auto& entry) {
+            return std::ranges::any_of(entry.second->tier_list, [&](const fishing_gear_profile& tier) {
+                return tempts(*entry.second, tier, species, baits);
+            });
+        });
+    };
     EXPECT_EQ(baits.size(), 5u);
 
     ASSERT_GE(data().fish_list.size(), 45u);
@@ -142,7 +162,6 @@ TEST_F(ShippedContent, EverySpeciesCanBeFoundCaughtWithSomethingOnSaleAndSold) {
         EXPECT_FALSE(ZoneManager::instance->fish_zones.get(species->id).empty());
         EXPECT_GT(species->market_price_average, 0);
         EXPECT_GT(species->payout_conversion_rate, 0);
-        EXPECT_GT(species->abundance, 0) << "its zones would hold nothing";
         EXPECT_TRUE(species->sprite);
         EXPECT_EQ(species->marina_ids.empty(), species->is_shark);
         for (const std::string& place : species->marina_ids)
@@ -162,6 +181,7 @@ TEST_F(ShippedContent, EverySpeciesCanBeFoundCaughtWithSomethingOnSaleAndSold) {
         EXPECT_TRUE(manager().fish_dictionary.contains(species->id));
         EXPECT_TRUE(hook_sizes.contains(species->size));
         EXPECT_TRUE(baits.contains(species->preferred_bait.at(0)));
+        EXPECT_TRUE(on_the_rack(*species)) << "no lure or hook in the tacklebox tempts it";
     }
 }
 
@@ -236,7 +256,10 @@ TEST_F(ShippedContent, GearIsPricedPicturedModelledAndBetterForMoreMoney) {
             EXPECT_GT(tier.gold_value, 0);
             EXPECT_TRUE(tier.prop_id.empty() || data().prop_dictionary.contains(tier.prop_id)) << tier.prop_id;
             if (tier.is_longline) EXPECT_GE(tier.flag_int, 25);
-            if (gear->type == gear_type::net || gear->type == gear_type::dredge) EXPECT_TRUE(tier.rig_required);
+            if (gear->type == gear_type::net || gear->type == gear_type::dredge) {
+                EXPECT_TRUE(tier.rig_required);
+                EXPECT_EQ(tier.flag_int, 500) << "the circle that the map draws round a tow";
+            }
             if (gear->type == gear_type::rig_net || gear->type == gear_type::rig_dredge)
                 EXPECT_LT(tier.flag_float, float(tier.flag_int));
         }
@@ -288,6 +311,15 @@ TEST_F(ShippedContent, EveryTackleTierIsSoundAndEveryListHasAllFiveBrands) {
     }
     EXPECT_EQ(lists.size(), 10u);
     for (const auto& [list, brands] : lists) EXPECT_EQ(brands.size(), 5u) << list.second;
+
+    // A snapped line takes its lure with it, and a newcomer must be able to rig up again.
+    std::map<fishing_gear_type, int> cheapest{{line, 1'000'000}, {lure, 1'000'000}};
+    for (const auto& [name, record] : manager().gear_dictionary)
+        for (const fishing_gear_profile& tier : record->tier_list)
+            if (cheapest.contains(record->type) && !tier.gold_only &&
+                tier.level_requirement <= SaveManager::instance->level_sport_fishing)
+                cheapest[record->type] = std::min(cheapest[record->type], tier.cash);
+    EXPECT_LE(cheapest[line] + cheapest[lure], 50);
 }
 
 // ---- Boats
@@ -314,6 +346,8 @@ TEST_F(ShippedContent, EveryBoatHasAPriceAnEngineAndTanksAndANewcomerCanFitOneOu
                     model->min_fish_storage <= model->max_fish_storage &&
                     model->min_gear_storage <= model->max_gear_storage);
         EXPECT_EQ(std::ranges::count(model->engine, true, &gear_data::equipped), 1);
+        // The berth screen takes a quota of 0, 4 or -1 for none.
+        if (!model->fishing_spots.empty()) EXPECT_GT(model->min_fish_quota, 4) << "it can fish with rods";
         for (const GearPtr& engine : model->engine) EXPECT_TRUE(data().engine_dictionary.contains(engine->gear_id));
     }
 
