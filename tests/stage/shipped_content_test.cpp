@@ -232,6 +232,15 @@ TEST_F(ShippedContent, EveryZoneAndEveryHotspotIsInOpenWaterWhereverTheOriginIs)
                 SCOPED_TRACE(id);
                 const Vec2 centre = chart_position(each->object());
                 EXPECT_TRUE(in_open_water(centre)) << "zone at " << centre.x << ", " << centre.y;
+                // Its outline, and rings within it; the last vertex is the centre.
+                int on_land = 0, sounded = 0;
+                for (std::size_t i = 0; i + 1 < each->vertices.size(); ++i)
+                    for (const float within : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                        const Vec3 offset = each->vertices[i] * within * each->object().local_scale().x;
+                        on_land += coast().is_land(centre + Vec2{offset.x, offset.z});
+                        ++sounded;
+                    }
+                EXPECT_LT(on_land, sounded / 10) << "the zone at " << centre.x << ", " << centre.y << " lies ashore";
                 for (int move = 0; move < 40; ++move) {
                     each->scramble_hotspots();
                     for (const auto& marker : each->hot_spots)
