@@ -27,6 +27,7 @@
 #include "game/career/metadata_achievement.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_manager.h"
+#include "game/core/fish_profile.h"
 #include "game/core/game_manager.h"
 #include "game/core/metadata.h"
 #include "game/core/metadata_fishing_gear.h"
@@ -182,6 +183,25 @@ TEST_F(ShippedContent, EverySpeciesCanBeFoundCaughtWithSomethingOnSaleAndSold) {
         EXPECT_TRUE(hook_sizes.contains(species->size));
         EXPECT_TRUE(baits.contains(species->preferred_bait.at(0)));
         EXPECT_TRUE(on_the_rack(*species)) << "no lure or hook in the tacklebox tempts it";
+    }
+}
+
+TEST_F(ShippedContent, EverySizeClassRunsFromAKeepableFishUpToALegendAndOutweighsTheOneBelow) {
+    float lighter = 0;
+    for (const fish_size size :
+         {fish_size::very_small, fish_size::small, fish_size::medium, fish_size::large, fish_size::very_large}) {
+        const fish_profile& table = FishingManager::instance->size_table(size);
+        SCOPED_TRACE(int(size));
+        const float weights[] = {table.weight_min, table.weight_q1,  table.weight_median,
+                                 table.weight_q3,  table.weight_max, table.weight_legendary};
+        const float lengths[] = {table.length_min, table.length_q1,  table.length_median,
+                                 table.length_q3,  table.length_max, table.length_legendary};
+        EXPECT_TRUE(std::ranges::is_sorted(weights, std::less_equal{}));
+        EXPECT_TRUE(std::ranges::is_sorted(lengths, std::less_equal{}));
+        EXPECT_GE(table.weight_min, 1) << "a kept weight is in whole pounds";
+        EXPECT_GT(table.length_min, 0);
+        EXPECT_GT(table.weight_median, lighter);
+        lighter = table.weight_median;
     }
 }
 
@@ -360,6 +380,14 @@ TEST_F(ShippedContent, EveryBoatHasAPriceAnEngineAndTanksAndANewcomerCanFitOneOu
         for (const GearPtr& engine : model->engine) EXPECT_TRUE(data().engine_dictionary.contains(engine->gear_id));
     }
 
+    // Or each new boat would owe gold for its flag.
+    const ui_hud& hud = *ui_hud::instance;
+    EXPECT_TRUE(hud.flags.at(0).unlocked && hud.flags_country.at(0)->unlocked);
+    std::set<std::string> flags;
+    for (const material_flag& flag : hud.flags) EXPECT_TRUE(flags.insert(flag.name).second) << flag.name;
+    EXPECT_TRUE(!hud.decals.at(0) || std::ranges::all_of(hud.decals[0]->bitmap().rgba, [](auto byte) { return !byte; }))
+        << "the first decal stands for none";
+
     data().build_boat_list("fishing");
     const boat& starter = *data().boat_list_temp.at(0);
     const float trap = float(starter.traps.at(0)->profile.monetary_value);
@@ -430,6 +458,10 @@ TEST_F(ShippedContent, EveryHarbourHasItsFlagsItsPricesAndAMarketForAllThreeKind
     EXPECT_FALSE(shipped->locked_at_start.at(&home));
     EXPECT_FALSE(shipped->locked_at_start.at(home.boat_points.at(1).get()));
     EXPECT_TRUE(home.boat_points.at(1)->is_free());
+
+    for (const Ref<marina> derrick : data().oil_derrick_list)
+        EXPECT_TRUE(derrick->boat_points.empty() || std::ranges::count(data().port_list, derrick))
+            << derrick->object().name << " could be docked at but is never prepared or saved";
 
     std::set<std::string> names;
     for (const Ref<marina> place : data().marinas_and_ports()) {
@@ -534,6 +566,13 @@ TEST_F(ShippedContent, EverySightCanBeReachedByBoatAndEveryAchievementCanBeWon) 
 }
 
 TEST_F(ShippedContent, TheCareerTablesRiseAndTheStartHasTipsToShow) {
+    // What the game counts by name, for achievements to watch.
+    for (const char* counted :
+         {"total_fish_count", "total_shellfish_count", "total_crustacean_count", "total_contract_count",
+          "total_chest_count", "total_trophy_count", "total_lighthouse_count", "total_region_count", "marina_count",
+          "total_boat_count", "money_made"})
+        EXPECT_TRUE(std::ranges::count(CareerManager::instance->base_metrics, counted)) << counted;
+
     const exp_manager& experience = *exp_manager::instance;
     for (const auto* table : {&experience.level_table, &experience.level_sport_fishing_table}) {
         ASSERT_FALSE(table->empty());
