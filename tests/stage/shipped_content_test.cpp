@@ -158,6 +158,18 @@ TEST_F(ShippedContent, EverySpeciesCanBeFoundCaughtWithSomethingOnSaleAndSold) {
     EXPECT_EQ(baits.size(), 5u);
 
     ASSERT_GE(data().fish_list.size(), 45u);
+    // Of each kind, star, depth and size class, and sharks among them.
+    std::map<std::string, std::set<int>> spread;
+    for (const metadata* species : data().fish_list) {
+        spread["kind"].insert(int(species->type) + 3 * species->is_shark);
+        spread["stars"].insert(species->star_rating);
+        spread["depth"].insert(int(species->depth));
+        spread["size"].insert(int(species->size));
+    }
+    for (const auto& [what, seen] :
+         std::map<std::string, std::size_t>{{"kind", 4}, {"stars", 5}, {"depth", 3}, {"size", 5}})
+        EXPECT_EQ(spread[what].size(), seen) << what;
+
     for (const metadata* species : data().fish_list) {
         SCOPED_TRACE(species->id);
         EXPECT_FALSE(ZoneManager::instance->fish_zones.get(species->id).empty());
@@ -364,6 +376,13 @@ TEST_F(ShippedContent, EveryClassIsOnSaleAndTheStarterLeadsTheFishingBoats) {
 TEST_F(ShippedContent, EveryBoatHasAPriceAnEngineAndTanksAndANewcomerCanFitOneOut) {
     EXPECT_GE(data().boat_list.size(), 14u);
     EXPECT_FALSE(data().exclusive_boat_list.empty());
+    const auto any_boat = [&](auto&& is) { return std::ranges::any_of(data().boat_list, is); };
+    EXPECT_TRUE(any_boat([](const Ref<boat>& model) { return model->sail_powered; }));
+    EXPECT_TRUE(any_boat([](const Ref<boat>& model) { return model->dinghy; }));
+    EXPECT_TRUE(any_boat([](const Ref<boat>& model) { return model->chest_only; }));
+    EXPECT_TRUE(any_boat([](const Ref<boat>& model) {
+        return model->contains_gear(gear_type::davit) || model->contains_gear(gear_type::super_davit);
+    })) << "a mother ship";
     for (const Ref<boat> model : data().boat_list) {
         SCOPED_TRACE(model->id);
         EXPECT_EQ(model->id, model->object().name);
@@ -541,6 +560,8 @@ TEST_F(ShippedContent, EverySightCanBeReachedByBoatAndEveryAchievementCanBeWon) 
         if (sight.kind == SightKind::lighthouse) EXPECT_GT(coast().ground(sight.at), 0) << sight.id;
     }
     EXPECT_GE(count[SightKind::landmark], 6);
+    EXPECT_GE(count[SightKind::lighthouse], 5);
+    EXPECT_GE(count[SightKind::region], 6);
 
     std::map<std::string, float> most{{"total_lighthouse_count", float(count[SightKind::lighthouse])},
                                       {"total_region_count", float(count[SightKind::region])},
