@@ -7,6 +7,8 @@
 #include "apps/driver/monkey/checks.h"
 #include "apps/driver/rich_game.h"
 #include "engine/widgets/canvas.h"
+#include "game/core/data_manager.h"
+#include "game/core/metadata.h"
 #include "game/fishing/fishing_manager.h"
 #include "play/harbour_test.h"
 
@@ -33,6 +35,25 @@ TEST_F(MonkeyRun, DoesNoHarmToARichGame) {
     check_way_home(player, rng());
     check_restart(player);
     EXPECT_GE(monkey.screens_seen(), 10);
+}
+
+using RichGame = PlayTest;
+
+TEST_F(RichGame, HasAquariumRecordsSizedFromTheirSpeciesAndDated) {
+    make_rich(player);
+    int records = 0;
+    for (const auto& [id, record] : FishingManager::instance->aquarium_dictionary) {
+        if (!record.discovered) continue;
+        SCOPED_TRACE(id);
+        ++records;
+        const fish_profile& sizes = *DataManager::instance->fish_dictionary.get(id)->profile;
+        EXPECT_TRUE(record.length >= sizes.length_min && record.length <= sizes.length_legendary) << record.length;
+        EXPECT_TRUE(record.weight >= sizes.weight_min && record.weight <= sizes.weight_legendary) << record.weight;
+        EXPECT_TRUE(DateTime::parse(record.date)) << record.date;
+        EXPECT_FALSE(record.rod_id.empty() || record.reel_id.empty() || record.line_id.empty() ||
+                     record.lure_id.empty());
+    }
+    EXPECT_GT(records, 0);
 }
 
 /// Each fault is planted behind the player's back.

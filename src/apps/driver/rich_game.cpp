@@ -4,6 +4,7 @@
 
 #include "apps/driver/driver.h"
 #include "apps/driver/shortcuts.h"
+#include "engine/scene/scene.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/marina.h"
@@ -11,6 +12,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/metadata.h"
 #include "game/core/metadata_fishing_gear.h"
+#include "game/fishing/aquarium_data.h"
+#include "game/fishing/fishing_gear_data.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/save/save_manager.h"
 #include "stage/fishing/starter_kit.h"
@@ -49,8 +52,42 @@ void fill_the_tacklebox() {
                 fishing.store_gear(item);
         }
     }
-    for (auto& [species, record] : fishing.aquarium_dictionary)
-        if (chance(0.3f)) record = {.fish_id = species, .discovered = true, .weight = rng().range(1.0f, 40.0f)};
+}
+
+/// Some tackle of a kind, at its first tier.
+fishing_gear_data any_tackle(fishing_gear_type type) {
+    std::vector<metadata_fishing_gear*> kind = DataManager::instance->fishing_gear_list;
+    std::erase_if(kind, [&](const metadata_fishing_gear* record) { return record->type != type; });
+    return fishing_gear_data(*rng().pick(kind));
+}
+
+/// The title of some tackle of a kind, as a record keeps it.
+std::string any_title(fishing_gear_type type) { return any_tackle(type).get_title(); }
+
+/// Records of some species, each sized from its size table and landed on one of the last few weeks' days.
+void fill_the_aquarium() {
+    using enum fish_distribution_type;
+    const DateTime today = now();
+    for (auto& [id, record] : FishingManager::instance->aquarium_dictionary) {
+        const metadata* species = DataManager::instance->fish_dictionary.get(id);
+        if (!species || !species->profile || !chance(0.3f)) continue;
+        const float draw = rng().value();
+        const fish_distribution_type band = draw < 0.05f   ? legend
+                                            : draw < 0.15f ? trophy
+                                                           : fish_distribution_type(rng().range(0, int(trophy)));
+        const fish_measure size = species->measure(band, rng().value());
+        record = {.fish_id = id,
+                  .discovered = true,
+                  .trophy = band >= trophy,
+                  .legend = band == legend,
+                  .weight = size.weight,
+                  .length = size.length,
+                  .reel_id = any_title(fishing_gear_type::reel),
+                  .rod_id = any_title(fishing_gear_type::rod),
+                  .lure_id = any_title(fishing_gear_type::lure),
+                  .line_id = any_title(fishing_gear_type::line),
+                  .date = today.add_days(-float(rng().range(0, 40))).long_date()};
+    }
 }
 
 /// Returns the berths that are built. The ports, and a berth here and there, are left to be bought.
@@ -66,11 +103,7 @@ Refs<boat_point> buy_the_marinas() {
     return built;
 }
 
-TacklePtr any_hook() {
-    std::vector<metadata_fishing_gear*> hooks = DataManager::instance->fishing_gear_list;
-    std::erase_if(hooks, [](const metadata_fishing_gear* record) { return record->type != fishing_gear_type::hook; });
-    return std::make_shared<fishing_gear_data>(*rng().pick(hooks));
-}
+TacklePtr any_hook() { return std::make_shared<fishing_gear_data>(any_tackle(fishing_gear_type::hook)); }
 
 void fit_out(boat& owned) {
     const auto fit = [&](const GearPtr& slot) {
@@ -127,6 +160,7 @@ void make_rich(Driver& driver) {
     if (!data.owned_boats.empty()) throw DriveError("only a game without boats can be made rich");
     fill_the_wallet();
     fill_the_tacklebox();
+    fill_the_aquarium();
 
     Refs<boat_point> berths = buy_the_marinas();
     Vec2 place = anchorage;

@@ -145,8 +145,9 @@ void metadata::generate_fish(fishing_profile& spot) {
 
     const float luck = rng().value();
     const float place = is_shark ? shark_size_spread * luck : luck;
-    hooked.size = within_band(lengths(*profile), band.type, place);
-    hooked.weight = within_band(weights(*profile), band.type, place);
+    const fish_measure measured = measure(band.type, place);
+    hooked.size = measured.length;
+    hooked.weight = measured.weight;
     hooked.scale = hooked.size / model_length_inches;
 
     const float reward = band.reward * (1 + luck);
@@ -154,6 +155,10 @@ void metadata::generate_fish(fishing_profile& spot) {
     hooked.exp_reward = int(std::ceil(reward));
     hooked.fish_bucks = int(std::ceil(bucks_per_exp * reward + for_weight));
     hooked.distance_trigger = rng().range(nearest_distance_trigger, farthest_distance_trigger + 1);
+}
+
+fish_measure metadata::measure(fish_distribution_type band, float place) const {
+    return {within_band(lengths(*profile), band, place), within_band(weights(*profile), band, place)};
 }
 
 bool metadata::match_trap(const gear_data& gear) const {

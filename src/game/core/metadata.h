@@ -14,6 +14,11 @@ namespace brinehold {
 class fishing_profile;
 struct gear_data;
 
+/// A fish's size: inches and pounds.
+struct fish_measure {
+    float length = 0, weight = 0;
+};
+
 /// A species.
 struct metadata {
     std::string id;       ///< Its asset name.
@@ -56,6 +61,8 @@ struct metadata {
     bool check_tackle(float proximity, const fishing_profile& spot) const;
     /// Fills the spot's hooked-fish record with a fish of this species.
     void generate_fish(fishing_profile& spot);
+    /// A fish `place` band widths above the lower bound of a band of its size table.
+    fish_measure measure(fish_distribution_type band, float place) const;
     bool match_trap(const gear_data& gear) const;
     /// The factor that its bait gives a piece of gear's catch.
     float bait_modifier(const gear_data& gear) const;
