@@ -472,7 +472,7 @@ TEST_F(ShippedContent, EveryBoatModelIsWellFormedAndLightEnoughToDraw) {
 
 TEST_F(ShippedContent, EveryHarbourHasItsFlagsItsPricesAndAMarketForAllThreeKinds) {
     EXPECT_GE(data().marina_list.size(), 6u);
-    EXPECT_GE(data().port_list.size() - data().oil_derrick_list.size(), 3u);
+    EXPECT_GE(std::ranges::count(read_harbours(content()), HarbourKind::port, &HarbourPlan::kind), 3);
     EXPECT_GE(data().oil_derrick_list.size(), 2u);
     const marina& home = *data().marina_list.front();
     EXPECT_FALSE(shipped->locked_at_start.at(&home));
