@@ -1,9 +1,13 @@
+#include "apps/driver/screen_reader.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/waypoint.h"
 #include "game/core/object_manager.h"
+#include "game/ui/overlay.h"
+#include "game/zones/pin.h"
+#include "game/zones/pop_up_pin.h"
 #include "play/gear_test.h"
 #include "stage/world/coast.h"
 
@@ -79,6 +83,62 @@ TEST_F(Chart, EachKindOfHarbourHasItsOwnCard) {
     }
     play("expect screen dock");
     EXPECT_FALSE(player.can_reach("open_selection")) << "no boat is built at sea";
+}
+
+TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEveryZoom) {
+    for (Object* marked : game().pins->children())
+        if (pin* sight = marked->find<pin>()) sight->discovered = true;
+    open_map();
+    const Object& markers = ui_hud::instance->overlay->pop_up->object();
+    const auto is_marker = [&](const Object& part) {
+        for (const Object* above = &part; above; above = above->parent())
+            if (above == &markers) return true;
+        return false;
+    };
+    const auto overlapping = [](const Area& a, const Area& b) { return !a.overlap(b).empty(); };
+
+    for (int zoom_out = 0; zoom_out <= 10; zoom_out += 5) {
+        for (const Vec2 place : {Vec2{2000, -22000}, Vec2{2000, 0}, Vec2{2000, 18000}, Vec2{6000, 26000}}) {
+            look_at(place);
+            chart().update_pins();
+            player.wait(0.2f);
+            SCOPED_TRACE(std::to_string(zoom_out) + " steps out, at " + std::to_string(int(place.y)));
+
+            std::vector<std::pair<std::string, Area>> names, discs;
+            for (const Ref<pop_up_pin>& each : chart().pop_ups) {
+                const pop_up_pin& pop_up = *each;
+                if (!pop_up.object().active()) continue;
+                if (pop_up.content_text->active())
+                    names.emplace_back(pop_up.content_text_value->text, pop_up.content_text->get<Rect>().screen_area());
+                if (pop_up.content_location_tag->object().active() && pop_up.content_location_tag->opacity > 0.5f)
+                    names.emplace_back(pop_up.content_location_name->text, pop_up.content_location_tag->screen_area());
+                for (const Ref<Object>& disc : {pop_up.content_location, pop_up.content_chest})
+                    if (disc->active())
+                        discs.emplace_back(pop_up.content_location_name->text, disc->get<Rect>().screen_area());
+            }
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlapping(names[i].second, names[j].second))
+                        << names[i].first << " on " << names[j].first;
+                for (const SeenControl& button : player.controls())
+                    if (button.name != "chart" && !is_marker(button.control->object()))
+                        EXPECT_FALSE(overlapping(names[i].second, button.area))
+                            << names[i].first << " on " << button.name;
+                for (const auto& [owner, disc] : discs)
+                    if (owner != names[i].first)
+                        EXPECT_FALSE(overlapping(names[i].second, disc))
+                            << names[i].first << " on " << owner << "'s marker";
+            }
+            for (std::size_t i = 0; i < discs.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_GE(glm::distance(discs[i].second.centre(), discs[j].second.centre()),
+                              (discs[i].second.size().x + discs[j].second.size().x) / 2)
+                        << discs[i].first << " on " << discs[j].first;
+            if (zoom_out == 10) EXPECT_GE(names.size(), 6u) << "far out, most names still have room";
+        }
+        for (int step = 0; step < 5; ++step) player.tap("toggle_minus");
+        player.wait(3);
+    }
 }
 
 TEST_F(Chart, QuickTravelChargesFuelAndWearForEveryLeg) {

@@ -22,6 +22,8 @@ public:
     Ref<Object> content_location;
     Ref<Image> content_location_icon, content_location_bar;
     Ref<Text> content_location_name;
+    /// The name's tag, which the chart may hide or hang below the disc where there is no room above it.
+    Ref<Rect> content_location_tag;
     Ref<Object> content_waypoint;
     Ref<Image> waypoint_icon, waypoint_bar;
     Ref<Object> content_chest;

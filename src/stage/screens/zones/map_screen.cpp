@@ -10,6 +10,7 @@
 #include "stage/screens/kit/kit.h"
 #include "stage/screens/zones/chart_area.h"
 #include "stage/screens/zones/chart_colors.h"
+#include "stage/screens/zones/chart_labels.h"
 #include "stage/screens/zones/result_spreader.h"
 #include "stage/screens/zones/zone_screens.h"
 #include "stage/stage.h"
@@ -91,7 +92,7 @@ Ref<Object> add_species_card(Panel page, map_menu& chart) {
     return card;
 }
 
-void add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
+Panel add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
     const Panel filters = room.row().at(Anchor::top_left);
     filters.toggle_button(icon::fish, "Species", [species_card](bool on) { species_card->set_shown(on); })
         .named("species");
@@ -100,6 +101,7 @@ void add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
     const auto traps = filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(204);
     chart.trap_toggle_label = traps.its_text();
     chart.trap_toggle_label->font_size = 14;
+    return filters;
 }
 
 /// A rose that turns so that its needle keeps to the chart's north.
@@ -129,7 +131,7 @@ Animator& add_compass(Panel column) {
     return animator;
 }
 
-void add_view_controls(Panel room, map_menu& chart) {
+Panel add_view_controls(Panel room, map_menu& chart) {
     const Panel column = room.column().at(Anchor::top_right);
     chart.compass = add_compass(column);
     const Panel turn = column.row();
@@ -138,9 +140,10 @@ void add_view_controls(Panel room, map_menu& chart) {
     const Panel zoom = column.row();
     zoom.icon_button(icon::minus, BIND(chart, toggle_minus)).keys({Key::minus});
     zoom.icon_button(icon::plus, BIND(chart, toggle_plus)).keys({Key::plus});
+    return column;
 }
 
-void add_actions(Panel room, map_menu& chart) {
+Panel add_actions(Panel room, map_menu& chart) {
     const Panel actions = room.column().width(200).at(Anchor::bottom_right);
     const Panel marks = actions.row().height(64).pack(Pack::end);
     chart.button_auto_pilot = marks.hud_button(art::ship_wheel(), "Autopilot", BIND(chart, toggle_auto_pilot));
@@ -160,9 +163,10 @@ void add_actions(Panel room, map_menu& chart) {
     chart.button_place_drag_pin = steering;
     chart.button_place_drag_pin_text = fix.its_text();
     for (const auto& button : {chart.button_travel_here, chart.button_soak, chart.button_continue}) button->hide();
+    return actions;
 }
 
-void add_hints(Panel room, const map_menu& chart, Ref<Object> species_card) {
+Panel add_hints(Panel room, const map_menu& chart, Ref<Object> species_card) {
     const Panel hints = room.column().at(Anchor::bottom_left);
     show_while(hints, [&chart, species_card] {
         return ui_hud::instance->menu_state == menu_state::map && !chart.drag_pin && !species_card->shown();
@@ -171,6 +175,15 @@ void add_hints(Panel room, const map_menu& chart, Ref<Object> species_card) {
     show_while(add_hint(hints, art::boat(), "Tap a boat's marker to take the helm"),
                [aboard] { return !aboard() && has_boat_at_sea(); });
     add_beginners_hint(hints, icon::map_marker_plus, "Set a waypoint, then steer for its beam of light", aboard);
+    return hints;
+}
+
+/// The names keep clear of every button in these, and of the compass and the hints.
+void keep_names_clear(ChartLabels& names, const map_menu& chart, std::initializer_list<Panel> buttons, Panel hints) {
+    for (const Panel group : buttons)
+        for (Control* button : group.object().find_all<Control>(true)) names.keep_clear.push_back(button->object());
+    names.keep_clear.push_back(chart.compass->object());
+    for (Object* hint : hints.object().children()) names.keep_clear.push_back(*hint);
 }
 
 }  // namespace
@@ -199,10 +212,13 @@ void build_map_screen(Stage& stage) {
 
     const Panel room = page.box().below_top_bar();
     const Ref<Object> species_card = add_species_card(page, chart);
-    add_filters(room, chart, species_card);
-    add_hints(room, chart, species_card);
-    add_view_controls(room, chart);
-    add_actions(room, chart);
+    const Panel filters = add_filters(room, chart, species_card);
+    const Panel hints = add_hints(room, chart, species_card);
+    const Panel view = add_view_controls(room, chart);
+    const Panel actions = add_actions(room, chart);
+    auto& names = page.add<ChartLabels>();
+    names.chart = chart;
+    keep_names_clear(names, chart, {filters, view, actions}, hints);
 }
 
 Object& build_species_tile(Object& parent) {

@@ -80,6 +80,7 @@ void add_location(Panel root, pop_up_pin& pop_up) {
     const Panel tag = disc.row().height(56).padding(20, 0).at(Anchor::centre, {0, 86});
     tag.ground(theme::glass, round)->blocks_pointer = false;
     pop_up.content_location_name = chart_lettering(tag, Font::bold, 38).fit();
+    pop_up.content_location_tag = tag.rect();
     fade_at_the_edges(tag);
     make_tappable(disc, BIND(pop_up, toggle_marina));
 }
