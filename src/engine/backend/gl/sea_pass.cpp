@@ -59,6 +59,7 @@ void main() {
 
 constexpr const char* fragment_shader = R"(
 uniform vec4 u_surface, u_foam, u_wake_mapping;
+uniform vec4 u_ripple;  // the shares of the fine and the broad ripples in the slope, and of the wavelets' glints
 uniform sampler2D u_wakes;
 in vec3 v_point, v_water;
 in vec4 v_haze;
@@ -89,7 +90,7 @@ void main() {
     vec4 rise = wavy(turns) * heights;
     float crest = dot(wavy(turns - 0.25), heights) * u_sea.z;
     float roughness = u_sea.x * (0.75 + 0.25 * v_water.x) * (0.3 + 1.4 * v_water.z);
-    vec2 slope = vec2(dot(rise, u_wave_x), dot(rise, u_wave_z)) * 1.3 + (fine.rg * 0.75 + broad.rg) * roughness;
+    vec2 slope = vec2(dot(rise, u_wave_x), dot(rise, u_wave_z)) * 1.3 + (fine.rg * u_ripple.x + broad.rg * u_ripple.y) * roughness;
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
     float facing = -dot(sight, normal);
 
@@ -106,7 +107,7 @@ void main() {
     mirrored.y = max(mirrored.y, mirrored.y * -0.2);
     float grazing = 1.0 - saturate(facing);
     // The backs of the wavelets catch the sky with a crisp edge, which keeps the water close by from looking soft.
-    float wavelet = saturate(dot(fine.rg + broad.rg * 0.6, sight.xz) * -16.0 - 1.1);
+    float wavelet = saturate(dot(fine.rg + broad.rg * 0.6, sight.xz) * -16.0 - 1.1) * u_ripple.z;
     float mirroring = (0.015 + wavelet * (0.04 + 0.06 * roughness) + square(grazing) * (0.2 + 0.5 * square(square(grazing)))) * (1.0 - wake.g * 0.7);
     color = mix(color, sky_color(vec3(mirrored.x, mirrored.y + 0.05, mirrored.z)), mirroring);
 
@@ -192,6 +193,9 @@ void SeaPass::draw(const View& view) {
     set_ripples(program, view.graphics.origin(), view.camera.scene().game_time());
     const float roughness = 0.24f + 0.55f * waves.choppiness,
                 whitecaps = 0.72f * std::sqrt(inverse_lerp(0.22f, 1.2f, waves.scale));
+    // A flat sea is glassy under its slow swells and a gentle one has small ripples; a rough sea has the chop in full.
+    const float chop = smooth_step(0.1f, 0.8f, waves.choppiness);
+    program.set("u_ripple", Vec4{0.75f * lerp(0.12f, 1, chop), lerp(0.6f, 1, chop), chop, 0});
     program.set("u_sea", Vec4{roughness, whitecaps, 1 / (highest * 0.75f + 0.25f), SeaGrid::coarseness(view)});
     // The glitter is the disc's reflection, and goes with it behind the clouds.
     program.set("u_surface", view.ocean->surface_color.with_alpha(view.sky ? view.sky->look().disc.a : 0));
