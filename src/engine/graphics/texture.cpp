@@ -47,8 +47,28 @@ const Bitmap& Texture::bitmap() const {
 
 Bitmap& Texture::edit() {
     bitmap();
-    ++version_;
+    whole_version_ = ++version_;
+    row_versions_.clear();
     return *bitmap_;
+}
+
+Bitmap& Texture::edit_rows(int first, int end) {
+    bitmap();
+    if (row_versions_.empty()) row_versions_.assign(std::size_t(bitmap_->height), whole_version_);
+    ++version_;
+    first = std::clamp(first, 0, bitmap_->height), end = std::clamp(end, first, bitmap_->height);
+    std::fill(row_versions_.begin() + first, row_versions_.begin() + end, version_);
+    return *bitmap_;
+}
+
+std::pair<int, int> Texture::rows_changed_since(std::uint32_t version) const {
+    const int height = int(size_.y);
+    if (version < whole_version_) return {0, height};
+    const auto newer = [version](std::uint32_t row) { return row > version; };
+    const auto first = std::ranges::find_if(row_versions_, newer);
+    if (first == row_versions_.end()) return {0, 0};
+    const auto last = std::find_if(row_versions_.rbegin(), row_versions_.rend(), newer);
+    return {int(first - row_versions_.begin()), int(row_versions_.rend() - last)};
 }
 
 TexturePtr make_texture(int width, int height, std::function<Color(Vec2)> shade) {

@@ -41,8 +41,13 @@ public:
     const Bitmap& bitmap() const;
     /// For changing the pixels in place.
     Bitmap& edit();
-    /// Changes with each `edit`.
+    /// For changing only the rows from `first` to before `end`, so that a copy need not be made again in whole.
+    Bitmap& edit_rows(int first, int end);
+    /// Changes with each edit.
     std::uint32_t version() const { return version_; }
+    /// The first row and the row after the last that changed after `version`, none if `version` is current: as a
+    /// band, so that it takes in rows between that did not change.
+    std::pair<int, int> rows_changed_since(std::uint32_t version) const;
 
     bool repeats = false;
     bool mipmaps = true;
@@ -52,6 +57,9 @@ private:
     std::function<Bitmap()> make_;
     mutable std::optional<Bitmap> bitmap_;
     std::uint32_t version_ = 0;
+    /// When each row last changed, once a few have; before then, or after a whole `edit`, all rows did at this.
+    std::vector<std::uint32_t> row_versions_;
+    std::uint32_t whole_version_ = 0;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

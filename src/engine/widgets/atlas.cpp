@@ -107,7 +107,7 @@ Atlas::Piece Atlas::pack(const Bitmap& bitmap, Vec2 offset) {
         cursor_ = {gutter, gutter};
         shelf_height_ = 0;
     }
-    pages_.back()->edit().paste(bitmap, cursor_.x, cursor_.y);
+    pages_.back()->edit_rows(cursor_.y, cursor_.y + bitmap.height).paste(bitmap, cursor_.x, cursor_.y);
     const Vec2 corner = cursor_, size(bitmap.width, bitmap.height);
     cursor_.x += bitmap.width + gutter;
     shelf_height_ = std::max(shelf_height_, bitmap.height + gutter);

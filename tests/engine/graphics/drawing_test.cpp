@@ -48,6 +48,36 @@ TEST_F(DrawingTest, DecalsLieOverThePaintWhereTheirMappingPutsThem) {
     EXPECT_COLOR(seen_at(picture, {-1, 1, 10}), 0, 0, 1);
 }
 
+TEST_F(DrawingTest, APictureEditedARowAtATimeShowsEveryChange) {
+    const TexturePtr picture = std::make_shared<Texture>(Bitmap(4, 8, Color::white));
+    picture->mipmaps = false;
+    add_card({0, 0, 10}, 4, unlit_material(Color::white, picture));
+    const auto paint_rows = [](Bitmap& bitmap, int first, int end, Color color) {
+        for (int y = first; y < end; ++y)
+            for (int x = 0; x < bitmap.width; ++x) bitmap.set(x, y, color);
+    };
+    const std::array heights{-1.75f, -0.25f, 1.75f};
+    const auto expect_rows = [&](Vec3 bottom, Vec3 middle, Vec3 top) {
+        const Bitmap seen = photograph();
+        for (const auto& [height, color] : {std::pair{heights[0], bottom}, {heights[1], middle}, {heights[2], top}})
+            EXPECT_COLOR(seen_at(seen, {0, height, 10}), color.r, color.g, color.b) << "at " << height;
+    };
+    expect_rows(Vec3{1}, Vec3{1}, Vec3{1});
+
+    const std::uint32_t before = picture->version();
+    paint_rows(picture->edit_rows(3, 4), 3, 4, Color::green);
+    paint_rows(picture->edit_rows(7, 8), 7, 8, Color::blue);
+    EXPECT_EQ(picture->rows_changed_since(before), std::pair(3, 8));
+    EXPECT_EQ(picture->rows_changed_since(before + 1), std::pair(7, 8));
+    EXPECT_EQ(picture->rows_changed_since(picture->version()), std::pair(0, 0));
+    expect_rows(Vec3{1}, {0, 1, 0}, {0, 0, 1});
+
+    paint_rows(picture->edit(), 0, 1, Color::red);
+    EXPECT_EQ(picture->rows_changed_since(before + 1), std::pair(0, 8));
+    paint_rows(picture->edit_rows(3, 4), 3, 4, Color::white);
+    expect_rows({1, 0, 0}, Vec3{1}, {0, 0, 1});
+}
+
 TEST_F(DrawingTest, ASecondCameraDrawsIntoATexture) {
     Camera& second = scene.add_object().add<Camera>();
     second.target = render_texture(32, 32);

@@ -74,6 +74,11 @@ void Picture::load(Size size, const std::uint8_t* pixels, GLint filter, GLint wr
     if (pixels && filter != GL_LINEAR && filter != GL_NEAREST) load_mipmaps(size, pixels);
 }
 
+void Picture::load_rows(int width, int first, int end, const std::uint8_t* pixels) {
+    bind_for_loading(*this);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 void Picture::load_depth(Size size) {
     bind_for_loading(*this);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,

@@ -48,6 +48,8 @@ public:
     void load(const Bitmap& data, GLint filter, GLint wrap) {
         load({data.width, data.height}, data.rgba.data(), filter, wrap);
     }
+    /// Over rows of what was loaded; `pixels` starts at the first of them. No mipmaps are made again.
+    void load_rows(int width, int first, int end, const std::uint8_t* pixels);
     void load_depth(Size size);
     void bind(int unit) const;
     GLuint name() const { return name_.get(); }

@@ -7,7 +7,8 @@ namespace {
 constexpr long frames_kept_unused = 1800;
 
 /// Filtering straight alpha would darken the edges of shapes.
-std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> rgba) {
+std::vector<std::uint8_t> premultiplied(const std::uint8_t* first, const std::uint8_t* last) {
+    std::vector<std::uint8_t> rgba(first, last);
     // By pointer and without a branch, so that the compiler does many pixels at once.
     for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
         const std::uint16_t alpha = pixel[3];
@@ -57,13 +58,19 @@ const Picture& Store::picture(const TexturePtr& texture) {
     if (!texture) return picture(white_);
     auto& entry = find(textures_, texture);
     if (entry.copy.target) return entry.copy.target->color();
-    if (entry.version != texture->version()) {
-        const Bitmap& bitmap = texture->bitmap();
-        entry.copy.picture.load({bitmap.width, bitmap.height}, premultiplied(bitmap.rgba).data(),
+    if (entry.version == texture->version()) return entry.copy.picture;
+    const Bitmap& bitmap = texture->bitmap();
+    const auto row = [&](int y) { return bitmap.rgba.data() + std::size_t(y) * std::size_t(bitmap.width) * 4; };
+    // A page of glyphs gains a few at a time.
+    if (const auto [first, end] = entry.version && !texture->mipmaps ? texture->rows_changed_since(*entry.version)
+                                                                     : std::pair{0, bitmap.height};
+        first > 0 || end < bitmap.height)
+        entry.copy.picture.load_rows(bitmap.width, first, end, premultiplied(row(first), row(end)).data());
+    else
+        entry.copy.picture.load({bitmap.width, bitmap.height}, premultiplied(row(0), row(bitmap.height)).data(),
                                 texture->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                                 texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        entry.version = texture->version();
-    }
+    entry.version = texture->version();
     return entry.copy.picture;
 }
 
