@@ -82,15 +82,14 @@ void MeshRenderer::bend(Geometry& geometry) const {
     }
 }
 
-MeshPtr MeshRenderer::mesh_to_draw(float distance) {
-    const MeshPtr& rest = far_mesh && distance > far_mesh_distance ? far_mesh : mesh;
+MeshPtr MeshRenderer::mesh_to_draw(float /*distance*/) {
     const bool jointed = joints_.size() >= 2;
-    if (!rest || (!jointed && sway.amplitude == 0)) return rest;
+    if (!mesh || (!jointed && sway.amplitude == 0)) return mesh;
     if (!posed_) posed_ = std::make_shared<Mesh>(Geometry{});
     Geometry& posed = posed_->edit();
-    posed = rest->geometry();
+    posed = mesh->geometry();
     if (jointed) bend(posed);
-    if (sway.amplitude != 0) apply_sway(posed, rest->bounds(), sway);
+    if (sway.amplitude != 0) apply_sway(posed, mesh->bounds(), sway);
     return posed_;
 }
 

@@ -33,9 +33,6 @@ public:
     std::vector<MaterialPtr> materials;
     /// Not drawn from farther than this, in metres; 0 for no limit. Anything smaller than a pixel is dropped anyway.
     float draw_distance = 0;
-    /// A cheaper stand-in, drawn from farther than `far_mesh_distance`.
-    MeshPtr far_mesh;
-    float far_mesh_distance = 150;
     Sway sway;
 
     const MaterialPtr& material(std::size_t slot = 0) const;
@@ -55,7 +52,7 @@ public:
     /// As last reported.
     bool visible() const { return visible_; }
 
-    /// The mesh as it is to be drawn from `distance` away, bent and swayed. May be none.
+    /// The mesh as it is to be drawn from `distance` away, bent and swayed. May be none. Terrain is coarser far off.
     virtual MeshPtr mesh_to_draw(float distance);
 
     void on_enable() override;
