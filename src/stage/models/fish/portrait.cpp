@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/parallel.h"
+
 namespace brinehold {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr float nothing = std::numeric_limits<float>::max();
 constexpr Color edge_color = Color::hex(0xdcecf2, 0.8f);
 /// In pixels.
 constexpr float edge_width = 3, margin = edge_width + 3;
+/// Rows that one core paints at a time.
+constexpr int band_height = 16;
 
 /// The vertices in pixels.
 std::vector<Vertex> fit(std::vector<Vertex> vertices, Quat pose, Vec2 size) {
@@ -38,13 +42,15 @@ class Easel {
 public:
     Easel(int width, int height) : picture(width, height), depths_(std::size_t(width * height), nothing) {}
 
-    void draw(const Vertex& a, const Vertex& b, const Vertex& c, int slot, const SlotPainter& painter) {
+    /// Within the rows from `first_row` to before `end_row`.
+    void draw(const Vertex& a, const Vertex& b, const Vertex& c, int slot, const SlotPainter& painter, int first_row,
+              int end_row) {
         const Vec2 origin{a.position}, to_b = Vec2{b.position} - origin, to_c = Vec2{c.position} - origin;
         const float area = cross(to_b, to_c);
         if (area >= 0) return;
         const glm::ivec2 low{glm::min(a.position, glm::min(b.position, c.position))};
         const glm::ivec2 high{glm::max(a.position, glm::max(b.position, c.position))};
-        for (int y = low.y; y <= high.y; ++y)
+        for (int y = std::max(low.y, first_row); y <= std::min(high.y, end_row - 1); ++y)
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 offset = Vec2{x, y} + 0.5f - origin;
                 const float of_b = cross(offset, to_c) / area, of_c = cross(to_b, offset) / area;
@@ -96,11 +102,15 @@ private:
 Bitmap draw_portrait(const Geometry& model, Quat pose, int width, int height, const SlotPainter& painter) {
     const std::vector<Vertex> vertices = fit(model.vertices, pose, {width, height});
     Easel easel(width, height);
-    for (std::size_t slot = 0; slot < model.slots.size(); ++slot) {
-        const std::vector<std::uint32_t>& corners = model.slots[slot];
-        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-            easel.draw(vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]], int(slot), painter);
-    }
+    // A band's pixels are its own, and each is painted in the same order as by one core.
+    in_parallel((height + band_height - 1) / band_height, [&](int band) {
+        for (std::size_t slot = 0; slot < model.slots.size(); ++slot) {
+            const std::vector<std::uint32_t>& corners = model.slots[slot];
+            for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+                easel.draw(vertices[corners[i]], vertices[corners[i + 1]], vertices[corners[i + 2]], int(slot), painter,
+                           band * band_height, (band + 1) * band_height);
+        }
+    });
     easel.draw_edge();
     return std::move(easel.picture);
 }
