@@ -89,6 +89,7 @@ std::vector<std::string> DiskFileSystem::list() const {
 Bytes DiskFileSystem::read(const std::string& name) { return read_file(folder_ / name); }
 
 void DiskFileSystem::write(const std::string& name, std::string_view contents) {
+    if (const auto found = written_.find(name); found != written_.end() && found->second == contents) return;
     const std::string draft = name + ".tmp";
     try {
         write_and_sync(folder_ / draft, contents);
@@ -97,15 +98,19 @@ void DiskFileSystem::write(const std::string& name, std::string_view contents) {
         ::unlink((folder_ / draft).c_str());
         throw;
     }
+    written_.insert_or_assign(name, Bytes(contents));
 }
 
 void DiskFileSystem::rename(const std::string& from, const std::string& to) {
+    written_.erase(from);
+    written_.erase(to);
     const fs::path target = folder_ / to;
     if (::rename((folder_ / from).c_str(), target.c_str()) != 0) fail("replace", target);
     sync_folder(folder_);
 }
 
 void DiskFileSystem::remove(const std::string& name) {
+    written_.erase(name);
     const fs::path path = folder_ / name;
     if (::unlink(path.c_str()) != 0) fail("delete", path);
     sync_folder(folder_);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/storage/file_system.h"
 
 namespace brinehold {
 
-/// The files of one folder on disk.
+/// The files of one folder on disk. Writing a file again with what it was last given here touches nothing, because each
+/// write waits for the disk.
 class DiskFileSystem final : public FileSystem {
 public:
     /// Makes the folder if need be. Throws FileError when it cannot be made or written to.
@@ -24,6 +26,8 @@ public:
 
 private:
     std::filesystem::path folder_;
+    /// What was last written to each file, while it is known to hold it still.
+    std::unordered_map<std::string, Bytes> written_;
 };
 
 /// The whole of any file on disk. Throws FileError.

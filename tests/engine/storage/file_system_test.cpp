@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -55,6 +56,34 @@ TEST(FileSystem, AWriteCutShortLeavesTheOldFileAndNoLitter) {
 
     EXPECT_EQ(disk.read("core.dat"), "old");
     EXPECT_EQ(disk.list(), Names{"core.dat"});
+}
+
+TEST(FileSystem, TheSameBytesAgainLeaveTheFileOnDiskAlone) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.path());
+    // Each write puts a new file in place, so a write that was skipped keeps the old one's number.
+    const auto file_number = [&] {
+        struct stat status {};
+        return ::stat((folder.path() / "core.dat").c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    disk.write("core.dat", "first");
+    const auto first = file_number();
+    disk.write("core.dat", "first");
+    EXPECT_EQ(file_number(), first);
+    disk.write("core.dat", "second");
+    EXPECT_NE(file_number(), first);
+    EXPECT_EQ(disk.read("core.dat"), "second");
+
+    for (const auto& take_away :
+         {std::function([&] { disk.set_aside("core.dat"); }), std::function([&] { disk.remove("core.dat"); })}) {
+        take_away();
+        disk.write("core.dat", "second");
+        EXPECT_EQ(disk.read("core.dat"), "second");
+    }
+    disk.write("other.dat", "second");
+    disk.rename("other.dat", "core.dat");
+    disk.write("other.dat", "second");
+    EXPECT_EQ(disk.list(), (Names{"core.dat", "core.dat.damaged", "other.dat"}));
 }
 
 TEST(FileSystem, ADataFolderThatCannotBeMadeIsRefused) {
