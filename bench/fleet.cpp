@@ -13,6 +13,7 @@
 #include "game/boat/boat_point.h"
 #include "game/boat/marina.h"
 #include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
 #include "game/save/save_manager.h"
 #include "session.h"
 
@@ -150,7 +151,11 @@ void saving_an_action_with_a_large_fleet(benchmark::State& state) {
     Driver player(fleet.disk, {});
     player.start();
     run_script(player, "dismiss\n tap toggle_go_fishing");
+    // An action that spends fuel and earns money, so that the boat's file and the player's are written each time.
+    boat& current = *GameManager::instance->current_boat;
     for (auto _ : state) {
+        current.current_fuel_capacity *= 0.999f;
+        SaveManager::instance->cash += 1;
         SaveManager::instance->save_progress();
         SaveManager::instance->save_logs();
     }
