@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <numeric>
+#include <optional>
 
 #include "apps/driver/bot/watch.h"
 #include "apps/driver/temporary_folder.h"
@@ -48,18 +51,40 @@ public:
     DiskFileSystem disk{folder.path()};
 };
 
-/// The milliseconds of the slowest of so many drawn frames, the first of which begins with `action`.
-double slowest_frame(Driver& player, int frames, const std::function<void()>& action) {
+/// The process's CPU time in milliseconds. With `LP_NUM_THREADS=0` it counts all the drawing, and barely depends on
+/// what else the machine is doing.
+double cpu_milliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Frames {
+    double slowest_ms = 0;
+    /// The CPU time of the costliest frame beyond that of the middle one of the rest, or none if the rest drew nothing:
+    /// what the change itself cost.
+    std::optional<double> extra_cpu_ms;
+};
+
+/// So many drawn frames, the first of which begins with `action`.
+Frames time_frames(Driver& player, int frames, const std::function<void()>& action) {
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double, std::milli> slowest{0};
+    std::vector<double> cpu;
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
+        const double cpu_at_start = cpu_milliseconds();
         if (frame == 0) action();
         player.step();
         player.renderer().draw(player.scene());
         slowest = std::max<decltype(slowest)>(slowest, Clock::now() - start);
+        cpu.push_back(cpu_milliseconds() - cpu_at_start);
     }
-    return slowest.count();
+    constexpr double nothing_drawn_ms = 1;
+    const double costliest = *std::ranges::max_element(cpu);
+    std::ranges::nth_element(cpu.begin() + 1, cpu.begin() + frames / 2, cpu.end());
+    const double usual = cpu[std::size_t(frames / 2)];
+    return {slowest.count(), usual > nothing_drawn_ms ? std::optional(costliest - usual) : std::nullopt};
 }
 
 /// The controls to tap. A round ends where it began.
@@ -97,6 +122,7 @@ const Route round_afloat{"open", "toggle_tacklebox", "back", "back", "toggle_map
 
 struct Change {
     double slowest_frame_ms;
+    std::optional<double> extra_cpu_ms;
     std::string screen;
 };
 
@@ -104,14 +130,15 @@ void follow(Driver& player, const Route& route, std::vector<Change>& changes) {
     constexpr int frames_after_a_tap = 6;
     for (const std::string& control : route) {
         player.hold(control);
-        const double taken = slowest_frame(player, frames_after_a_tap, [&] { player.release(control); });
-        changes.push_back({taken, player.screen()});
+        const Frames taken = time_frames(player, frames_after_a_tap, [&] { player.release(control); });
+        changes.push_back({taken.slowest_ms, taken.extra_cpu_ms, player.screen()});
         player.wait(0.5f);
         player.dismiss();
     }
 }
 
-/// The label names the changes that missed the target.
+/// The label names the changes that missed the target. `extra_cpu_ms` is the mean of what a change cost, over those
+/// that show their screen before their last frame.
 void report(benchmark::State& state, std::vector<Change> changes) {
     constexpr double target_ms = 33;
     std::string slow;
@@ -119,6 +146,10 @@ void report(benchmark::State& state, std::vector<Change> changes) {
         if (change.slowest_frame_ms > target_ms)
             slow += fmt::format(" {} {:.0f}", change.screen, change.slowest_frame_ms);
     state.SetLabel(slow.empty() ? "" : "over 33 ms:" + slow);
+    std::vector<double> extras;
+    for (const Change& change : changes)
+        if (change.extra_cpu_ms) extras.push_back(*change.extra_cpu_ms);
+    state.counters["extra_cpu_ms"] = std::accumulate(extras.begin(), extras.end(), 0.0) / double(extras.size());
     std::ranges::sort(changes, {}, &Change::slowest_frame_ms);
     state.counters["median_ms"] = changes[changes.size() / 2].slowest_frame_ms;
     state.counters["slowest_ms"] = changes.back().slowest_frame_ms;
@@ -132,7 +163,7 @@ void screen_changes(benchmark::State& state, bool seen_before) {
     Driver player(fleet.disk, {});
     player.start();
     player.dismiss();
-    slowest_frame(player, frames_on_the_home_page, [] {});
+    time_frames(player, frames_on_the_home_page, [] {});
     std::vector<Change> changes, uncounted;
     for (auto _ : state) {
         if (seen_before) follow(player, round_ashore, uncounted);
