@@ -173,6 +173,23 @@ TEST_F(RodFishing, AFishRunsWhenItIsNearAndTiresOnlyOnARunThatGetsAway) {
     }
 }
 
+TEST_F(RodFishing, AFishLeftToRunStopsAtTheEndOfTheLineAndComesStraightBackOnTheReel) {
+    cast();
+    wait_for_strike();
+    // It runs for all it is worth, far from the boat, and no hand is on the reel.
+    spot().fish_data.distance_trigger = 1000;
+    spot().fish_data.waves = 1000;
+    player.wait(90);
+    ASSERT_EQ(player.screen(), "fishing_reel");
+    EXPECT_NEAR(rig().distance, rig().line_total_length, 2);
+
+    spot().fish_data.distance_trigger = 0;
+    player.hold("reel_hold");
+    player.wait(manager().fish_wait_time + 3);
+    player.release("reel_hold");
+    EXPECT_LT(rig().distance, rig().line_total_length - 2) << "the first turns of the crank bring line in";
+}
+
 TEST_F(RodFishing, ReelAndRodBreakingTogetherCostOneBait) {
     rig_hook("hook_circle", 5);
     cast();

@@ -103,6 +103,8 @@ void rig_fishing::move_lure() {
     if (net_velocity.y > 0 && !water_object_lure_active->touching_water) net_velocity.y = 0;
     // Only the reel ever brings the lure closer.
     if (!reeling) net_velocity -= lure_dir * std::max(glm::dot(lure_dir, net_velocity), 0.0f);
+    // With all the line out, a fish pulls against the spool and takes no more.
+    if (distance >= line_total_length) net_velocity -= lure_dir * std::min(glm::dot(lure_dir, net_velocity), 0.0f);
 
     if (!fight.fish_on && !reeling) return;
     bend_rod();

@@ -87,7 +87,7 @@ void add_other_keys(Panel text) {
                   {{{"Esc"}, "Go back"},
                    {{"Enter"}, "Carry on"},
                    {{"Wheel"}, "Zoom or scroll"},
-                   {{"Drag"}, "Look round"},
+                   {{"Drag"}, "Look round, after View"},
                    {{"O"}, "Screenshot mode, if on"}});
     add_shortcuts(right, "The drone", {{{"W", "A", "S", "D"}, "Fly"}, {{"Arrows"}, "Climb and turn"}});
 }
@@ -97,12 +97,13 @@ void add_slides(Panel holder, help_menu& guide) {
                {{art::ship_wheel(), "Tap Go fishing to reach your berth at Gullhaven."},
                 {icon::cart, "The berth is empty. Tap Buy a boat: the Skipjack, under Fishing, comes with a rod."},
                 {icon::wrench, "Under Upgrade and Gear, buy a crab pot or two. Then tap Deploy."}});
-    add_points(add_slide(holder, guide, art::ship_wheel(), "At the helm"),
-               {{icon::speedometer, "Push the throttle lever and steer. Drag the view to look round; pinch to zoom."},
-                {icon::gas_station, "Every metre burns fuel and wears the hull. Leave enough to come home on."},
-                {icon::radio_handheld, "Stranded? The radio calls a tow or sends out fuel. It also finds contracts."},
-                {icon::anchor,
-                 "To dock, drive into a glowing berth and tap the prompt. A boat left at sea waits on the map."}});
+    add_points(
+        add_slide(holder, guide, art::ship_wheel(), "At the helm"),
+        {{icon::speedometer, "Push the throttle lever and steer. Pinch to zoom; tap View, then drag to look round."},
+         {icon::gas_station, "Every metre burns fuel and wears the hull. Leave enough to come home on."},
+         {icon::radio_handheld, "Stranded? The radio calls a tow or sends out fuel. It also finds contracts."},
+         {icon::anchor,
+          "To dock, drive into a glowing berth and tap the prompt. A boat left at sea waits on the map."}});
     add_points(add_slide(holder, guide, art::compass_rose(), "Finding fish"),
                {{icon::map, "On the map, pick a species to see its zones. Its card names the gear that takes it."},
                 {icon::radar, "Sonar shows what is under the keel. More marks mean that you are near a hotspot."},
@@ -115,7 +116,7 @@ void add_slides(Panel holder, help_menu& guide) {
                 {icon::scale, "The hold and each quota have a limit. Quotas reset every eight hours."}});
     add_points(add_slide(holder, guide, art::rod(), "Rod fishing"),
                {{art::lure(), "Take up the rod, pull the stick back and let go to cast. Then wait, or reel slowly."},
-                {art::hook(), "When a fish bites, jerk the rod to set the hook."},
+                {art::hook(), "A lure hooks its own fish. On a baited hook, jerk the rod when it bites."},
                 {art::reel(), "Reel while it rests and ease off while it runs, or the line will part."},
                 {art::coin(Currency::fish_bucks), "Every fish pays fish bucks, which buy better tackle."}});
     add_points(add_slide(holder, guide, art::pier(), "Back in harbour"),
