@@ -158,7 +158,7 @@ Panel add_actions(Panel room, map_menu& chart) {
     chart.button_continue = actions.primary_button(icon::check, "Continue", BIND(chart, finish_auto_soak));
 
     const Panel steering = room.column().width(232).at(Anchor::bottom).hidden();
-    steering.pill().pack(Pack::centre).label("Drag to move the pin").fit();
+    steering.pill().pack(Pack::centre).label("Drag the chart under the pin").fit();
     const auto fix = steering.button(icon::map_marker_radius, "PIVOT", BIND(chart, toggle_place_pin));
     chart.button_place_drag_pin = steering;
     chart.button_place_drag_pin_text = fix.its_text();
