@@ -163,12 +163,13 @@ TEST_F(Chart, ARouteMayNotEndOnLandCrossItOrOutrunTheFuel) {
     sail_and_open_map();
     player.tap("toggle_quick_travel");
     const auto refused = [&](Vec2 place) {
+        player.wait(3);  // for the last notice to fade
         look_at(place);
         player.tap("toggle_travel_here");
-        return player.screen() == "map";
+        return player.screen() == "map" && player.shows("INVALID LOCATION");
     };
     ASSERT_TRUE(refused({-2500, 0}));
-    play("tap toggle_place_pin\nexpect text \"INVALID LOCATION\"");
+    play("wait 3\ntap toggle_place_pin\nexpect text \"INVALID LOCATION\"");
 
     // The bay to the west is open water, but behind a headland.
     constexpr Vec2 next_bay{400, -4800};

@@ -162,7 +162,8 @@ void map_menu::fix_leg() {
 }
 
 void map_menu::toggle_travel_here() {
-    if (!drag_pin_valid) return;
+    // A red pin: on land, behind it, or beyond the fuel.
+    if (!drag_pin_valid) return ui_hud::instance->overlay->fade("INVALID LOCATION");
     GameManager& game = *GameManager::instance;
     boat& current = *game.current_boat;
     const float metres = route_length();
