@@ -3,6 +3,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat_controls.h"
+#include "game/boat/rig_camera.h"
 #include "game/boat/waypoint.h"
 #include "game/core/object_manager.h"
 #include "game/ui/overlay.h"
@@ -181,6 +182,23 @@ TEST_F(Chart, ARouteMayNotEndOnLandCrossItOrOutrunTheFuel) {
     ASSERT_TRUE(refused({1800, 0}));
     play("expect text \"0%\"");
     EXPECT_FALSE(refused({1600, 0}));
+}
+
+TEST_F(Chart, AHarbourGoneToFromTheChartIsSeenFromTheWaterHoweverTheHelmsViewWasTurned) {
+    sail_and_open_map();
+    rig_camera& rig = *game().rig_camera;
+    float& turn = rig.vcam_freelook->horizontal.value;
+    turn = rig.berth_view.x + 150;
+    const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();
+    look_at(chart_position(home.object()));
+    tap_pop_up(home);
+    play("tap toggle_port_go_here\n wait 2\n dismiss\n expect screen dock");
+    EXPECT_FLOAT_EQ(turn, rig.berth_view.x);
+
+    // Among the berth's own screens the player's turn is kept.
+    turn = rig.berth_view.x + 40;
+    play("tap open_selection\n wait 1\n key escape\n wait 1\n expect screen dock");
+    EXPECT_FLOAT_EQ(turn, rig.berth_view.x + 40);
 }
 
 TEST_F(Chart, ABerthedBoatIsOfferedNoQuickTravel) {
