@@ -1,5 +1,6 @@
 // The game as a process of its own, in a window.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,9 +24,15 @@
 namespace brinehold {
 namespace {
 
-/// Market, harbour, shop, every marina from the sea, chart, tacklebox and a cast.
+/// Market, every species in the aquarium, harbour, shop, every marina from the sea, chart, tacklebox and a cast.
+/// The aquarium brings out each species' model and skin, as landing it does.
 constexpr const char* tour = R"(dismiss
     tap toggle_market_prices
+    tap toggle_home
+    tap toggle_career
+    tap toggle_aquarium
+    {}
+    tap back
     tap toggle_home
     tap toggle_go_fishing
     tap open_selection
@@ -130,13 +137,18 @@ void idling_on_the_home_page(benchmark::State& state) {
 }
 BENCHMARK(idling_on_the_home_page)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// Round the aquarium's whole list, and a little more.
+constexpr int aquarium_steps = 64;
+
 void peak_memory_of_a_tour(benchmark::State& state) {
     const TemporaryFolder scratch;
-    scratch.put("tour", tour);
+    std::string steps;
+    for (int step = 0; step < aquarium_steps; ++step) steps += "tap toggle_right\n";
+    scratch.put("tour", fmt::format(tour, steps));
     for (auto _ : state) {
         int status = 0;
         rusage usage{};
-        wait4(launch({"brinehold-drive", "--window", scratch.path() / "tour"}), &status, 0, &usage);
+        wait4(launch({"brinehold-drive", "--window", "--sound", scratch.path() / "tour"}), &status, 0, &usage);
         if (status != 0) return state.SkipWithError("the tour failed");
         state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
     }

@@ -7,6 +7,7 @@
 #include "apps/command_line.h"
 #include "apps/driver/script.h"
 #include "apps/driver/temporary_folder.h"
+#include "engine/backend/speakers.h"
 #include "engine/storage/disk_file_system.h"
 
 using namespace brinehold;
@@ -26,9 +27,13 @@ int main(int argc, char** argv) try {
     app.add_option_function<std::string>("--now", read_time, "The wall clock at the start (default 2026-06-01T12:00)");
     add_size_option(app, options.size);
     app.add_flag("--window", options.window, "Show every frame in a window");
+    bool sound = false;
+    app.add_flag("--sound", sound, "Make and mix the sounds, into memory");
     app.add_option("SCRIPT", script_file, "The commands (default: standard input)")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
+    const std::unique_ptr<LoopbackDevice> mix = sound ? open_loopback() : nullptr;
+    options.audio = mix.get();
     std::optional<TemporaryFolder> scratch;
     DiskFileSystem files(data_folder.empty() ? scratch.emplace().path().string() : data_folder);
     Driver driver(files, options);

@@ -9,6 +9,7 @@
 
 #include "engine/backend/display.h"
 #include "engine/backend/fonts.h"
+#include "engine/backend/speakers.h"
 #include "engine/backend/system_device.h"
 #include "engine/base/format.h"
 #include "engine/storage/content.h"
@@ -264,6 +265,8 @@ void Driver::run_frame(float seconds) {
     scene().run_frame(seconds, [this] {
         if (monitor_) monitor_->show(*scene_);
     });
+    // A long stall is heard as its first moment; the rest would only fill memory with a mix that nobody hears.
+    if (options_.audio) options_.audio->record(std::min(seconds, 0.25f));
     if (errors_.empty()) return;
     std::string report = "the game logged an error on screen " + screen() + ":";
     for (const std::string& error : std::exchange(errors_, {})) report += "\n  " + error;

@@ -14,6 +14,8 @@
 
 namespace brinehold {
 
+class LoopbackDevice;
+
 /// A command could not be carried out, an expectation failed, or the game logged an error.
 class DriveError : public std::runtime_error {
 public:
@@ -39,7 +41,8 @@ struct DriverOptions {
     /// Empty: the game's own.
     std::filesystem::path content;
     OnlineServices* online = nullptr;
-    AudioDevice* audio = nullptr;
+    /// Mixed a frame at a time, so that sounds end as they would through speakers.
+    LoopbackDevice* audio = nullptr;
 };
 
 /// The target that is this point of the screen.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <optional>
@@ -131,9 +132,14 @@ private:
         if (!sound.samples.valid()) sound.samples = std::async(policy, [clip] { return clip->render(); });
         if (sound.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
 
+        // Sixteen bits are as many as a listener can tell apart, and take half the memory of the made samples.
         const std::vector<float> samples = sound.samples.get();
+        std::vector<std::int16_t> kept(samples.size());
+        std::ranges::transform(samples, kept.begin(), [](float sample) {
+            return std::int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
+        });
         alGenBuffers(1, &sound.buffer);
-        alBufferData(sound.buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(samples.size() * sizeof(float)),
+        alBufferData(sound.buffer, AL_FORMAT_MONO16, kept.data(), ALsizei(kept.size() * sizeof(std::int16_t)),
                      AudioClip::sample_rate);
         return sound.buffer;
     }

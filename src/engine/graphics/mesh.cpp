@@ -22,7 +22,11 @@ void Geometry::recalculate_normals() {
 }
 
 const Geometry& Mesh::geometry() const {
-    if (!geometry_) geometry_ = make_();
+    if (geometry_) return *geometry_;
+    geometry_ = make_();
+    // The builders grow their lists as they go, which leaves them as much as twice as long as they need be.
+    geometry_->vertices.shrink_to_fit();
+    for (std::vector<std::uint32_t>& slot : geometry_->slots) slot.shrink_to_fit();
     return *geometry_;
 }
 

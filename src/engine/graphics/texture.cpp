@@ -45,6 +45,10 @@ const Bitmap& Texture::bitmap() const {
     return *bitmap_;
 }
 
+void Texture::let_go() const {
+    if (make_ && version_ == 0 && !keeps_pixels) bitmap_.reset();
+}
+
 Bitmap& Texture::edit() {
     bitmap();
     whole_version_ = ++version_;

@@ -31,7 +31,8 @@ struct Bitmap {
     std::string to_png() const;
 };
 
-/// A picture that is made the first time that someone draws it, so a headless run never pays for it.
+/// A picture that is made the first time that someone draws it, so a headless run never pays for it. Once the
+/// renderer has its own copy, a picture that can be made again lets go of its pixels (see `let_go`).
 class Texture {
 public:
     Texture(int width, int height, std::function<Bitmap()> make);
@@ -48,9 +49,14 @@ public:
     /// The first row and the row after the last that changed after `version`, none if `version` is current: as a
     /// band, so that it takes in rows between that did not change.
     std::pair<int, int> rows_changed_since(std::uint32_t version) const;
+    /// Frees the pixels if `bitmap` can make the same ones again: not if they were given or edited, nor if the
+    /// texture `keeps_pixels`.
+    void let_go() const;
 
     bool repeats = false;
     bool mipmaps = true;
+    /// For a picture that takes longer to make than a frame can spare.
+    bool keeps_pixels = false;
 
 private:
     Vec2 size_;

@@ -87,6 +87,30 @@ TEST_F(DrawingTest, ASecondCameraDrawsIntoATexture) {
     EXPECT_COLOR(seen_at({0, 0, 10}), 0, 1, 0);
 }
 
+TEST_F(DrawingTest, APictureThatCanBeMadeAgainIsKeptOnlyByTheRenderer) {
+    int makes = 0;
+    const auto counted = [&makes](Color fill) {
+        return std::make_shared<Texture>(4, 4, [&makes, fill] { return ++makes, Bitmap(4, 4, fill); });
+    };
+    const TexturePtr made = counted(Color::green), kept = counted(Color::blue);
+    kept->keeps_pixels = true;
+    add_card({-2, 0, 10}, 2, unlit_material(Color::white, made));
+    add_card({2, 0, 10}, 2, unlit_material(Color::white, kept));
+    EXPECT_COLOR(seen_at({-2, 0, 10}), 0, 1, 0);
+    EXPECT_COLOR(seen_at({2, 0, 10}), 0, 0, 1);
+    EXPECT_EQ(makes, 2);
+    // Only the one that lets go of its pixels makes them again when asked.
+    EXPECT_EQ(made->bitmap().get(0, 0), Color::green);
+    EXPECT_EQ(kept->bitmap().get(0, 0), Color::blue);
+    EXPECT_EQ(makes, 3);
+
+    // An edit cannot be made again, so the edited pixels stay, and are what is drawn.
+    made->edit() = Bitmap(4, 4, Color::red);
+    EXPECT_COLOR(seen_at({-2, 0, 10}), 1, 0, 0);
+    EXPECT_EQ(made->bitmap().get(3, 3), Color::red);
+    EXPECT_EQ(makes, 3);
+}
+
 TEST_F(DrawingTest, TheDrawnSeaIsWithinFiveCentimetresOfTheHeightQuery) {
     sea.show();
     sea.waves().scale = 1.3f;

@@ -3,7 +3,8 @@
 namespace brinehold::gl {
 namespace {
 
-/// Loading a copy again is quick; it is making the original that is slow.
+/// Loading a copy again is quick, but a picture that has let go of its pixels must first be made again, so a screen
+/// that is left and soon opened again finds its copies here.
 constexpr long frames_kept_unused = 1800;
 
 /// Filtering straight alpha would darken the edges of shapes.
@@ -71,6 +72,8 @@ const Picture& Store::picture(const TexturePtr& texture) {
                                 texture->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                                 texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     entry.version = texture->version();
+    // One copy is enough. If this one is let go in turn, the picture is made again the next time it is drawn.
+    texture->let_go();
     return entry.copy.picture;
 }
 

@@ -111,6 +111,8 @@ void build_background(Stage& stage) {
     const auto picture = page.picture(svg_texture(scene_width, scene_height, seascape));
     picture->keeps_aspect = false;
     picture->sprite.texture->mipmaps = false;
+    // Drawing it takes longer than a frame, and the home page comes back after any time away.
+    picture->sprite.texture->keeps_pixels = true;
     picture.add<CoverFit>();
     backdrop.image = picture;
     // Only the home page leaves it in view. Between the cards of the others it would glare.
