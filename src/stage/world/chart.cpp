@@ -114,7 +114,10 @@ Bitmap draw_relief(const Coast& coast, glm::ivec2 size) {
 
 TexturePtr relief_texture(const CoastPtr& coast) {
     const glm::ivec2 size{coast->extent().size() / metres_per_texel};
-    return std::make_shared<Texture>(size.x, size.y, [coast, size] { return draw_relief(*coast, size); });
+    auto relief = std::make_shared<Texture>(size.x, size.y, [coast, size] { return draw_relief(*coast, size); });
+    // Drawing it takes longer than a frame, and the chart is opened again after any time away.
+    relief->keeps_pixels = true;
+    return relief;
 }
 
 /// The chart's sheets lie in one plane, and are drawn in `order`: below 0 is under the fish zones.
