@@ -1,7 +1,5 @@
 #include "engine/backend/display.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "engine/backend/gl/rehearsal.h"
@@ -64,15 +62,7 @@ struct Display::Parts {
     Rehearsal rehearsal{store, passes};
 };
 
-namespace {
-/// Pictures, meshes and the graphics library's copies of them are large, and come and go with the screens. The
-/// allocator would raise its threshold for giving such blocks their own pages after the first is freed, and from then
-/// on keep what they leave behind in its heap, where it still counts against the game.
-constexpr int own_pages_from_bytes = 256 * 1024;
-}  // namespace
-
 Display::Display(const DisplayOptions& options) : options_(options) {
-    mallopt(M_MMAP_THRESHOLD, own_pages_from_bytes);
     if (!options.offscreen) parts();
 }
 
