@@ -130,6 +130,24 @@ TEST_F(Screens, TheScreensAtSeaLeadBackToTheHelm) {
     EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
 }
 
+TEST_F(Screens, OfTwoScreensAskedForAtOnceTheLaterIsTheOneThatShows) {
+    wallet().screenshot_mode = true;
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    // Two fingers lift in one frame. The map's entry waits a frame before it lays out the chart; it must not lay it
+    // over the later screen.
+    const Vec2 map = player.locate("toggle_map"), camera = player.locate("toggle_screenshot");
+    player.input().finger_down(0, map);
+    player.input().finger_down(1, camera);
+    player.step();
+    player.input().finger_up(0, map);
+    player.input().finger_up(1, camera);
+    player.wait(1);
+    ASSERT_EQ(player.screen(), "screenshot");
+    EXPECT_FALSE(player.can_reach("compass_rotate_left"));
+    walk({{"escape", "map"}, {"escape", "boat"}});
+}
+
 TEST_F(Screens, TheStoreLeadsOnlyBackToARodThatIsInHand) {
     give_boat("skipjack", 1);
     put_to_sea(1);

@@ -112,7 +112,7 @@ public:
     void on_create() override;
 
     /// The only way a screen changes. When it returns, `menu_state` is the new one and the screen is up, but for the
-    /// steps that wait; those still run if another switch comes first.
+    /// steps that wait. A later switch calls those off, so that an earlier screen is never laid over it.
     void switch_menu(brinehold::menu_state state);
     Routine switch_menu_routine(brinehold::menu_state state);
     /// Leaves the screen for its parent, if it has one.
@@ -132,6 +132,8 @@ public:
     void toggle_free_money();
 
 private:
+    RoutineHandle switching_;
+
     Routine back_routine();
     /// The state itself or, if it shows a berth and there is none, the nearest that can be shown.
     brinehold::menu_state showable(brinehold::menu_state state) const;

@@ -97,7 +97,10 @@ void clear_the_deck(ui_hud& ui) {
 
 }  // namespace
 
-void ui_hud::switch_menu(brinehold::menu_state state) { start_routine(switch_menu_routine(state)); }
+void ui_hud::switch_menu(brinehold::menu_state state) {
+    switching_.stop();
+    switching_ = start_routine(switch_menu_routine(state));
+}
 
 Routine ui_hud::switch_menu_routine(brinehold::menu_state state) {
     state = showable(state);
