@@ -23,6 +23,9 @@ inline const Vec3 up{0, 1, 0};
 inline const Vec3 forward{0, 0, 1};
 }  // namespace axis
 
+/// A point's place on the plane of the sea: its x and z.
+inline Vec2 flat(Vec3 point) { return {point.x, point.z}; }
+
 constexpr float radians(float degrees) { return degrees * (pi / 180); }
 constexpr float degrees(float radians) { return radians * (180 / pi); }
 

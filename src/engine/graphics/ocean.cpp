@@ -12,8 +12,6 @@ constexpr float seconds_between_marks = 0.25f;
 /// Metres a second. Anything faster has been picked up and put down somewhere else.
 constexpr float fastest_hull = 120;
 
-Vec2 flat(Vec3 v) { return {v.x, v.z}; }
-
 }  // namespace
 
 Waves& Ocean::waves() const { return scene().system<Waves>(); }

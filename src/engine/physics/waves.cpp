@@ -23,8 +23,6 @@ constexpr std::array<Train, Waves::count> trains{{
 constexpr float gravity = 9.81f;
 constexpr float full_turn = 2 * pi;
 
-Vec2 flat(Vec3 point) { return {point.x, point.z}; }
-
 }  // namespace
 
 Vec2 Waves::origin_offset() const { return origin ? flat(origin->position()) : Vec2{0}; }

@@ -28,8 +28,6 @@ namespace {
 
 constexpr float low_gear_health = 0.25f;
 
-gear_type type_of(const pin& deployed) { return deployed.gear_data->metadata_gear->type; }
-
 /// It lies between two floats, and takes the crew some work to haul.
 bool is_line(const pin& deployed) {
     const gear_type type = type_of(deployed);

@@ -35,7 +35,7 @@ Ref<objectPooler> float_pool(gear_type type) {
 }
 
 void float_pin(pin& end) {
-    const Ref<objectPooler> pool = float_pool(end.gear_data->metadata_gear->type);
+    const Ref<objectPooler> pool = float_pool(type_of(end));
     if (!pool) return;
     end.prop = pool->take<prop>();
     Object& floater = end.prop->object();

@@ -7,23 +7,12 @@
 #include "game/boat/boat_point.h"
 #include "game/boat/marina.h"
 #include "game/boat/marina_selection.h"
-#include "game/boat/material_flag.h"
 #include "game/career/career_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/ui/ui_hud.h"
 
 namespace brinehold {
-
-namespace {
-
-void show_flag(Image& picture, const std::string& name) {
-    const material_flag* design = name.empty() ? nullptr : ui_hud::instance->get_flag(name);
-    picture.set_shown(design != nullptr);
-    if (design) picture.sprite = design->texture;
-}
-
-}  // namespace
 
 BerthImages marina_tile::circles() {
     return {&circle_hud_general, &circle_hud_A, &circle_hud_B, &circle_hud_C,
@@ -34,8 +23,8 @@ void marina_tile::load_metadata() {
     icon->sprite = marina->logo;
     location->text = marina->location;
     show_berth_states(*marina, circles());
-    show_flag(*flag_country, marina->flag_country_id);
-    show_flag(*flag_state, marina->flag_state_id);
+    ui_hud::instance->show_flag(*flag_country, marina->flag_country_id);
+    ui_hud::instance->show_flag(*flag_state, marina->flag_state_id);
     button_market_chart->show();
     button_boat->show();
 }

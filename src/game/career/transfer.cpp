@@ -7,7 +7,6 @@
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/marina.h"
-#include "game/boat/material_flag.h"
 #include "game/boat/title_tile.h"
 #include "game/career/career_manager.h"
 #include "game/career/fish_tile.h"
@@ -32,12 +31,6 @@ constexpr const char* bonus_ad = "REWARDED";
 
 boat& current_boat() { return *GameManager::instance->current_boat; }
 
-void show_flag(Image& image, const std::string& name) {
-    const material_flag* flag = name.empty() ? nullptr : ui_hud::instance->get_flag(name);
-    image.set_shown(flag);
-    if (flag) image.sprite = flag->texture;
-}
-
 /// The catch of all the gear of an auto soak, in new stacks.
 OrderedMap<FishPtr> merge_soak_catch() {
     OrderedMap<FishPtr> merged;
@@ -57,8 +50,8 @@ void transfer::load_metadata() {
     const marina& buyer = *GameManager::instance->current_marina;
     icon->sprite = buyer.logo;
     title->text = buyer.title;
-    show_flag(*flag_nation, buyer.flag_country_id);
-    show_flag(*flag_state, buyer.flag_state_id);
+    ui_hud::instance->show_flag(*flag_nation, buyer.flag_country_id);
+    ui_hud::instance->show_flag(*flag_state, buyer.flag_state_id);
     load_rows(current_boat().fish_inventory, this);
     display_total();
 }

@@ -32,12 +32,6 @@ int port_gold_price(const marina& place) {
     return place.custom_price ? int(std::ceil(float(place.cash_value) / 100 * 0.5f)) : port_gold;
 }
 
-void show_flag(Image& image, const std::string& name) {
-    const material_flag* flag = hud().get_flag(name);
-    image.set_shown(flag);
-    if (flag) image.sprite = flag->texture;
-}
-
 void count_unlocked_marinas() {
     const auto& marinas = catalogue().marina_list;
     game().marina_unlock_count = int(std::ranges::count_if(marinas, [](const auto& place) { return !place->locked; }));
@@ -59,8 +53,8 @@ void info_stripe::open_port_dialog(brinehold::pin& location) {
     marina& place = *location.marina;
     port_description->text = place.description;
     show_port_kind(place);
-    show_flag(*port_flag_country, place.flag_country_id);
-    show_flag(*port_flag_state, place.flag_state_id);
+    hud().show_flag(*port_flag_country, place.flag_country_id);
+    hud().show_flag(*port_flag_state, place.flag_state_id);
     port_city->text = place.location;
     port_name->text = place.title;
     port_logo->sprite = place.logo;

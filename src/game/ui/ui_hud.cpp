@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/material_flag.h"
 #include "game/boat/material_selection.h"
@@ -35,6 +36,12 @@ material_flag* ui_hud::get_flag(std::string_view name) const {
     material_flag* flag = flag_dictionary.get(name);
     if (!flag) log_info(std::string(name) + " flag DNE.");
     return flag;
+}
+
+void ui_hud::show_flag(Image& image, std::string_view name) const {
+    const material_flag* flag = name.empty() ? nullptr : get_flag(name);
+    image.set_shown(flag != nullptr);
+    if (flag) image.sprite = flag->texture;
 }
 
 Sprite ui_hud::get_star(int rating) const {

@@ -120,6 +120,8 @@ public:
 
     /// None, and logged, if there is no such flag.
     material_flag* get_flag(std::string_view name) const;
+    /// Puts the flag on `image`, or hides the image where the name is empty or there is no such flag.
+    void show_flag(Image& image, std::string_view name) const;
     /// Each of these gives no sprite where there is no picture for the value.
     Sprite get_star(int rating) const;
     Sprite get_brand(fishing_gear_brand brand) const;

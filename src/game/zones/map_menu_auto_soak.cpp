@@ -36,8 +36,6 @@ boat& current_boat() { return *GameManager::instance->current_boat; }
 
 float soak_range() { return current_boat().auto_soak_range_km * 1000; }
 
-gear_type type_of(const pin& placed) { return placed.gear_data->metadata_gear->type; }
-
 void show_ring(Object& ring, Vec3 centre, float radius) {
     ring.show();
     ring.set_position({centre.x, 0, centre.z});

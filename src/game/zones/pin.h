@@ -84,4 +84,7 @@ private:
     float minutes_soaked() const;
 };
 
+/// The kind of gear that the pin marks.
+inline gear_type type_of(const pin& end) { return end.gear_data->metadata_gear->type; }
+
 }  // namespace brinehold

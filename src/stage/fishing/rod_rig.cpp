@@ -24,6 +24,7 @@
 #include "stage/fishing/rod_effects.h"
 #include "stage/fishing/showcase.h"
 #include "stage/models/tackle/tackle_models.h"
+#include "stage/world/cameras.h"
 
 // The rig's origin is the angler's feet, and it faces +z over the water.
 namespace brinehold {
@@ -31,7 +32,6 @@ namespace {
 
 const Vec3 eye_position{0.1f, 1.62f, 0.05f};
 const Lens first_person{.field_of_view = 64, .near_clip = 0.1f};
-constexpr int camera_priority = 30;
 
 /// Where the rod's pivot is, and how it is turned so that the rod stands clear of its line and is seen to bend.
 const Vec3 arms_position{-0.26f, 0.7f, 0.3f}, arms_angles{10, -7, 0};
@@ -60,7 +60,7 @@ template <class Shot>
 Shot& add_shot(Object& eye, const std::string& name, int rank) {
     auto& shot = eye.add_child(name).add<Shot>();
     shot.lens = first_person;
-    shot.priority = camera_priority + rank;
+    shot.priority = camera_priority::set + rank;
     shot.set_shown(rank == 0);
     return shot;
 }

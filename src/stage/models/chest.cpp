@@ -79,8 +79,7 @@ void model_treasure(MeshBuilder& m) {
 }
 
 std::string shape(const char* path, Color fill) {
-    return fmt::format(R"(<path d="{}" fill="#{:02x}{:02x}{:02x}"/>)", path, int(fill.r * 255), int(fill.g * 255),
-                       int(fill.b * 255));
+    return fmt::format(R"(<path d="{}" fill="{}"/>)", path, art::svg_color(fill));
 }
 
 Sprite draw_chest(chest_type kind) {

@@ -11,6 +11,7 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/scene.h"
 #include "game/fishing/aquarium.h"
+#include "stage/world/cameras.h"
 #include "stage/world/effects.h"
 
 // The tank is looked into along +z, and a fish crosses it from right to left through the origin. The scenery carries
@@ -214,15 +215,14 @@ void add_air_stones(Object& tank) {
 }
 
 void add_cameras(Object& tank, aquarium& screen) {
-    constexpr int priority = 40;
     screen.vcam = tank.add_child("overview", {-1.2f, 0.2f, -12.3f}).add<VirtualCamera>();
-    screen.vcam->priority = priority;
+    screen.vcam->priority = camera_priority::tank;
     screen.vcam->lens.field_of_view = 56;
 
     Object& close_up = tank.add_child("close-up");
     close_up.set_local_euler({6, 0, 0});
     screen.vcam_fish = close_up.add<FramingCamera>();
-    screen.vcam_fish->priority = priority;
+    screen.vcam_fish->priority = camera_priority::tank;
     screen.vcam_fish->lens.field_of_view = 61;
     screen.vcam_fish->lens.near_clip = 0.05f;
     screen.vcam_fish->follow = screen.camera_target;

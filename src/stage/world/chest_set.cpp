@@ -10,6 +10,7 @@
 #include "game/career/loot_scene.h"
 #include "game/core/game_manager.h"
 #include "stage/models/chest.h"
+#include "stage/world/cameras.h"
 #include "stage/world/career_sets.h"
 
 namespace brinehold {
@@ -128,7 +129,7 @@ void build_chest_set(Stage& stage) {
         0.4f;
 
     auto& view = deck.add_child("camera", {0, 1.9f, -4.3f}).add<VirtualCamera>();
-    view.priority = 30;
+    view.priority = camera_priority::set;
     view.lens.field_of_view = 44;
     view.look_at = deck;
     view.look_offset = {0, 0.75f, 0};

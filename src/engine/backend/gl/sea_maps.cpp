@@ -42,7 +42,6 @@ struct Spot {
 };
 using Row = std::vector<Spot>;
 
-Vec2 flat(Vec3 v) { return {v.x, v.z}; }
 Vec2 abeam(Vec2 heading) { return {heading.y, -heading.x}; }
 
 void join(std::vector<Spot>& triangles, const Row& a, const Row& b) {

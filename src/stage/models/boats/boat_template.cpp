@@ -12,11 +12,11 @@
 #include "stage/fishing/starter_kit.h"
 #include "stage/models/boats/shipwright.h"
 #include "stage/models/gear/gear_rigs.h"
+#include "stage/world/cameras.h"
 
 namespace brinehold {
 namespace {
 
-constexpr int camera_mount_priority = 20;
 /// Metres. Floats are spaced from the boat's origin, so gear has to go over the side near there.
 constexpr float farthest_drop = 12;
 
@@ -39,7 +39,7 @@ Object& add_point(Object& parent, const char* name, Vec3 place, Vec3 euler = Vec
 Object& add_camera_mount(Object& boat, const char* name, Vec3 place, Vec3 aim, Lens lens = {}) {
     Object& mount = add_point(boat, name, place, {0, aim.y, 0}).add_child("mount");
     VirtualCamera& camera = add_point(mount, "camera", Vec3{0}, {aim.x, 0, 0}).add<VirtualCamera>();
-    camera.priority = camera_mount_priority;
+    camera.priority = camera_priority::boat_mount;
     camera.lens = lens;
     camera.sea_clearance = 0.4f;
     mount.hide();

@@ -10,6 +10,7 @@
 #include "game/boat/davit.h"
 #include "game/zones/rig.h"
 #include "stage/models/gear/gear_meshes.h"
+#include "stage/world/cameras.h"
 
 namespace brinehold {
 
@@ -25,8 +26,6 @@ struct CraneSize {
 };
 constexpr CraneSize light_crane{1.2f, 3.2f, 1.7f, 0.2f, 2.6f}, heavy_crane{2.0f, 4.6f, 2.3f, 0.32f, 3.8f};
 constexpr float pick_up_radius = 5;
-/// Above the cameras that are mounted on the boat.
-constexpr int camera_priority = 25;
 
 /// Hands the trigger events of the pick-up water to the davit, which must keep running while that is hidden.
 class PickUpWater : public Component {
@@ -112,7 +111,7 @@ void add_pick_up_water(davit& hoist, Vec3 place) {
 
 void add_camera(davit& hoist, CraneSize size) {
     auto& camera = hoist.object().add_child("davit camera", Vec3{2.4f, 1.5f, -3.2f} * size.height).add<VirtualCamera>();
-    camera.priority = camera_priority;
+    camera.priority = camera_priority::davit;
     camera.look_at = hoist.center_point;
     camera.look_offset = axis::up;
     camera.hide();

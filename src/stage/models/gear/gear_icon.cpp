@@ -3,22 +3,19 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/icons.h"
+#include "stage/screens/kit/art.h"
 
 namespace brinehold {
 
 namespace {
+
+using art::stroke;
 
 // Drawn on a 100 x 100 page in light colours, for dark panels.
 constexpr const char* frame = "#eef4f6";
 constexpr const char* twine = "#7fd6c2";
 constexpr const char* buoy = "#ff8a3c";
 constexpr const char* timber = "#e3b778";
-
-std::string stroke(const std::string& path, const char* color, float width) {
-    return fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" )"
-                       R"(stroke-linejoin="round"/>)",
-                       path, color, width);
-}
 
 std::string dot(float x, float y, float radius, const char* color) {
     return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)", x, y, radius, color);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "stage/models/shore/parts.h"
+#include "stage/screens/kit/art.h"
 
 namespace brinehold {
 
@@ -14,10 +15,6 @@ using namespace harbour_layout;
 namespace {
 
 constexpr float last_piling_x = pier_end_x - 0.3f, piling_spacing = 6.4f;
-
-std::string svg_color(Color c) {
-    return fmt::format("#{:02x}{:02x}{:02x}", int(c.r * 255), int(c.g * 255), int(c.b * 255));
-}
 
 void planking(MeshBuilder& m) {
     constexpr float board = 0.5f, gap = 0.04f, half = pier_width / 2;
@@ -85,7 +82,7 @@ TexturePtr logo_texture(const LogoPlan& logo) {
             R"svg(<circle cx="32" cy="32" r="25.5" fill="none" stroke="{1}" stroke-width="0.8"/>)svg"
             R"svg(<path transform="translate(11.6 11.6) scale(0.85)" d="{2}" fill="none" stroke="{1}" )svg"
             R"svg(stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round"/></svg>)svg",
-            svg_color(logo.field), svg_color(logo.ink), logo.emblem);
+            art::svg_color(logo.field), art::svg_color(logo.ink), logo.emblem);
     });
 }
 

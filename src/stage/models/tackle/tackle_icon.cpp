@@ -93,17 +93,13 @@ std::string drawing_of(const metadata_fishing_gear& record) {
     return std::string(treble) + (record.sub_category == "spoon" ? spoon_drawing : floater_drawing) + eye;
 }
 
-std::string svg_color(Color color) {
-    return fmt::format("#{:02x}{:02x}{:02x}", int(color.r * 255), int(color.g * 255), int(color.b * 255));
-}
-
 }  // namespace
 
 Sprite tackle_icon(const metadata_fishing_gear& record) {
     const std::vector<Color>& colors = record.tier_list.at(0).colors;
     const char* point = record.flag == "circle" ? "Q13 25 22 25" : record.flag == "k" ? "L16 22" : "V22L17 27";
-    return art::drawing(
-        fmt::format(fmt::runtime(drawing_of(record)), svg_color(colors.at(0)), svg_color(colors.back()), point));
+    return art::drawing(fmt::format(fmt::runtime(drawing_of(record)), art::svg_color(colors.at(0)),
+                                    art::svg_color(colors.back()), point));
 }
 
 }  // namespace brinehold

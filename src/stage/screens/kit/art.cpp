@@ -58,12 +58,6 @@ std::string solid(const std::string& path, const char* color) {
     return fmt::format(R"(<path d="{}" fill="{}"/>)", path, color);
 }
 
-std::string stroke(const std::string& path, const char* color, float width) {
-    return fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" )"
-                       R"(stroke-linejoin="round"/>)",
-                       path, color, width);
-}
-
 /// With a dark edge, so that it stands out on a brass button too.
 std::string disc(const char* edge, const char* face) {
     return solid(circle(24, 24, 22.5f), edge) + solid(circle(24, 24, 19.5f), face);
@@ -183,5 +177,15 @@ Sprite waves() {
 }
 Sprite gull() { return white("M3 22Q15 9 24 29Q33 9 45 22", {}, 4); }
 Sprite compass_rose() { return white(circle(24, 24, 15), star_path(Vec2{24}, 23, 6, 4) + circle(24, 24, 2.5f), 2); }
+
+std::string svg_color(Color color) {
+    return fmt::format("#{:02x}{:02x}{:02x}", int(color.r * 255), int(color.g * 255), int(color.b * 255));
+}
+
+std::string stroke(const std::string& path, const char* color, float width) {
+    return fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" )"
+                       R"(stroke-linejoin="round"/>)",
+                       path, color, width);
+}
 
 }  // namespace brinehold::art

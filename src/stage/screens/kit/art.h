@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/graphics/texture.h"
 #include "game/ui/payment.h"
 
@@ -45,5 +47,12 @@ bool takes_tint(const Sprite& sprite);
 
 /// Draws SVG elements that lie on a grid 48 high and `columns` wide.
 Sprite drawing(std::string elements, int columns = 48, int pixels_high = 192);
+
+// ---- Pieces of SVG documents
+
+/// "#rrggbb", without the alpha.
+std::string svg_color(Color color);
+/// An open path drawn with round ends and joins.
+std::string stroke(const std::string& path, const char* color, float width);
 
 }  // namespace brinehold::art
