@@ -80,6 +80,37 @@ TEST_F(Coasting, EveryPortOnceBoughtOffersItsBerthToABoatThatComesIn) {
     }
 }
 
+TEST_F(Coasting, AFreeBerthIsOfferedFromTheQuayToPastThePierEndAndNotFromTheNextSlot) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    const Ref<boat_point> berth = home().boat_points[0];
+    const Vec2 slip = chart_position(berth->object());
+    const float pitch = harbour_layout::berth_pitch;
+    // Seaward along the slot, and across it: stopped short of the quay, alongside the pier, off its end, in the next.
+    const struct {
+        Vec2 offset;
+        bool offered;
+    } places[] = {{{harbour_layout::quay_x + 6, 0}, true},
+                  {{-15, 0}, true},
+                  {{harbour_layout::pier_end_x + 8, 0}, true},
+                  {{-15, pitch / 2}, false},
+                  {{-15, -pitch / 2}, false}};
+    for (const auto& [offset, offered] : places) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        put_boat(open_water);
+        settle();
+        put_boat(slip + offset);
+        current().rb->stop();
+        settle();
+        EXPECT_EQ(player.shows("Tap to dock boat."), offered);
+        EXPECT_EQ(game().current_boat_point == berth, offered);
+    }
+    put_boat(slip + Vec2{harbour_layout::quay_x + 6, 0});
+    settle();
+    play("tap toggle_notification\nexpect screen dock");
+    EXPECT_EQ(berth->boat, game().current_boat);
+}
+
 TEST_F(Coasting, ALighthouseIsDiscoveredFromTheWaterAndBurnsOnlyAfterDark) {
     const pin& light = *CareerManager::instance->discovery_dictionary.at("gull_head_light");
     give_boat("skipjack", 1);

@@ -31,9 +31,11 @@ using namespace harbour_layout;
 
 namespace {
 
-/// A dock sensor reaches out past the end of its pier, and leaves more than a ship's beam between itself and the next.
-const Vec2 dock_size{26, 10};
-constexpr float dock_centre_x = 5;
+/// A dock sensor runs from the quay to past the end of its pier, so that the offer to dock stands wherever a boat lies
+/// in its slot, even stopped against the quay. It leaves more than a ship's beam between itself and the next.
+constexpr float dock_seaward_x = pier_end_x + 12;
+const Vec2 dock_size{dock_seaward_x - quay_x, 10};
+constexpr float dock_centre_x = (dock_seaward_x + quay_x) / 2;
 constexpr float calm_radius_ashore = 170, calm_radius_offshore = 70, calm_fade = 130;
 
 /// The bow and stern lines of whichever boat lies in a berth, made fast to the pier.
