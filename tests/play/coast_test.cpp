@@ -1,14 +1,18 @@
 #include "stage/world/coast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/system_device.h"
 #include "engine/graphics/terrain.h"
 #include "engine/physics/body.h"
 #include "engine/storage/content.h"
+#include "engine/widgets/image.h"
+#include "game/boat/boat_controls.h"
 #include "game/boat/lighthouse.h"
 #include "game/boat/rig_camera.h"
 #include "game/career/career_manager.h"
+#include "game/ui/compass.h"
 #include "game/zones/pin.h"
 #include "play/harbour_test.h"
 
@@ -109,6 +113,21 @@ TEST_F(Coasting, AFreeBerthIsOfferedFromTheQuayToPastThePierEndAndNotFromTheNext
     settle();
     play("tap toggle_notification\nexpect screen dock");
     EXPECT_EQ(berth->boat, game().current_boat);
+}
+
+TEST_F(Coasting, TheCompassReadsTheBowAtOnceWhileTheCameraSwingsRoundAfterIt) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    const compass& dial = *ui_hud::instance->boat_controls->object().find_all<compass>().at(0);
+    const auto strip_at = [&] { return std::fmod(dial.image->uv.min.x + 2, 1.0f); };
+    const float before = strip_at();
+    const float yaw = current().object().local_euler().y + 90;
+    current().rb->stop();
+    current().object().set_euler({0, yaw, 0});
+    player.wait(0.2f);
+    const float quarter_turn = std::fmod(strip_at() - before + 2, 1.0f);
+    EXPECT_NEAR(quarter_turn, 0.25f, 0.01f);
+    EXPECT_NEAR(strip_at(), std::fmod((current().object().local_euler().y + 90) / 360 + 2, 1.0f), 0.01f);
 }
 
 TEST_F(Coasting, ALighthouseIsDiscoveredFromTheWaterAndBurnsOnlyAfterDark) {

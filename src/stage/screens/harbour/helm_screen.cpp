@@ -173,7 +173,7 @@ void build_instruments(Stage& stage, Panel page, boat_controls& helm) {
     helm.ref_slider_monitor = indicator;
 }
 
-void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
+void build_top_row(Panel page, boat_controls& helm) {
     const Panel bar = page.row().at(Anchor::top_left, {edge, edge});
     bar.hud_button(icon::map, "Map", BIND(helm, toggle_map)).keys({Key::m});
     helm.button_radio = bar.hud_button(icon::radio_handheld, "Radio", BIND(helm, toggle_radio)).keys({Key::r});
@@ -183,7 +183,9 @@ void build_top_row(Stage& stage, Panel page, boat_controls& helm) {
     every_frame(bar, [&helm] { current_boat().lights_on() ? helm.enable_lights() : helm.disable_lights(); });
     bar.hud_button(icon::quadcopter, "Drone", BIND(helm, toggle_drone));
 
-    build_compass(page).at(Anchor::top, {0, edge})->target = stage.single<rig_camera>().root_cam->object();
+    // The compass reads the bow, not the follow camera, which swings round after a turn and would show it going on.
+    const auto dial = build_compass(page).at(Anchor::top, {0, edge});
+    every_frame(dial, [&compass = *dial] { compass.target = current_boat().object(); });
     const Panel notice = page.pill().height(28).at(Anchor::top, {0, 84});
     notice->blocks_pointer = false;
     helm.auto_pilot_prompt = notice.text("", {Font::bold, 14, theme::brass}).fit().hidden();
@@ -248,7 +250,7 @@ void build_helm(Stage& stage) {
     helm.touchbox = add_orbit_area(page);
     helm.camera_pan_touchbox = add_pan_area(stage, page);
 
-    build_top_row(stage, page, helm);
+    build_top_row(page, helm);
     build_steering(page, helm);
     build_instruments(stage, page, helm);
     build_actions(stage, page, helm);
