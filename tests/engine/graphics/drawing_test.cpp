@@ -111,6 +111,29 @@ TEST_F(DrawingTest, APictureThatCanBeMadeAgainIsKeptOnlyByTheRenderer) {
     EXPECT_EQ(makes, 3);
 }
 
+TEST_F(DrawingTest, PicturesNotDrawnForAWhileAreLetGoOnlyBeyondTheBudget) {
+    int makes = 0;
+    const auto counted = [&makes](int side, Color fill) {
+        auto texture =
+            std::make_shared<Texture>(side, side, [&makes, side, fill] { return ++makes, Bitmap(side, side, fill); });
+        texture->mipmaps = false;
+        return texture;
+    };
+    // Two small pictures fit the renderer's budget; two of 36 MB do not.
+    for (const auto& [side, made_again] : {std::pair{64, false}, {2048 + 1024, true}}) {
+        makes = 0;
+        const TexturePtr first = counted(side, Color::green), second = counted(side, Color::blue);
+        MeshRenderer& card = add_card({0, 0, 10}, 4, unlit_material(Color::white, first));
+        EXPECT_COLOR(seen_at({0, 0, 10}), 0, 1, 0);
+        card.materials = {unlit_material(Color::white, second)};
+        for (int frame = 0; frame < 400; ++frame) photograph();
+        card.materials = {unlit_material(Color::white, first)};
+        EXPECT_COLOR(seen_at({0, 0, 10}), 0, 1, 0) << side;
+        EXPECT_EQ(makes, made_again ? 3 : 2) << side;
+        card.object().destroy();
+    }
+}
+
 TEST_F(DrawingTest, TheDrawnSeaIsWithinFiveCentimetresOfTheHeightQuery) {
     sea.show();
     sea.waves().scale = 1.3f;

@@ -105,8 +105,8 @@ void Rehearsal::load(MeshRenderer& renderer) {
     if (const MeshPtr mesh = renderer.mesh_to_draw(0)) store_.mesh(mesh);
     for (const MaterialPtr& material : renderer.materials) {
         if (!material) continue;
-        store_.picture(material->texture);
-        for (const Decal& decal : material->decals) store_.picture(decal.texture);
+        store_.preload(material->texture);
+        for (const Decal& decal : material->decals) store_.preload(decal.texture);
         // Lettering has no texture until now.
         plan_material(material);
     }

@@ -1,11 +1,15 @@
 #include "engine/backend/gl/store.h"
 
+#include <algorithm>
+
 namespace brinehold::gl {
 namespace {
 
 /// Loading a copy again is quick, but a picture that has let go of its pixels must first be made again, so a screen
 /// that is left and soon opened again finds its copies here.
 constexpr long frames_kept_unused = 1800;
+/// Beyond the budget, a picture not drawn for this long is let go sooner: it is no longer on screen.
+constexpr long frames_kept_over_budget = 300;
 
 /// Filtering straight alpha would darken the edges of shapes.
 std::vector<std::uint8_t> premultiplied(const std::uint8_t* first, const std::uint8_t* last) {
@@ -67,14 +71,22 @@ const Picture& Store::picture(const TexturePtr& texture) {
                                                                      : std::pair{0, bitmap.height};
         first > 0 || end < bitmap.height)
         entry.copy.picture.load_rows(bitmap.width, first, end, premultiplied(row(first), row(end)).data());
-    else
+    else {
         entry.copy.picture.load({bitmap.width, bitmap.height}, premultiplied(row(0), row(bitmap.height)).data(),
                                 texture->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                                 texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        // The smaller levels add a third.
+        entry.copy.bytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4 * (texture->mipmaps ? 4 : 3) / 3;
+    }
     entry.version = texture->version();
     // One copy is enough. If this one is let go in turn, the picture is made again the next time it is drawn.
     texture->let_go();
     return entry.copy.picture;
+}
+
+void Store::preload(const TexturePtr& texture) {
+    picture(texture);
+    if (texture) find(textures_, texture).copy.preloaded = true;
 }
 
 bool Store::holds(const TexturePtr& texture) const {
@@ -98,6 +110,27 @@ void Store::sweep() {
     // What a camera drew could not be loaded again.
     std::erase_if(textures_,
                   [&](const auto& entry) { return orphaned(entry) || (unused(entry) && !entry.second.copy.target); });
+
+    std::size_t bytes = bytes_of_pictures();
+    if (bytes <= picture_budget) return;
+    // The longest unused first. Neither what a camera drew nor what was loaded ahead of its screen.
+    std::vector<std::pair<long, const Texture*>> idle;
+    for (const auto& [original, entry] : textures_)
+        if (!entry.copy.target && !entry.copy.preloaded && frame_ - entry.last_used > frames_kept_over_budget)
+            idle.emplace_back(entry.last_used, original);
+    std::ranges::sort(idle);
+    for (const auto& [last_used, original] : idle) {
+        if (bytes <= picture_budget) break;
+        const auto found = textures_.find(original);
+        bytes -= found->second.copy.bytes;
+        textures_.erase(found);
+    }
+}
+
+std::size_t Store::bytes_of_pictures() const {
+    std::size_t bytes = 0;
+    for (const auto& [original, entry] : textures_) bytes += entry.copy.bytes;
+    return bytes;
 }
 
 }  // namespace brinehold::gl

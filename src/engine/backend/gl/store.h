@@ -25,12 +25,19 @@ public:
     const LoadedMesh& mesh(const MeshPtr& mesh);
     /// None is plain white.
     const Picture& picture(const TexturePtr& texture);
+    /// Loads it now and keeps it as long as it is drawn now and then, however many others there are.
+    void preload(const TexturePtr& texture);
     /// Whether `picture` would have nothing to do.
     bool holds(const TexturePtr& texture) const;
     /// From now on the texture shows what is drawn here.
     const Target& target_of(const TexturePtr& texture);
-    /// Once in each drawn frame. Frees the copies of what no longer exists or is no longer drawn.
+    /// Once in each drawn frame. Frees the copies of what no longer exists or is no longer drawn, and those of
+    /// pictures not drawn for a short while when they take more than `bytes_of_pictures`.
     void sweep();
+    /// What the copies of pictures take, but those of cameras.
+    std::size_t bytes_of_pictures() const;
+
+    std::size_t picture_budget = std::size_t(32) << 20;
 
 private:
     template <class Original, class Copy>
@@ -43,6 +50,8 @@ private:
     struct LoadedTexture {
         Picture picture;
         std::optional<Target> target;
+        std::size_t bytes = 0;
+        bool preloaded = false;
     };
 
     template <class Original, class Copy>
