@@ -113,10 +113,12 @@ void Store::sweep() {
 
     std::size_t bytes = bytes_of_pictures();
     if (bytes <= picture_budget) return;
-    // The longest unused first. Neither what a camera drew nor what was loaded ahead of its screen.
+    // The longest unused first. Neither what a camera drew, nor what was loaded ahead of its screen, nor a picture
+    // too slow to make for a frame, whose screen would pay for loading it again.
     std::vector<std::pair<long, const Texture*>> idle;
     for (const auto& [original, entry] : textures_)
-        if (!entry.copy.target && !entry.copy.preloaded && frame_ - entry.last_used > frames_kept_over_budget)
+        if (!entry.copy.target && !entry.copy.preloaded && !original->keeps_pixels &&
+            frame_ - entry.last_used > frames_kept_over_budget)
             idle.emplace_back(entry.last_used, original);
     std::ranges::sort(idle);
     for (const auto& [last_used, original] : idle) {

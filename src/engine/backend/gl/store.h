@@ -37,7 +37,7 @@ public:
     /// What the copies of pictures take, but those of cameras.
     std::size_t bytes_of_pictures() const;
 
-    std::size_t picture_budget = std::size_t(32) << 20;
+    std::size_t picture_budget = std::size_t(16) << 20;
 
 private:
     template <class Original, class Copy>
