@@ -206,23 +206,9 @@ Routine enter_auto_soak(ui_hud& ui) {
 
 // ---- At the berth
 
-/// The screens of a berth, among which the player's own view of it is kept.
-bool at_the_berth(menu_state state) {
-    switch (state) {
-        case menu_state::dock:
-        case menu_state::boat_selection:
-        case menu_state::dock_upgrade:
-        case menu_state::dock_upgrade_selection:
-        case menu_state::dock_maintenance:
-        case menu_state::dock_customize:
-        case menu_state::dock_customize_selection: return true;
-        default: return false;
-    }
-}
-
 void enter_berth(ui_hud& ui) {
     // An angle taken elsewhere, at the helm or in the showroom, would put the camera ashore or among the pilings.
-    if (!at_the_berth(ui.prev_menu_state)) camera_rig().take_berth_view();
+    if (!is_at_berth(ui.prev_menu_state)) camera_rig().take_berth_view();
     ui.pre_purchase_menu_state = ui.menu_state;
     ui.map_menu->enable_waypoint_tracking();
     show_dock(ui);

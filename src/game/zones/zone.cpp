@@ -30,7 +30,7 @@ bool in_open_water(Vec3 place) {
     const GameManager& game = *GameManager::instance;
     if (!game.ocean || !game.ocean->sea_bed) return true;
     const Vec3 on_chart = game.point_of_origin->to_local(place);
-    return game.ocean->sea_bed({on_chart.x, on_chart.z}) < -hotspot_least_depth;
+    return game.ocean->sea_bed(flat(on_chart)) < -hotspot_least_depth;
 }
 
 int draw_footprint(fish_zone_size size) {

@@ -22,13 +22,8 @@ Sprite bearings() {
     for (int mark = 0; mark <= marks; ++mark) {
         const bool cardinal = mark % (marks / 4) == 0, halfway = mark % (marks / 8) == 0;
         const char* shape = cardinal ? letters[mark / (marks / 4) % 4] : halfway ? "m0 -7v14" : "m0 -3v6";
-        svg += fmt::format(R"(<path d="M{} 26{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" )"
-                           R"(stroke-linejoin="round"/>)",
-                           mark * width / marks, shape,
-                           mark == marks / 2 ? "#f7bf4f"
-                           : cardinal        ? "#f6f3e9"
-                                             : "#b2cbd9",
-                           cardinal ? 3 : 2);
+        const char* colour = mark == marks / 2 ? "#f7bf4f" : cardinal ? "#f6f3e9" : "#b2cbd9";
+        svg += art::stroke(fmt::format("M{} 26{}", mark * width / marks, shape), colour, cardinal ? 3 : 2);
     }
     Sprite strip = art::drawing(svg, width, 96);
     strip.texture->repeats = true;
