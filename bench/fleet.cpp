@@ -149,7 +149,8 @@ void report(benchmark::State& state, std::vector<Change> changes) {
     std::vector<double> extras;
     for (const Change& change : changes)
         if (change.extra_cpu_ms) extras.push_back(*change.extra_cpu_ms);
-    state.counters["extra_cpu_ms"] = std::accumulate(extras.begin(), extras.end(), 0.0) / double(extras.size());
+    if (!extras.empty())
+        state.counters["extra_cpu_ms"] = std::accumulate(extras.begin(), extras.end(), 0.0) / double(extras.size());
     std::ranges::sort(changes, {}, &Change::slowest_frame_ms);
     state.counters["median_ms"] = changes[changes.size() / 2].slowest_frame_ms;
     state.counters["slowest_ms"] = changes.back().slowest_frame_ms;

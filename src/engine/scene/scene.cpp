@@ -142,14 +142,15 @@ void Scene::advance_loads() {
             continue;
         }
         build([&] {
-            try {
+            bool built = false;
+            guarded("loading a scene", [&] {
                 load.builder(*this);
-            } catch (const std::exception& failure) {
-                log_error(std::string("loading a scene: ") + failure.what());
-                // A build cut short leaves its parts half wired, and they would misbehave: none comes to life.
-                uncreated_.clear();
-                load_failed_ = true;
-            }
+                built = true;
+            });
+            if (built) return;
+            // A build cut short leaves its parts half wired, and they would misbehave: none comes to life.
+            uncreated_.clear();
+            load_failed_ = true;
         });
         *load.state = {.progress = 1, .done = true};
     }
