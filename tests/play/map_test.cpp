@@ -195,10 +195,13 @@ TEST_F(Chart, AHarbourGoneToFromTheChartIsSeenFromTheWaterHoweverTheHelmsViewWas
     play("tap toggle_port_go_here\n wait 2\n dismiss\n expect screen dock");
     EXPECT_FLOAT_EQ(turn, rig.berth_view.x);
 
-    // Among the berth's own screens the player's turn is kept.
-    turn = rig.berth_view.x + 40;
-    play("tap open_selection\n wait 1\n key escape\n wait 1\n expect screen dock");
-    EXPECT_FLOAT_EQ(turn, rig.berth_view.x + 40);
+    // Among the berth's own screens, and the pages opened from them, the player's turn is kept.
+    for (const char* away : {"tap open_selection", "tap toggle_settings", "tap toggle_purchase", "tap toggle_home"}) {
+        SCOPED_TRACE(away);
+        turn = rig.berth_view.x + 40;
+        play(std::string(away) + "\n wait 1\n key escape\n wait 1\n expect screen dock");
+        EXPECT_FLOAT_EQ(turn, rig.berth_view.x + 40);
+    }
 }
 
 TEST_F(Chart, ABerthedBoatIsOfferedNoQuickTravel) {

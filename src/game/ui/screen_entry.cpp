@@ -206,9 +206,18 @@ Routine enter_auto_soak(ui_hud& ui) {
 
 // ---- At the berth
 
+/// The menus, the store and the screenshot mode: laid over the last screen of play, they leave its camera as it was.
+bool laid_over_play(menu_state state) {
+    return (state >= menu_state::main_menu_home && state <= menu_state::main_menu_market_prices) ||
+           is_store_page(state) || state == menu_state::help_menu || state == menu_state::screenshot;
+}
+
 void enter_berth(ui_hud& ui) {
-    // An angle taken elsewhere, at the helm or in the showroom, would put the camera ashore or among the pilings.
-    if (!is_at_berth(ui.prev_menu_state)) camera_rig().take_berth_view();
+    // The player's own view is kept among the berth's screens and the pages opened from them. An angle taken
+    // elsewhere, at the helm or in the showroom, would put the camera ashore or among the pilings.
+    const bool from_the_berth =
+        is_at_berth(ui.prev_menu_state) || (laid_over_play(ui.prev_menu_state) && is_at_berth(ui.gameplay_menu_state));
+    if (!from_the_berth) camera_rig().take_berth_view();
     ui.pre_purchase_menu_state = ui.menu_state;
     ui.map_menu->enable_waypoint_tracking();
     show_dock(ui);
