@@ -4,6 +4,7 @@
 #include "engine/backend/system_device.h"
 #include "engine/storage/preferences.h"
 #include "game/boat/davit.h"
+#include "game/boat/rig_camera.h"
 #include "game/boat/waypoint.h"
 #include "game/core/zq.h"
 #include "game/save/brinehold_player_data.h"
@@ -287,6 +288,17 @@ TEST_F(CloudRestore, ReplacesTheRunningGameWhateverThePlayerIsDoing) {
     EXPECT_TRUE(wallet().cloud_sync_enabled);
     EXPECT_EQ(wallet().timestamp_cloud, synced);
     EXPECT_EQ(wallet().gold, backed_up["player"]["gold"]);
+}
+
+TEST_F(CloudRestore, LeadsBackToTheBerthAsSeenFromTheWaterWhereverTheHelmsViewWasTurned) {
+    visit_berth(0);
+    play("tap deploy\ndismiss\ntap toggle_camera_mode");
+    rig_camera& rig = *game().rig_camera;
+    rig.vcam_freelook->horizontal.value = rig.berth_view.x + 150;
+    download();
+    EXPECT_THAT(restore(), HasSubstr("synced"));
+    play("tap toggle_go_fishing\nexpect screen dock");
+    EXPECT_FLOAT_EQ(rig.vcam_freelook->horizontal.value, rig.berth_view.x);
 }
 
 TEST_F(CloudRestore, ADinghyGoesWithItsDavitAndComesBackOnIt) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/boat/boat.h"
 #include "game/boat/marina.h"
+#include "game/boat/rig_camera.h"
 #include "game/career/career_manager.h"
 #include "game/career/exp_manager.h"
 #include "game/core/data_manager.h"
@@ -106,6 +107,8 @@ void show_restored_game() {
     GameManager::instance->update_weather();
     exp_manager::instance->flush_exp();
     hud.gameplay_menu_state = menu_state::dock;
+    // The view may have been turned at the helm, which the berth must not inherit.
+    GameManager::instance->rig_camera->take_berth_view();
     hud.switch_menu(menu_state::main_menu_home);
 }
 
