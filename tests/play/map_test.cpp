@@ -5,6 +5,7 @@
 #include "game/boat/boat_controls.h"
 #include "game/boat/rig_camera.h"
 #include "game/boat/waypoint.h"
+#include "game/core/data_manager.h"
 #include "game/core/object_manager.h"
 #include "game/ui/overlay.h"
 #include "game/zones/pin.h"
@@ -139,6 +140,22 @@ TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEvery
         }
         for (int step = 0; step < 5; ++step) player.tap("toggle_minus");
         player.wait(3);
+    }
+}
+
+TEST_F(Chart, AHarboursNameKeepsOffThePinsOwnButtonsWhileARouteIsLaid) {
+    sail_and_open_map();
+    player.tap("toggle_quick_travel");
+    const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();
+    // The chart slides under the pin until the harbour has passed below the pivot and its hint.
+    for (float north = 0; north <= 2100; north += 50) {
+        look_at(chart_position(home.object()) - Vec2{north, 0});
+        const Ref<Rect> name = home.pop_up ? home.pop_up->content_location_tag : nullptr;
+        if (!name || !name->object().active()) continue;
+        SCOPED_TRACE(north);
+        for (const SeenControl& button : player.controls())
+            if (button.name == "toggle_place_pin" || button.name == "toggle_travel_here")
+                EXPECT_TRUE(name->screen_area().overlap(button.area).empty()) << button.name;
     }
 }
 

@@ -178,12 +178,14 @@ Panel add_hints(Panel room, const map_menu& chart, Ref<Object> species_card) {
     return hints;
 }
 
-/// The names keep clear of every button in these, and of the compass and the hints.
+/// The names keep clear of every button in these, of the compass and the hints, and of the pivot and its hint while a
+/// route or a line is being laid.
 void keep_names_clear(ChartLabels& names, const map_menu& chart, std::initializer_list<Panel> buttons, Panel hints) {
     for (const Panel group : buttons)
         for (Control* button : group.object().find_all<Control>(true)) names.keep_clear.push_back(button->object());
     names.keep_clear.push_back(chart.compass->object());
-    for (Object* hint : hints.object().children()) names.keep_clear.push_back(*hint);
+    for (const Object* group : {&hints.object(), chart.button_place_drag_pin.get()})
+        for (Object* part : group->children()) names.keep_clear.push_back(*part);
 }
 
 }  // namespace
