@@ -114,7 +114,7 @@ void DataManager::disable_davit_sensors() {
 void DataManager::check_chest_spawn() {
     SaveManager& player = *SaveManager::instance;
     if (now() - player.chest_spawn_timestamp <= TimeSpan::from_minutes(minutes_between_chests)) return;
-    ui_hud::instance->info_stripe->send_message("A new chest has appeared! Check the map to see its location.");
+    ui_hud::instance->info_stripe->send_message("A new chest has appeared! Check the map to see it's location.");
     player.chest_spawn_timestamp = now();
     player.save_user_data();
 
