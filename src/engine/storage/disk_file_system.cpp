@@ -89,7 +89,7 @@ std::vector<std::string> DiskFileSystem::list() const {
 Bytes DiskFileSystem::read(const std::string& name) { return read_file(folder_ / name); }
 
 void DiskFileSystem::write(const std::string& name, std::string_view contents) {
-    if (const auto found = written_.find(name); found != written_.end() && found->second == contents) return;
+    if (still_holds(name, contents)) return;
     const std::string draft = name + ".tmp";
     try {
         write_and_sync(folder_ / draft, contents);
@@ -99,6 +99,17 @@ void DiskFileSystem::write(const std::string& name, std::string_view contents) {
         throw;
     }
     written_.insert_or_assign(name, Bytes(contents));
+}
+
+bool DiskFileSystem::still_holds(const std::string& name, std::string_view contents) {
+    const auto found = written_.find(name);
+    if (found == written_.end() || found->second != contents) return false;
+    // Another program, such as the one that restores a backup, may have put other bytes there since.
+    try {
+        return read(name) == contents;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 void DiskFileSystem::rename(const std::string& from, const std::string& to) {

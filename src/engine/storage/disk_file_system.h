@@ -7,8 +7,8 @@
 
 namespace brinehold {
 
-/// The files of one folder on disk. Writing a file again with what it was last given here touches nothing, because each
-/// write waits for the disk.
+/// The files of one folder on disk. Writing a file again with what it was last given here, while it still holds that,
+/// touches nothing, because each write waits for the disk.
 class DiskFileSystem final : public FileSystem {
 public:
     /// Makes the folder if need be. Throws FileError when it cannot be made or written to.
@@ -25,8 +25,11 @@ public:
     void remove(const std::string& name) override;
 
 private:
+    /// Whether the file holds what it was last given here, so that writing it again can be skipped.
+    bool still_holds(const std::string& name, std::string_view contents);
+
     std::filesystem::path folder_;
-    /// What was last written to each file, while it is known to hold it still.
+    /// What was last written to each file here, until it is renamed or deleted here.
     std::unordered_map<std::string, Bytes> written_;
 };
 

@@ -74,8 +74,11 @@ TEST(FileSystem, TheSameBytesAgainLeaveTheFileOnDiskAlone) {
     EXPECT_NE(file_number(), first);
     EXPECT_EQ(disk.read("core.dat"), "second");
 
+    // Also when something else deleted the file, or wrote there in place and to the same length.
     for (const auto& take_away :
-         {std::function([&] { disk.set_aside("core.dat"); }), std::function([&] { disk.remove("core.dat"); })}) {
+         {std::function([&] { disk.set_aside("core.dat"); }), std::function([&] { disk.remove("core.dat"); }),
+          std::function([&] { std::filesystem::remove(folder.path() / "core.dat"); }),
+          std::function([&] { folder.put("core.dat", "secon!"); })}) {
         take_away();
         disk.write("core.dat", "second");
         EXPECT_EQ(disk.read("core.dat"), "second");
