@@ -78,6 +78,32 @@ TEST_F(CommercialGear, HaulingTooEarlyPaysNothing) {
     EXPECT_EQ(current().gear_inventory.size(), 1u);
 }
 
+TEST_F(CommercialGear, AFloatComesIntoReachInTimeToStopBesideIt) {
+    // A skipper running at full speed, who closes the throttle a second after the haul panel opens, drifts to a stop
+    // with the float still in reach, from dead ahead or a little to one side.
+    for (const std::string model : {"skipjack", "bluewater"}) {
+        give_boat(model, 1, {"crab_pot"});
+        put_to_sea(1, home_grounds);
+        deploy_gear();
+        player.wait(1);
+        const Vec2 buoy = chart_position(current().pin_list.at(0)->prop->object());
+        for (const float abeam : {0.0f, 8.0f}) {
+            const Vec2 mark = buoy + Vec2{abeam, 0};
+            put_boat(mark + Vec2{0, 400});
+            player.wait(2);
+            set_lever(1);
+            bot.helm.steer_for(mark, [] { return ui_hud::instance->boat_controls->gear->shown(); });
+            EXPECT_GT(read_boat().knots, 20) << model;
+            player.wait(1);
+            set_lever(0);
+            player.until(
+                "the boat to stop", [] { return read_boat().knots < 0.5f; }, 30);
+            EXPECT_TRUE(player.can_reach("toggle_gear")) << model << ", " << abeam << " m abeam";
+        }
+        play("tap toggle_gear\ntap toggle_map\ndismiss\ntap toggle_home\ndismiss");
+    }
+}
+
 TEST_F(CommercialGear, ANetIsTowedFromItsRig) {
     fit_out("harbour_belle", "MICRO DRAGGER", "SHRIMP TRAWL");
     tow_and_haul();

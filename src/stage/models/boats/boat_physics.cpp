@@ -15,8 +15,9 @@ namespace brinehold {
 namespace {
 
 /// Metres: how far beyond its ends a boat reaches for gear, how near another must come for a parked boat to show,
-/// and how far off a tender's side counts as alongside.
-constexpr float gear_reach = 11, sighting_range = 450, alongside_gap = 7;
+/// and how far off a tender's side counts as alongside. The reach is more than most boats drift from full speed once
+/// the throttle is closed, so that a skipper can stop beside a float whose haul panel has just opened.
+constexpr float gear_reach = 25, sighting_range = 450, alongside_gap = 7;
 
 void add_body(boat& built, const BoatDesign& design, const HullLines& lines) {
     const HullDesign& hull = design.model.hull;
