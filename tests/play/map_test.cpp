@@ -90,6 +90,12 @@ TEST_F(Chart, EachKindOfHarbourHasItsOwnCard) {
 TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEveryZoom) {
     for (Object* marked : game().pins->children())
         if (pin* sight = marked->find<pin>()) sight->discovered = true;
+    // A boat lying off the harbour that she came from, whose marker stands over it.
+    give_boat("skipjack", 1);
+    visit_berth(1);
+    player.tap("deploy");
+    put_boat(read_boat().position + Vec2{400, 0});
+    settle();
     open_map();
     const Object& markers = ui_hud::instance->overlay->pop_up->object();
     const auto is_marker = [&](const Object& part) {
@@ -106,7 +112,7 @@ TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEvery
             player.wait(0.2f);
             SCOPED_TRACE(std::to_string(zoom_out) + " steps out, at " + std::to_string(int(place.y)));
 
-            std::vector<std::pair<std::string, Area>> names, discs;
+            std::vector<std::pair<std::string, Area>> names, discs, boats;
             for (const Ref<pop_up_pin>& each : chart().pop_ups) {
                 const pop_up_pin& pop_up = *each;
                 if (!pop_up.object().active()) continue;
@@ -117,6 +123,8 @@ TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEvery
                 for (const Ref<Object>& disc : {pop_up.content_location, pop_up.content_chest})
                     if (disc->active())
                         discs.emplace_back(pop_up.content_location_name->text, disc->get<Rect>().screen_area());
+                if (pop_up.content_boat_disc->object().active())
+                    boats.emplace_back("the boat", pop_up.content_boat_disc->screen_area());
             }
             for (std::size_t i = 0; i < names.size(); ++i) {
                 for (std::size_t j = 0; j < i; ++j)
@@ -126,6 +134,9 @@ TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEvery
                     if (button.name != "chart" && !is_marker(button.control->object()))
                         EXPECT_FALSE(overlapping(names[i].second, button.area))
                             << names[i].first << " on " << button.name;
+                for (const auto& [owner, disc] : boats)
+                    EXPECT_FALSE(overlapping(names[i].second, disc))
+                        << names[i].first << " on " << owner << "'s marker";
                 for (const auto& [owner, disc] : discs)
                     if (owner != names[i].first)
                         EXPECT_FALSE(overlapping(names[i].second, disc))
@@ -137,6 +148,7 @@ TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEvery
                               (discs[i].second.size().x + discs[j].second.size().x) / 2)
                         << discs[i].first << " on " << discs[j].first;
             if (zoom_out == 10) EXPECT_GE(names.size(), 6u) << "far out, most names still have room";
+            if (place == Vec2{2000, 0}) EXPECT_EQ(boats.size(), 1u) << "the boat is in sight";
         }
         for (int step = 0; step < 5; ++step) player.tap("toggle_minus");
         player.wait(3);

@@ -19,6 +19,8 @@ public:
     Ref<Object> content_trap;
     Ref<Image> trap_icon, trap_bar;
     Ref<Object> content_boat;
+    /// The boat's disc on its stalk, which the chart's names keep clear of.
+    Ref<Rect> content_boat_disc;
     Ref<Object> content_location;
     Ref<Image> content_location_icon, content_location_bar;
     Ref<Text> content_location_name;

@@ -115,6 +115,10 @@ void ChartLabels::on_late_update() {
     std::vector<Area> taken;
     for (const Ref<Object>& each : keep_clear)
         if (each && each->active()) taken.push_back(each->get<Rect>().screen_area().grown(gap));
+    // A boat's marker stands on its stalk wherever the boat is, often in front of the harbour that she came from.
+    for (const Ref<pop_up_pin>& each : chart->pop_ups)
+        if (each->content_boat_disc && each->content_boat_disc->object().active())
+            taken.push_back(each->content_boat_disc->screen_area().grown(gap));
     for (const Marker& marker : markers) {
         if (!marker.name) continue;
         Rect& name = *marker.name;

@@ -68,6 +68,7 @@ void add_boat(Panel root, pop_up_pin& pop_up) {
     disc.icon(art::boat(), 66).color(theme::abyss);
     make_tappable(disc, BIND(pop_up, toggle_boat));
     pop_up.content_boat = marker;
+    pop_up.content_boat_disc = disc.rect();
 }
 
 void add_location(Panel root, pop_up_pin& pop_up) {
