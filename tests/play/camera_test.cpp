@@ -81,6 +81,19 @@ TEST_F(CameraRig, TheViewDoesNotStayOnABoatThatThePlayerHasLeft) {
     }
 }
 
+TEST_F(CameraRig, ABoatTakenFromTheChartIsSeenFromBehindUnlessTheHelmChoseAnotherView) {
+    const auto live = [] { return rig().cam->live_camera()->object().name; };
+    choose_mode(camera_mode::first_person);
+    play("tap toggle_map\nwait 1\ndismiss\ntap toggle_boat\nuntil screen boat\nwait 1");
+    EXPECT_EQ(rig().camera_index, camera_mode::first_person) << "chosen at the helm";
+
+    // The berth's screens look round with the free-look camera.
+    play("restart\ndismiss\ntap toggle_go_fishing\nwait 1\nexpect screen dock\ntap toggle_map\nwait 1\ndismiss");
+    play("tap toggle_boat\nuntil screen boat\nwait 1");
+    EXPECT_EQ(rig().camera_index, camera_mode::follow);
+    EXPECT_EQ(live(), rig().vcam_follow->object().name);
+}
+
 TEST_F(CameraRig, APinchOrTheWheelZoomsAboveTheBoatsFloor) {
     const float close = view_distance();
     pinch(100);

@@ -202,6 +202,9 @@ void pop_up_pin::toggle_boat() {
     if (hud.menu_state != menu_state::map) return;
     boat& chosen = *pin->boat;
     if (game.current_boat) game.current_boat->object().set_parent(game.boat_group);
+    // The berth's screens look round with the free-look camera. Taken from there, the helm begins behind the boat, as
+    // after a deploy; from the helm, the view that was chosen there stays.
+    if (hud.gameplay_menu_state != menu_state::boat) game.rig_camera->camera_index = camera_mode::follow;
     hud.gameplay_menu_state = menu_state::boat;
     hud.map_menu->cancel_quick_travel();
     game.set_current_boat(chosen);
