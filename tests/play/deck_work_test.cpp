@@ -44,7 +44,8 @@ TEST_F(DeckWork, CheckingAPotFillsTheHoldUpToTheQuotaAndLeavesItSoaking) {
     crabber.current_crustacean_quota = crabber.crustacean_quota - 10;
 
     play("clock 5\ntap toggle_check_gear\nexpect text \"You have reached your crustacean quota and excess fish\"");
-    play("dismiss\ntap toggle_inventory\nexpect text \"10 lbs\"\nrestart");
+    // The hold's key opens it, and closes it again although the panel covers its button.
+    play("dismiss\nkey h\nwait 0.5\nexpect text \"10 lbs\"\nkey h\nwait 0.5\nexpect no text \"10 lbs\"\nrestart");
     EXPECT_EQ(owned(0).current_fish_value, 10);
     EXPECT_EQ(owned(0).pin_list.size(), 1u);
 }

@@ -70,17 +70,17 @@ void build_prompt(Panel page, boat_controls& helm) {
     helm.notification = prompt.size(272, 54).padding(10, 0).at(Anchor::top, {0, 84}).pops_up().hidden();
 }
 
-/// A panel that opens over the three buttons at the top right.
-Panel side_panel(Panel page, std::string title, Action<> close) {
+/// A panel that opens over the three buttons at the top right, so the key that opened it closes it too.
+Panel side_panel(Panel page, std::string title, Action<> close, std::initializer_list<Key> keys = {}) {
     const Panel panel = page.glass().width(instrument_size.x + 24).at(Anchor::top_right, {edge, edge}).fades_in();
     const Panel header = panel.row();
     header.heading(std::move(title));
-    header.close_button(std::move(close));
+    header.close_button(std::move(close)).keys(keys);
     return panel.hidden();
 }
 
 void build_hold(Panel page, boat_controls& helm) {
-    const Panel panel = side_panel(page, "Hold", BIND(helm, toggle_inventory));
+    const Panel panel = side_panel(page, "Hold", BIND(helm, toggle_inventory), {Key::h});
     helm.inventory = panel.size(330, 284);
     helm.inventory_content = panel.list();
 }
