@@ -346,8 +346,7 @@ TEST_F(Dialogs, OnlyALowRatingLeadsToFeedbackAndItsReward) {
 TEST_F(Dialogs, TheBetaGiftPaysEveryTimeAndRemembersTheFirst) {
     const int gold = wallet().gold;
     for (const std::string words : {"Welcome to beta testing!", "don't be greedy"}) {
-        ui_hud::instance->toggle_free_money();
-        play("wait 0.5\nexpect text \"" + words + "\"\nrestart\ndismiss");
+        play("tap toggle_settings\ntap \"Beta gift\"\nwait 0.5\nexpect text \"" + words + "\"\nrestart\ndismiss");
     }
     EXPECT_EQ(wallet().gold, gold + 2 * 6000);
 }

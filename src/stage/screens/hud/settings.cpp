@@ -1,6 +1,7 @@
 #include "game/ui/settings.h"
 
 #include "game/online/mobile_services_manager.h"
+#include "game/ui/ui_hud.h"
 #include "stage/screens/hud/hud.h"
 
 namespace brinehold {
@@ -42,6 +43,7 @@ void build_settings(Stage& stage) {
     header.title("Settings");
     add_links(header, stage.single<MobileServicesManager>());
     header.button(icon::cloud_upload, "Cloud save", BIND(options, toggle_cloud_save), Tone::quiet);
+    header.button(icon::gift, "Beta gift", BIND(stage.single<ui_hud>(), toggle_free_money), Tone::quiet);
     const Panel groups = page.row(theme::margin).grow();
 
     const Panel play = add_group(groups, "Playing");
