@@ -35,7 +35,8 @@ Window::Window(const DisplayOptions& options) : offscreen_(options.offscreen) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    if (!driver_was_chosen && is_blind(SDL_GetCurrentVideoDriver())) {
+    blind_ = is_blind(SDL_GetCurrentVideoDriver());
+    if (!driver_was_chosen && blind_) {
         close();
         throw std::runtime_error(no_display);
     }
@@ -103,7 +104,10 @@ void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 
 void Window::present() {
     needs_redrawing_ = false;
-    offscreen_ ? glFinish() : SDL_GL_SwapWindow(window_);
+    // With no display behind it, a swap neither flushes nor waits, and the software renderer would gather frame
+    // after frame, with all their triangles: 70 MB at worst. A window on a display has its frame finished to show it.
+    if (blind_) glFinish();
+    if (!offscreen_) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace brinehold::gl

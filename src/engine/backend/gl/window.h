@@ -38,6 +38,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_;
+    /// Its video driver shows nothing.
+    bool blind_ = false;
     /// The system may report events on a thread of its own.
     std::atomic<bool> needs_redrawing_ = true;
     std::atomic<std::uint64_t> last_event_milliseconds_ = 0;
