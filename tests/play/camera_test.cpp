@@ -51,7 +51,7 @@ protected:
     /// The mean difference of a channel, in steps of 255, between two pictures.
     static float difference(const Bitmap& a, const Bitmap& b) {
         long sum = 0;
-        for (std::size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(a.rgba[i] - b.rgba[i]);
+        for (std::size_t i = 0; i < a.bytes.size(); ++i) sum += std::abs(a.bytes[i] - b.bytes[i]);
         return float(sum) / float(a.width * a.height * 3);
     }
     Bitmap photograph() { return player.renderer().capture(player.scene()); }

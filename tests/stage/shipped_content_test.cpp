@@ -405,8 +405,9 @@ TEST_F(ShippedContent, EveryBoatHasAPriceAnEngineAndTanksAndANewcomerCanFitOneOu
     EXPECT_TRUE(hud.flags.at(0).unlocked && hud.flags_country.at(0)->unlocked);
     std::set<std::string> flags;
     for (const material_flag& flag : hud.flags) EXPECT_TRUE(flags.insert(flag.name).second) << flag.name;
-    EXPECT_TRUE(!hud.decals.at(0) || std::ranges::all_of(hud.decals[0]->bitmap().rgba, [](auto byte) { return !byte; }))
-        << "the first decal stands for none";
+    EXPECT_TRUE(!hud.decals.at(0) || std::ranges::all_of(hud.decals[0]->bitmap().bytes, [](auto byte) {
+        return !byte;
+    })) << "the first decal stands for none";
 
     data().build_boat_list("fishing");
     const boat& starter = *data().boat_list_temp.at(0);
@@ -617,7 +618,7 @@ TEST_F(ShippedContent, TheCareerTablesRiseAndTheStartHasTipsToShow) {
 TEST_F(ShippedContent, EveryModelAndPictureCanBeMade) {
     const auto expect_visible = [](const TexturePtr& picture, const std::string& owner) {
         if (!picture) return;
-        const auto& bytes = picture->bitmap().rgba;
+        const auto& bytes = picture->bitmap().bytes;
         EXPECT_TRUE(std::ranges::any_of(bytes, [](std::uint8_t byte) { return byte != 0; })) << owner;
     };
     for (const metadata_gear* gear : data().gear_list) expect_visible(gear->icon.texture, gear->name);
@@ -665,7 +666,7 @@ TEST_F(ShippedContent, EverySpeciesHasAnIconOfItsOwnThatIsNeitherBlankNorCropped
             }
         EXPECT_GT(solid, icon.width * icon.height / 20);
         EXPECT_EQ(on_border, 0);
-        EXPECT_TRUE(pictures.insert(icon.rgba).second);
+        EXPECT_TRUE(pictures.insert(icon.bytes).second);
     }
 }
 

@@ -22,8 +22,8 @@ bool feeds_the_screen(const Camera& camera, const DrawList& list) {
 Bitmap read_back(Surface surface) {
     Bitmap picture(surface.size.x, surface.size.y);
     surface.bind();
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    for (std::size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
     return picture;
 }
 

@@ -39,7 +39,7 @@ Bitmap take_surface(SDL_Surface* surface) {
     Bitmap bitmap(rgba->w, rgba->h);
     const std::size_t row_bytes = std::size_t(bitmap.width) * 4;
     for (int y = 0; y < bitmap.height; ++y)
-        std::copy_n(row_from_bottom(*rgba, y), row_bytes, bitmap.rgba.data() + y * row_bytes);
+        std::copy_n(row_from_bottom(*rgba, y), row_bytes, bitmap.bytes.data() + y * row_bytes);
     return bitmap;
 }
 
@@ -48,12 +48,17 @@ Bitmap Bitmap::from_svg(const std::string& svg, int columns, int rows) {
 }
 
 std::string Bitmap::to_png() const {
+    if (channels != 4) {
+        Bitmap coloured(width, height);
+        coloured.paste(*this, 0, 0);
+        return coloured.to_png();
+    }
     const Surface surface = own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     const std::size_t row_bytes = std::size_t(width) * 4;
-    for (int y = 0; y < height; ++y) std::copy_n(rgba.data() + y * row_bytes, row_bytes, row_from_bottom(*surface, y));
+    for (int y = 0; y < height; ++y) std::copy_n(bytes.data() + y * row_bytes, row_bytes, row_from_bottom(*surface, y));
 
     // Even noise compresses to no more than this.
-    std::string png(rgba.size() + rgba.size() / 8 + std::size_t(height) + 4096, '\0');
+    std::string png(bytes.size() + bytes.size() / 8 + std::size_t(height) + 4096, '\0');
     const Stream stream{SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose};
     if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
         throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());

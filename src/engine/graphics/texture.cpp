@@ -1,14 +1,22 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brinehold {
 
 Bitmap::Bitmap(int columns, int rows, Color fill)
-    : width(columns), height(rows), rgba(std::size_t(columns) * rows * 4) {
-    if (rgba.empty() || fill == Color::clear) return;
+    : width(columns), height(rows), bytes(std::size_t(columns) * rows * 4) {
+    if (bytes.empty() || fill == Color::clear) return;
     set(0, 0, fill);
-    for (std::size_t i = 4; i < rgba.size(); ++i) rgba[i] = rgba[i - 4];
+    for (std::size_t i = 4; i < bytes.size(); ++i) bytes[i] = bytes[i - 4];
+}
+
+Bitmap Bitmap::white(int columns, int rows) {
+    Bitmap bitmap;
+    bitmap.width = columns, bitmap.height = rows, bitmap.channels = 1;
+    bitmap.bytes.resize(std::size_t(columns) * rows);
+    return bitmap;
 }
 
 Bitmap Bitmap::generate(int columns, int rows, const std::function<Color(Vec2)>& shade) {
@@ -19,21 +27,34 @@ Bitmap Bitmap::generate(int columns, int rows, const std::function<Color(Vec2)>&
 }
 
 Color Bitmap::get(int x, int y) const {
-    const std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
+    const std::uint8_t* pixel = &bytes[(std::size_t(y) * width + x) * channels];
+    if (channels == 1) return Color::white.with_alpha(float(pixel[0]) / 255);
     return {float(pixel[0]) / 255, float(pixel[1]) / 255, float(pixel[2]) / 255, float(pixel[3]) / 255};
 }
 
 void Bitmap::set(int x, int y, Color color) {
-    std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
-    for (const float channel : {color.r, color.g, color.b, color.a})
-        *pixel++ = std::uint8_t(clamp01(channel) * 255 + 0.5f);
+    std::uint8_t* pixel = &bytes[(std::size_t(y) * width + x) * channels];
+    const auto byte = [](float channel) { return std::uint8_t(clamp01(channel) * 255 + 0.5f); };
+    if (channels == 1)
+        *pixel = byte(color.a);
+    else
+        for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = byte(channel);
 }
 
 void Bitmap::paste(const Bitmap& source, int x, int y) {
     const int first = std::max(0, -x), last = std::min(source.width, width - x);
-    for (int row = std::max(0, -y); first < last && row < std::min(source.height, height - y); ++row)
-        std::copy_n(&source.rgba[(std::size_t(row) * source.width + first) * 4], (last - first) * 4,
-                    &rgba[(std::size_t(row + y) * width + x + first) * 4]);
+    for (int row = std::max(0, -y); first < last && row < std::min(source.height, height - y); ++row) {
+        const std::uint8_t* from = &source.bytes[(std::size_t(row) * source.width + first) * source.channels];
+        std::uint8_t* to = &bytes[(std::size_t(row + y) * width + x + first) * channels];
+        const int count = last - first;
+        if (channels == source.channels)
+            std::copy_n(from, count * channels, to);
+        else if (channels == 1)
+            for (int i = 0; i < count; ++i) to[i] = from[i * 4 + 3];
+        else
+            for (int i = 0; i < count; ++i)
+                std::ranges::copy(std::array<std::uint8_t, 4>{255, 255, 255, from[i]}, to + i * 4);
+    }
 }
 
 Texture::Texture(int width, int height, std::function<Bitmap()> make) : size_(width, height), make_(std::move(make)) {}

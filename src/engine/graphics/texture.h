@@ -11,13 +11,19 @@
 
 namespace brinehold {
 
-/// RGBA with 8 bits a channel and straight alpha. Row 0 is the bottom, like v = 0 and like the screen.
+/// RGBA with 8 bits a channel and straight alpha, or white with only its alpha kept, in a quarter of the room. Row 0
+/// is the bottom, like v = 0 and like the screen.
 struct Bitmap {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
+    /// 4, or 1 for white.
+    int channels = 4;
+    /// Row after row, `channels` bytes to a pixel.
+    std::vector<std::uint8_t> bytes;
 
     Bitmap() = default;
     Bitmap(int columns, int rows, Color fill = Color::clear);
+    /// White throughout, clear to begin with. Setting a colour keeps only its alpha.
+    static Bitmap white(int columns, int rows);
     /// Asks `shade` for the colour at the centre of each pixel, given as 0..1.
     static Bitmap generate(int columns, int rows, const std::function<Color(Vec2 uv)>& shade);
     /// Draws an SVG document (shapes, paths, strokes and gradients; no text) to fit the size. Throws if it cannot.
@@ -25,7 +31,7 @@ struct Bitmap {
 
     Color get(int x, int y) const;
     void set(int x, int y, Color color);
-    /// Copies `source` with its bottom left corner at (x, y).
+    /// Copies `source` with its bottom left corner at (x, y). Into a white bitmap, only its alpha is copied.
     void paste(const Bitmap& source, int x, int y);
     /// The bytes of a PNG file.
     std::string to_png() const;

@@ -30,7 +30,7 @@ Glyph filtered(const Glyph& large) {
     if (ink.width == 0) return {};
     const float bottom = std::floor(large.offset.y / oversampling);
     const int rows_below = int(large.offset.y - bottom * oversampling);
-    Glyph small{Bitmap(ink.width + 2 * reach, (rows_below + ink.height + oversampling - 1) / oversampling),
+    Glyph small{Bitmap::white(ink.width + 2 * reach, (rows_below + ink.height + oversampling - 1) / oversampling),
                 {(large.offset.x - reach) / oversampling, bottom}};
     for (int y = 0; y < small.bitmap.height; ++y) {
         const int low = y * oversampling - rows_below;
@@ -101,8 +101,8 @@ Atlas::Piece Atlas::pack(const Bitmap& bitmap, Vec2 offset) {
     if (cursor_.x + bitmap.width + gutter > page_pixels)
         cursor_ = {gutter, cursor_.y + std::exchange(shelf_height_, 0)};
     if (pages_.empty() || cursor_.y + bitmap.height + gutter > page_pixels) {
-        // Clear but white, so that filtering does not darken the edges.
-        pages_.push_back(std::make_shared<Texture>(Bitmap(page_pixels, page_pixels, Color::white.with_alpha(0))));
+        // White, so that filtering does not darken the edges, and so one channel, the alpha, is enough.
+        pages_.push_back(std::make_shared<Texture>(Bitmap::white(page_pixels, page_pixels)));
         pages_.back()->mipmaps = false;
         cursor_ = {gutter, gutter};
         shelf_height_ = 0;

@@ -78,6 +78,34 @@ TEST_F(DrawingTest, APictureEditedARowAtATimeShowsEveryChange) {
     expect_rows({1, 0, 0}, Vec3{1}, {0, 0, 1});
 }
 
+TEST_F(DrawingTest, APictureOfOnlyAlphaIsWhiteWhereverItIsSolid) {
+    // Three pixels to a row, which is no whole number of four bytes.
+    Bitmap white = Bitmap::white(3, 8);
+    white.paste(Bitmap(3, 4, Color::blue), 0, 0);
+    EXPECT_EQ(white.get(2, 3), Color::white);
+    EXPECT_EQ(white.get(2, 4), Color::white.with_alpha(0));
+    const TexturePtr picture = std::make_shared<Texture>(std::move(white));
+    picture->mipmaps = false;
+    const MaterialPtr glass = unlit_material(Color::white, picture);
+    glass->blend = Blend::transparent;
+    add_card({0, 0, 11}, 6, unlit_material(Color::red));
+    add_card({0, 0, 10}, 4, glass);
+    // Each row is half a metre high.
+    const auto expect_rows = [&](const std::vector<Vec3>& colors) {
+        const Bitmap seen = photograph();
+        for (std::size_t row = 0; row < colors.size(); ++row) {
+            const Vec3 seen_there = seen_at(seen, {0, -1.75f + 0.5f * float(row), 10}).rgb();
+            EXPECT_LT(glm::distance(seen_there, colors[row]), 0.03f) << "row " << row;
+        }
+    };
+    const Vec3 red{1, 0, 0};
+    expect_rows({Vec3{1}, Vec3{1}, Vec3{1}, Vec3{1}, red, red, red, red});
+
+    Bitmap& top = picture->edit_rows(6, 8);
+    for (int x = 0; x < 3; ++x) top.set(x, 7, Color::green.with_alpha(0.5f));
+    expect_rows({Vec3{1}, Vec3{1}, Vec3{1}, Vec3{1}, red, red, red, {1, 0.5f, 0.5f}});
+}
+
 TEST_F(DrawingTest, ASecondCameraDrawsIntoATexture) {
     Camera& second = scene.add_object().add<Camera>();
     second.target = render_texture(32, 32);

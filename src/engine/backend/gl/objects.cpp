@@ -15,31 +15,49 @@ void set_sampling(GLint filter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// A picture of one channel reads it in all four.
+void spread_channels(int channels) {
+    const bool one = channels == 1;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, one ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, one ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, one ? GL_RED : GL_ALPHA);
+}
+
 /// A unit that no shader reads, so that loading a picture disturbs none that is bound for a draw.
-void bind_for_loading(const Picture& picture) { picture.bind(7); }
+void bind_for_loading(const Picture& picture) {
+    picture.bind(7);
+    // Rows of one channel need not take a multiple of four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+/// The sized and the plain format of pixels with so many channels.
+std::pair<GLint, GLenum> format_of(int channels) {
+    return channels == 1 ? std::pair<GLint, GLenum>{GL_R8, GL_RED} : std::pair<GLint, GLenum>{GL_RGBA8, GL_RGBA};
+}
 
 /// Each pixel is the mean of four.
-std::vector<std::uint8_t> shrunk(const std::uint8_t* pixels, Size from, Size to) {
-    std::vector<std::uint8_t> smaller(std::size_t(to.x) * std::size_t(to.y) * 4);
-    const std::ptrdiff_t right = from.x > 1 ? 4 : 0, above = from.y > 1 ? from.x * 4 : 0;
+std::vector<std::uint8_t> shrunk(const std::uint8_t* pixels, Size from, Size to, int channels) {
+    std::vector<std::uint8_t> smaller(std::size_t(to.x) * std::size_t(to.y) * std::size_t(channels));
+    const std::ptrdiff_t right = from.x > 1 ? channels : 0, above = from.y > 1 ? from.x * channels : 0;
     std::uint8_t* out = smaller.data();
     for (int y = 0; y < to.y; ++y)
         for (int x = 0; x < to.x; ++x) {
-            const std::uint8_t* in = pixels + std::ptrdiff_t(y * from.y / to.y * from.x + x * from.x / to.x) * 4;
-            for (int i = 0; i < 4; ++i, ++in)
+            const std::uint8_t* in = pixels + std::ptrdiff_t(y * from.y / to.y * from.x + x * from.x / to.x) * channels;
+            for (int i = 0; i < channels; ++i, ++in)
                 *out++ = std::uint8_t((in[0] + in[right] + in[above] + in[above + right] + 2) / 4);
         }
     return smaller;
 }
 
 /// By hand, because the software renderer would compile shaders for it, which takes several frames.
-void load_mipmaps(Size size, const std::uint8_t* pixels) {
+void load_mipmaps(Size size, const std::uint8_t* pixels, int channels) {
+    const auto [sized, plain] = format_of(channels);
     std::vector<std::uint8_t> smaller;
     for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
         const Size half = glm::max(size / 2, 1);
-        smaller = shrunk(pixels, std::exchange(size, half), half);
+        smaller = shrunk(pixels, std::exchange(size, half), half, channels);
         pixels = smaller.data();
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, sized, size.x, size.y, 0, plain, GL_UNSIGNED_BYTE, pixels);
     }
 }
 
@@ -67,16 +85,20 @@ void set_capability(GLenum capability, bool on) { on ? glEnable(capability) : gl
 
 }  // namespace
 
-void Picture::load(Size size, const std::uint8_t* pixels, GLint filter, GLint wrap) {
+void Picture::load(Size size, const std::uint8_t* pixels, GLint filter, GLint wrap, int channels) {
     bind_for_loading(*this);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    channels_ = channels;
+    const auto [sized, plain] = format_of(channels);
+    glTexImage2D(GL_TEXTURE_2D, 0, sized, size.x, size.y, 0, plain, GL_UNSIGNED_BYTE, pixels);
     set_sampling(filter, wrap);
-    if (pixels && filter != GL_LINEAR && filter != GL_NEAREST) load_mipmaps(size, pixels);
+    spread_channels(channels);
+    if (pixels && filter != GL_LINEAR && filter != GL_NEAREST) load_mipmaps(size, pixels, channels);
 }
 
 void Picture::load_rows(int width, int first, int end, const std::uint8_t* pixels) {
     bind_for_loading(*this);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, format_of(channels_).second, GL_UNSIGNED_BYTE,
+                    pixels);
 }
 
 void Picture::load_depth(Size size) {

@@ -42,13 +42,16 @@ using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 
 class Picture {
 public:
-    /// `pixels` may be none. A `filter` with mipmaps makes them.
-    void load(Size size, const std::uint8_t* pixels, GLint filter = GL_LINEAR, GLint wrap = GL_CLAMP_TO_EDGE);
+    /// `pixels` may be none. A `filter` with mipmaps makes them. With one channel, each pixel is white with that
+    /// alpha, which premultiplied is that value in every channel.
+    void load(Size size, const std::uint8_t* pixels, GLint filter = GL_LINEAR, GLint wrap = GL_CLAMP_TO_EDGE,
+              int channels = 4);
     /// The channels as they are, not premultiplied.
     void load(const Bitmap& data, GLint filter, GLint wrap) {
-        load({data.width, data.height}, data.rgba.data(), filter, wrap);
+        load({data.width, data.height}, data.bytes.data(), filter, wrap, data.channels);
     }
-    /// Over rows of what was loaded; `pixels` starts at the first of them. No mipmaps are made again.
+    /// Over rows of what was loaded, with as many channels; `pixels` starts at the first of them. No mipmaps are
+    /// made again.
     void load_rows(int width, int first, int end, const std::uint8_t* pixels);
     void load_depth(Size size);
     void bind(int unit) const;
@@ -57,6 +60,7 @@ public:
 
 private:
     Name<glGenTextures, glDeleteTextures> name_;
+    int channels_ = 4;
 };
 
 /// Somewhere to draw. Framebuffer 0 is the window.

@@ -65,18 +65,26 @@ const Picture& Store::picture(const TexturePtr& texture) {
     if (entry.copy.target) return entry.copy.target->color();
     if (entry.version == texture->version()) return entry.copy.picture;
     const Bitmap& bitmap = texture->bitmap();
-    const auto row = [&](int y) { return bitmap.rgba.data() + std::size_t(y) * std::size_t(bitmap.width) * 4; };
+    const std::size_t row_bytes = std::size_t(bitmap.width) * std::size_t(bitmap.channels);
+    std::vector<std::uint8_t> copy;
+    const auto rows = [&](int first, int end) {
+        const std::uint8_t* start = bitmap.bytes.data() + std::size_t(first) * row_bytes;
+        // White is the same premultiplied.
+        if (bitmap.channels == 1) return start;
+        copy = premultiplied(start, bitmap.bytes.data() + std::size_t(end) * row_bytes);
+        return static_cast<const std::uint8_t*>(copy.data());
+    };
     // A page of glyphs gains a few at a time.
     if (const auto [first, end] = entry.version && !texture->mipmaps ? texture->rows_changed_since(*entry.version)
                                                                      : std::pair{0, bitmap.height};
         first > 0 || end < bitmap.height)
-        entry.copy.picture.load_rows(bitmap.width, first, end, premultiplied(row(first), row(end)).data());
+        entry.copy.picture.load_rows(bitmap.width, first, end, rows(first, end));
     else {
-        entry.copy.picture.load({bitmap.width, bitmap.height}, premultiplied(row(0), row(bitmap.height)).data(),
+        entry.copy.picture.load({bitmap.width, bitmap.height}, rows(0, bitmap.height),
                                 texture->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
-                                texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+                                texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE, bitmap.channels);
         // The smaller levels add a third.
-        entry.copy.bytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4 * (texture->mipmaps ? 4 : 3) / 3;
+        entry.copy.bytes = std::size_t(bitmap.height) * row_bytes * (texture->mipmaps ? 4 : 3) / 3;
     }
     entry.version = texture->version();
     // One copy is enough. If this one is let go in turn, the picture is made again the next time it is drawn.
