@@ -21,13 +21,30 @@ void Geometry::recalculate_normals() {
         vertex.normal = glm::length(vertex.normal) > 0 ? glm::normalize(vertex.normal) : axis::up;
 }
 
+namespace {
+/// The builders grow their lists as they go, which leaves them as much as twice as long as they need be.
+Geometry trimmed(Geometry geometry) {
+    geometry.vertices.shrink_to_fit();
+    for (std::vector<std::uint32_t>& slot : geometry.slots) slot.shrink_to_fit();
+    return geometry;
+}
+}  // namespace
+
+Mesh::Mesh(Geometry geometry) : geometry_(trimmed(std::move(geometry))) {}
+
 const Geometry& Mesh::geometry() const {
     if (geometry_) return *geometry_;
-    geometry_ = make_();
-    // The builders grow their lists as they go, which leaves them as much as twice as long as they need be.
-    geometry_->vertices.shrink_to_fit();
-    for (std::vector<std::uint32_t>& slot : geometry_->slots) slot.shrink_to_fit();
+    kept_ = let_go_;
+    geometry_ = trimmed(make_());
     return *geometry_;
+}
+
+bool Mesh::let_go() const {
+    if (!make_ || version_ > 0 || kept_) return false;
+    // Its bounds are kept, which are asked for every frame.
+    bounds();
+    geometry_.reset();
+    return let_go_ = true;
 }
 
 const Bounds& Mesh::bounds() const {

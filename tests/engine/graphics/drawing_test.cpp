@@ -139,6 +139,37 @@ TEST_F(DrawingTest, APictureThatCanBeMadeAgainIsKeptOnlyByTheRenderer) {
     EXPECT_EQ(makes, 3);
 }
 
+TEST_F(DrawingTest, AShapeThatCanBeMadeAgainIsKeptOnlyByTheRendererUntilSomethingElseReadsIt) {
+    int makes = 0;
+    const MeshPtr card = make_mesh([&makes](MeshBuilder& m) {
+        ++makes;
+        m.quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
+    });
+    MeshRenderer& shown = add_model(scene.add_object(), "card", card, unlit_material(Color::green), {0, 0, 10});
+    EXPECT_COLOR(seen_at({0, 0, 10}), 0, 1, 0);
+    EXPECT_EQ(makes, 1);
+    // Drawn again from the renderer's own copy, which is kept however long it goes undrawn: here for longer than
+    // anything else would be, half a minute.
+    shown.object().hide();
+    for (int frame = 0; frame < 1900; ++frame) display.draw(scene);
+    shown.object().show();
+    EXPECT_COLOR(seen_at({0, 0, 10}), 0, 1, 0);
+    EXPECT_EQ(card->bounds().size().x, 2);
+    EXPECT_EQ(makes, 1);
+
+    // Something else reads it, so it is made again, and from then on it keeps its geometry.
+    EXPECT_EQ(card->vertices().size(), 4);
+    EXPECT_EQ(makes, 2);
+    EXPECT_FALSE(card->let_go());
+    EXPECT_EQ(card->vertices().size(), 4);
+    EXPECT_EQ(makes, 2);
+    // Nor is a shape that was given or edited let go.
+    EXPECT_FALSE(std::make_shared<Mesh>(Geometry{})->let_go());
+    const MeshPtr edited = make_mesh([](MeshBuilder& m) { m.quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}); });
+    edited->edit();
+    EXPECT_FALSE(edited->let_go());
+}
+
 TEST_F(DrawingTest, PicturesNotDrawnForAWhileAreLetGoOnlyBeyondTheBudget) {
     int makes = 0;
     const auto counted = [&makes](int side, Color fill) {

@@ -56,6 +56,8 @@ const LoadedMesh& Store::mesh(const MeshPtr& mesh) {
     load_vertices(entry.copy.array, geometry.vertices, entry.version ? GL_STREAM_DRAW : GL_STATIC_DRAW);
     entry.copy.array.load_indices(indices);
     entry.version = mesh->version();
+    // One copy is enough, and this one is kept: making a mesh again may take longer than a frame.
+    entry.copy.only_copy = mesh->let_go();
     return entry.copy;
 }
 
@@ -114,7 +116,8 @@ void Store::sweep() {
     ++frame_;
     const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
     const auto unused = [this](const auto& entry) { return frame_ - entry.second.last_used > frames_kept_unused; };
-    std::erase_if(meshes_, [&](const auto& entry) { return orphaned(entry) || unused(entry); });
+    std::erase_if(
+        meshes_, [&](const auto& entry) { return orphaned(entry) || (unused(entry) && !entry.second.copy.only_copy); });
     // What a camera drew could not be loaded again.
     std::erase_if(textures_,
                   [&](const auto& entry) { return orphaned(entry) || (unused(entry) && !entry.second.copy.target); });

@@ -13,13 +13,15 @@ struct LoadedMesh {
     VertexArray array;
     /// Where each slot's indices begin, and last where they all end.
     std::vector<std::size_t> slot_starts;
+    /// The mesh let go of its geometry once this was loaded, so this is kept as long as the mesh is.
+    bool only_copy = false;
 };
 
 /// The layout that the mesh shader reads.
 void load_vertices(VertexArray& array, const std::vector<Vertex>& vertices, GLenum usage);
 
 /// OpenGL's copies of meshes and textures. Each is loaded when first drawn, again when changed, and is let go
-/// when it has not been drawn for a long while.
+/// when it has not been drawn for a long while, but for the only copy of a mesh.
 class Store {
 public:
     const LoadedMesh& mesh(const MeshPtr& mesh);
