@@ -219,6 +219,7 @@ void fit(boat& vessel, const std::string& gear) {
 
 /// From the home page, to the berth and then the helm of that boat, serviced, and there on the chart.
 void put_to_sea(Driver& player, boat& vessel, Vec2 place) {
+    if (!vessel.boat_point) throw DriveError(vessel.boat_name + " has no berth");
     vessel.refuel();
     vessel.repair();
     GameManager& game = *GameManager::instance;
@@ -349,6 +350,9 @@ std::vector<Leg> tour() {
                  put_to_sea(player, helm, open_water);
              }
              visitor.add_fish(*DataManager::instance->fish_dictionary.at("bluefish"), 30, true);
+             // Out of reach first, so that a later round comes alongside again.
+             visitor.object().set_position(helm.object().to_world({60, 0, 0}));
+             player.wait(0.5f);
              visitor.object().set_position(helm.object().to_world({7, 0, 0}));
              player.wait(1);
              player.dismiss();
@@ -357,14 +361,19 @@ std::vector<Leg> tour() {
         // Beside the davit of the boat at sea from the last leg.
         {[](Driver& player) {
              boat &tender = owned("good_turn"), &helm = owned("puddle_jumper");
-             if (GameManager::instance->current_boat != &helm) put_to_sea(player, helm, open_water + Vec2{0, -120});
+             if (GameManager::instance->current_boat != &helm) put_to_sea(player, helm, open_water);
+             put_boat(chart_position(tender.object()) + Vec2{0, -120});
+             player.wait(0.5f);
              put_boat(chart_position(*tender.davit_rig->beam));
              player.wait(1);
              player.dismiss();
          },
-         {{"toggle_notification", "dinghy_menu"}, {"back", "boat"}}},
+         // Stored on the davit, and put back in the water at her helm.
+         {{"toggle_notification", "dinghy_menu"}, {"toggle_drop_boat", "boat"}}},
         // An engine that breaks down under way.
         {[](Driver& player) {
+             // Left broken by the round before.
+             if (player.can_reach("toggle_repair")) return;
              GameManager::instance->current_boat->breakdown_distance = 5;
              Bot(player).helm.set_lever(1);
              run_script(player, "until text \"ENGINE BROKEN\"\n dismiss");
