@@ -123,26 +123,35 @@ Frames time_frames(Driver& player, int frames, const std::function<void()>& acti
     return timer.frames();
 }
 
-/// Reels the fish in, drawing every frame, and times the frame in which it is landed and those after it.
-Frames time_landing(Driver& player) {
+/// Draws frames, with `each_frame` before each, until the screen is another than `screen`, and times the frame in which
+/// it changed and those after it: for a change that comes of itself.
+Frames time_leaving(Driver& player, const std::string& screen, const std::function<void()>& each_frame = {}) {
     FrameTimer timer(player);
-    Thumb thumb(player);
-    constexpr int longest_fight = 3 * 60 * 60;
-    for (int frame = 0; player.screen() == "fishing_reel" && frame < longest_fight; ++frame) {
+    constexpr int longest_wait = 3 * 60 * 60;
+    for (int frame = 0; player.screen() == screen && frame < longest_wait; ++frame) {
         timer.forget();
-        const fishing_controls& panel = angling::controls();
-        const bool overloaded =
-            std::max({panel.reel_tension->fill(), panel.rod_tension->fill(), panel.line_tension->fill()}) >= 1;
-        timer.frame([&] { thumb.rest_on(overloaded ? "" : "reel_hold"); });
+        timer.frame(each_frame);
     }
-    thumb.rest_on("");
     for (int frame = 1; frame < frames_of_a_change; ++frame) timer.frame();
     return timer.frames();
 }
 
+/// Reels the fish in, resting while anything is overloaded.
+Frames time_landing(Driver& player) {
+    Thumb thumb(player);
+    const Frames taken = time_leaving(player, "fishing_reel", [&] {
+        const fishing_controls& panel = angling::controls();
+        const float load =
+            std::max({panel.reel_tension->fill(), panel.rod_tension->fill(), panel.line_tension->fill()});
+        thumb.rest_on(load >= 1 ? "" : "reel_hold");
+    });
+    thumb.rest_on("");
+    return taken;
+}
+
 /// A control to tap and the screen that it leads to. `before` is a script played first, untimed, for what a player
-/// does on a screen without leaving it. Three controls are not tapped: "escape" is the key, "cast" casts with the rod,
-/// and "land" reels in the fish that has struck.
+/// does on a screen without leaving it. Three controls are not tapped: "escape" is the key, "cast" casts with the rod
+/// until the lure lands, and "land" reels in the fish that has struck.
 struct Step {
     std::string control, screen, before = "";
 };
@@ -159,7 +168,7 @@ struct Leg {
 struct Change {
     double slowest_frame_ms;
     std::optional<double> extra_cpu_ms;
-    std::string screen;
+    std::string control, screen;
 };
 
 /// Each change is timed over its first drawn frames; the route then waits half a second on the new screen.
@@ -170,10 +179,10 @@ void follow(Driver& player, const Route& route, std::vector<Change>& changes) {
         if (control == "land") {
             taken = time_landing(player);
         } else if (control == "cast") {
+            // The line is out when the lure lands.
             constexpr Vec2 backswing{0, -90};
-            player.hold("cast_release");
             player.drag("cast_release", backswing, 0.4f);
-            taken = time_frames(player, frames_of_a_change, [&] { player.release("cast_release"); });
+            taken = time_leaving(player, "fishing_cast");
         } else if (control == "escape") {
             taken = time_frames(player, frames_of_a_change, [&] {
                 player.input().set_key(Key::back, true);
@@ -183,12 +192,8 @@ void follow(Driver& player, const Route& route, std::vector<Change>& changes) {
             player.hold(control);
             taken = time_frames(player, frames_of_a_change, [&] { player.release(control); });
         }
-        if (control == "cast") {
-            player.until(
-                "the lure to land", [&] { return player.screen() == "fishing_reel"; }, 8);
-            player.until("a strike", [] { return angling::controls().fish_compass->shown(); });
-        }
-        changes.push_back({taken.slowest_ms, taken.extra_cpu_ms, player.screen()});
+        if (control == "cast") player.until("a strike", [] { return angling::controls().fish_compass->shown(); });
+        changes.push_back({taken.slowest_ms, taken.extra_cpu_ms, control, player.screen()});
         if (player.screen() != screen)
             throw DriveError(fmt::format("{} led to {}, not {}", control, player.screen(), screen));
         player.wait(0.5f);
@@ -389,7 +394,7 @@ void report(benchmark::State& state, std::vector<Change> changes) {
     std::string slow;
     for (const Change& change : changes)
         if (change.slowest_frame_ms > target_ms)
-            slow += fmt::format(" {} {:.0f}", change.screen, change.slowest_frame_ms);
+            slow += fmt::format(" {} to {} {:.0f}", change.control, change.screen, change.slowest_frame_ms);
     state.SetLabel(slow.empty() ? "" : "over 33 ms:" + slow);
     std::vector<double> extras;
     for (const Change& change : changes)
