@@ -160,15 +160,19 @@ TEST_F(Chart, AHarboursNameKeepsOffThePinsOwnButtonsWhileARouteIsLaid) {
     player.tap("toggle_quick_travel");
     const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();
     // The chart slides under the pin until the harbour has passed below the pivot and its hint.
+    int beside_the_pivot = 0;
     for (float north = 0; north <= 2100; north += 50) {
         look_at(chart_position(home.object()) - Vec2{north, 0});
         const Ref<Rect> name = home.pop_up ? home.pop_up->content_location_tag : nullptr;
         if (!name || !name->object().active()) continue;
         SCOPED_TRACE(north);
         for (const SeenControl& button : player.controls())
-            if (button.name == "toggle_place_pin" || button.name == "toggle_travel_here")
+            if (button.name == "toggle_place_pin" || button.name == "toggle_travel_here") {
+                beside_the_pivot += button.name == "toggle_place_pin";
                 EXPECT_TRUE(name->screen_area().overlap(button.area).empty()) << button.name;
+            }
     }
+    EXPECT_GT(beside_the_pivot, 0) << "the harbour's name was never shown with the pivot";
 }
 
 TEST_F(Chart, QuickTravelChargesFuelAndWearForEveryLeg) {
