@@ -139,12 +139,8 @@ Frames time_leaving(Driver& player, const std::string& screen, const std::functi
 /// Reels the fish in, resting while anything is overloaded.
 Frames time_landing(Driver& player) {
     Thumb thumb(player);
-    const Frames taken = time_leaving(player, "fishing_reel", [&] {
-        const fishing_controls& panel = angling::controls();
-        const float load =
-            std::max({panel.reel_tension->fill(), panel.rod_tension->fill(), panel.line_tension->fill()});
-        thumb.rest_on(load >= 1 ? "" : "reel_hold");
-    });
+    const Frames taken =
+        time_leaving(player, "fishing_reel", [&] { thumb.rest_on(line_overloaded() ? "" : "reel_hold"); });
     thumb.rest_on("");
     return taken;
 }
@@ -180,9 +176,9 @@ void follow(Driver& player, const Route& route, std::vector<Change>& changes) {
             taken = time_landing(player);
         } else if (control == "cast") {
             // The line is out when the lure lands.
-            constexpr Vec2 backswing{0, -90};
-            player.drag("cast_release", backswing, 0.4f);
+            player.drag("cast_release", cast_backswing, 0.4f);
             taken = time_leaving(player, "fishing_cast");
+            player.until("a strike", [] { return angling::controls().fish_compass->shown(); });
         } else if (control == "escape") {
             taken = time_frames(player, frames_of_a_change, [&] {
                 player.input().set_key(Key::back, true);
@@ -192,7 +188,6 @@ void follow(Driver& player, const Route& route, std::vector<Change>& changes) {
             player.hold(control);
             taken = time_frames(player, frames_of_a_change, [&] { player.release(control); });
         }
-        if (control == "cast") player.until("a strike", [] { return angling::controls().fish_compass->shown(); });
         changes.push_back({taken.slowest_ms, taken.extra_cpu_ms, control, player.screen()});
         if (player.screen() != screen)
             throw DriveError(fmt::format("{} led to {}, not {}", control, player.screen(), screen));

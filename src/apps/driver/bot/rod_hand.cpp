@@ -10,17 +10,15 @@ namespace brinehold {
 
 namespace {
 
-/// The pull on the stick, in pixels.
-constexpr Vec2 backswing{0, -90};
 /// For the camera to come to rest.
 constexpr float settling_seconds = 1;
 
-bool overloaded() {
+}  // namespace
+
+bool line_overloaded() {
     const fishing_controls& panel = angling::controls();
     return std::max({panel.reel_tension->fill(), panel.rod_tension->fill(), panel.line_tension->fill()}) >= 1;
 }
-
-}  // namespace
 
 void RodHand::take_up_rod() {
     press(player_, "open");
@@ -43,7 +41,7 @@ void RodHand::buy_tackle(const std::string& part) {
 
 void RodHand::cast() {
     clear_interruptions(player_);
-    player_.drag("cast_release", backswing, 0.4f);
+    player_.drag("cast_release", cast_backswing, 0.4f);
     player_.until(
         "the lure to land", [&] { return player_.screen() == "fishing_reel"; }, 8);
 }
@@ -57,7 +55,7 @@ void RodHand::wait_for_strike() {
 bool RodHand::fight() {
     Thumb thumb(player_);
     keep_watch(player_, "the end of the fight", [&] {
-        thumb.rest_on(overloaded() ? "" : "reel_hold");
+        thumb.rest_on(line_overloaded() ? "" : "reel_hold");
         return player_.screen() != "fishing_reel";
     });
     const bool landed = player_.screen() == "fishing_results";

@@ -7,6 +7,11 @@
 
 namespace brinehold {
 
+/// The pull on the stick that casts, in pixels.
+inline constexpr Vec2 cast_backswing{0, -90};
+/// Whether the reel, the rod or the line is at its limit, so that reeling on would break something.
+bool line_overloaded();
+
 /// Fishes with the rod on the boat's first spot, by touch.
 class RodHand {
 public:

@@ -28,7 +28,7 @@ bool is_blind(std::string_view video_driver) { return video_driver == "offscreen
 
 }  // namespace
 
-Window::Window(const DisplayOptions& options) : offscreen_(options.offscreen) {
+Window::Window(const DisplayOptions& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driver_was_chosen && nothing_to_connect_to()) throw std::runtime_error(no_display);
@@ -106,8 +106,10 @@ void Window::present() {
     needs_redrawing_ = false;
     // With no display behind it, a swap neither flushes nor waits, and the software renderer would gather frame
     // after frame, with all their triangles: 70 MB at worst. A window on a display has its frame finished to show it.
-    if (blind_) glFinish();
-    if (!offscreen_) SDL_GL_SwapWindow(window_);
+    if (blind_)
+        glFinish();
+    else
+        SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace brinehold::gl

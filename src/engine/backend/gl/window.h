@@ -37,7 +37,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool offscreen_;
     /// Its video driver shows nothing.
     bool blind_ = false;
     /// The system may report events on a thread of its own.
