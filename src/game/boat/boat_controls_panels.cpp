@@ -24,7 +24,8 @@ namespace brinehold {
 
 namespace {
 
-constexpr float row_height = 48;
+/// A row of the hold: room for a finger on its dump button, and a little between rows.
+constexpr float row_height = 54;
 constexpr float minimap_pop_up_scale = 0.5f;
 
 }  // namespace

@@ -255,6 +255,8 @@ public:
 private:
     enum class Guard { off, on };
     static constexpr float row_height = 40, least_list_height = 150;
+    /// A part to choose is a row for a finger.
+    static constexpr float part_row_height = 52;
 
     void post(message_packet packet);
     /// Takes an answered message off the queue, and runs its callback if that has not run yet.

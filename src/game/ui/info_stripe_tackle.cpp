@@ -122,7 +122,7 @@ void info_stripe::open_gear_inventory_dialog(std::vector<TacklePtr> parts) {
     gear_inventory_data = std::move(parts);
     current_gear_inventory_data = gear_inventory_data.front();
     release_rows(fishing_gear_tiles);
-    RowStack rows(*gear_inventory_content, -row_height / 2, row_height);
+    RowStack rows(*gear_inventory_content, -part_row_height / 2, part_row_height);
     for (const TacklePtr& part : gear_inventory_data)
         rows.add(*ObjectManager::instance->fishing_gear_tile, fishing_gear_tiles).load_metadata(part);
     rows.finish(least_list_height);

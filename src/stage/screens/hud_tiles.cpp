@@ -32,12 +32,12 @@ Sprite bearings() {
 
 Object& build_fish_entry(Object& parent) {
     auto& tile = parent.add_child("fish entry").add<tile_fish_entry>();
-    const Panel row = list_row(tile.object(), 38).padding(4, 0);
+    const Panel row = list_row(tile.object(), theme::touch).padding(4, 0);
     tile.rt = tile.object().widget();
     tile.icon = row.picture().size(44, 32);
-    tile.title = row.text({}, {Font::medium, 15, theme::foam});
-    tile.amount = row.text({}, {Font::bold, 15, theme::foam}).right().fit();
-    row.icon_button(icon::delete_forever, BIND(tile, dump_fish), Tone::quiet).size(44, 34).rect().touch_margin = 7;
+    tile.title = row.text({}, {Font::medium, theme::least_type, theme::foam});
+    tile.amount = row.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
+    row.icon_button(icon::delete_forever, BIND(tile, dump_fish), Tone::quiet);
     return tile.object();
 }
 
@@ -47,20 +47,20 @@ Object& build_storage_row(Object& parent) {
     tile.rt = tile.object().widget();
     const Panel heading = lines.row();
     tile.title = heading.overline();
-    tile.ratio = heading.text({}, {Font::bold, 13, theme::foam}).right().fit();
+    tile.ratio = heading.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
     tile.bar = lines.bar(theme::lagoon, 8);
     return tile.object();
 }
 
 Object& build_part_row(Object& parent) {
     auto& tile = parent.add_child("part").add<fishing_gear_tile>();
-    const Panel row = list_row(tile.object(), 37, Color::clear);
+    const Panel row = list_row(tile.object(), theme::touch, Color::clear);
     tile.rt = tile.object().widget();
     tile.bg = row.shape(Color::clear, 8).stretch();
     tile.icon = row.icon();
     tile.title = row.label();
     tile.health = row.text({}, theme::button).right().fit();
-    row.tappable(BIND(tile, toggle_entry)).rect().touch_margin = 1.5f;
+    row.tappable(BIND(tile, toggle_entry));
     return tile.object();
 }
 

@@ -44,8 +44,8 @@ exp_bar& add_exp_bar(Stage& stage, Rect& place, bool sport_fishing) {
     add_level_badge(row, bar, color);
     const Panel track = row.column(3).pack(Pack::centre);
     const Panel words = track.row(4).height(18);
-    bar.title = words.text({}, {Font::bold, 14, theme::foam});
-    bar.ratio = words.text({}, {Font::medium, 12, theme::mist}).right().fit();
+    bar.title = words.text({}, {Font::bold, theme::least_type, theme::foam});
+    bar.ratio = words.text({}, {Font::medium, theme::least_type, theme::mist}).right().fit();
     const auto fill = track.bar(color);
     bar.bar = fill;
 

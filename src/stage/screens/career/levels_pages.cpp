@@ -58,7 +58,7 @@ void add_levels_header(Panel card, upgrade_menu& menu) {
     menu.upgrade_cost_cash = add_price(price, Currency::cash);
     menu.upgrade_cost_gold = add_price(price, Currency::gold).hidden();
     const auto toggle = header.button(icon::swap_horizontal, "TOGGLE", BIND(menu, toggle_payment)).width(200);
-    menu.button_payment_label = toggle.text("CASH", {Font::bold, 14, theme::brass}).fit();
+    menu.button_payment_label = toggle.text("CASH", {Font::bold, theme::least_type, theme::brass}).fit();
 }
 
 }  // namespace

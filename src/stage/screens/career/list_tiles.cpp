@@ -65,8 +65,8 @@ Object& build_order_row(Object& parent, bool with_progress) {
     }
     const Panel progress = row.column(2).width(170).pack(Pack::centre);
     const Panel figures = progress.row().height(17);
-    tile.order_ratio = figures.text({}, {Font::medium, 13, theme::mist});
-    tile.order_percentage = figures.text({}, {Font::bold, 13, theme::foam}).right().fit();
+    tile.order_ratio = figures.text({}, {Font::medium, theme::least_type, theme::mist});
+    tile.order_percentage = figures.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
     tile.guage = progress.bar(theme::kelp, 7);
     return object;
 }

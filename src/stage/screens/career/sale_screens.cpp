@@ -115,7 +115,7 @@ void build_results_screen(Stage& stage) {
     const Panel takings = area.glass().padding(theme::padding, 14).width(330).at(Anchor::bottom_left);
     takings.overline("Paid").color(theme::brass);
     s.total = takings.hero();
-    s.contract_progress = takings.paragraph({}, {Font::medium, 14, theme::kelp}).fit();
+    s.contract_progress = takings.paragraph({}, {Font::medium, theme::least_type, theme::kelp}).fit();
     exp_bar& bar = add_exp_bar(stage, takings.box().height(40).rect(), false);
     bar.exp_total =
         takings.text({}, theme::button).color(theme::lagoon).right().width(140).at(Anchor::top_right, {16, 10});

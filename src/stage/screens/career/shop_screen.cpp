@@ -36,12 +36,12 @@ shop_guage& add_capacity(Panel card, Sprite symbol, const char* name, Color colo
 Ref<Image> add_ability(Panel row, Sprite symbol, const char* name) {
     const Panel cell = row.column(0).grow();
     const auto image = cell.icon(symbol, 28);
-    cell.text(name, {Font::medium, 12, theme::mist}).centred();
+    cell.text(name, {Font::medium, theme::least_type, theme::mist}).centred();
     return image;
 }
 
 void add_abilities(Panel area, shop& s) {
-    const Panel card = area.glass().padding(14, 12).width(216).at(Anchor::top_right);
+    const Panel card = area.glass().padding(14, 12).width(256).at(Anchor::top_right);
     s.guage_fuel = add_capacity(card, icon::gas_station, "Range, km", theme::brass);
     s.guage_fish = add_capacity(card, icon::fish, "Hold, lbs", theme::lagoon);
     s.guage_gear = add_capacity(card, art::trap(), "Gear space", theme::kelp);

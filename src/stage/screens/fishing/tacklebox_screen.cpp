@@ -19,6 +19,10 @@ namespace {
 
 constexpr float list_width = 290;
 const Vec2 call_out_size{236, 84};
+/// The quick menu's buttons, and the tray of buttons that each may pop up above itself.
+constexpr float quick_button = 64, tray_lift = quick_button + theme::gap, tray_height = theme::touch + 2 * 10;
+/// Above the bottom of the room below the top bar: the call-outs at the bottom stand above the trays.
+constexpr float clear_of_the_trays = tray_lift + tray_height + theme::margin;
 
 // ---- The overview
 
@@ -72,9 +76,9 @@ void build_overview(Stage& stage, Panel page, tacklebox& box) {
     using enum tacklebox_menu;
     for (const CallOut& call_out :
          {CallOut{rod, "Rod", art::rod(), BIND(box, toggle_rod), Anchor::top_left, {0, 0}},
-          CallOut{reel, "Reel", art::reel(), BIND(box, toggle_reel), Anchor::bottom_left, {0, 96}},
+          CallOut{reel, "Reel", art::reel(), BIND(box, toggle_reel), Anchor::bottom_left, {0, clear_of_the_trays}},
           CallOut{line, "Line", art::line(), BIND(box, toggle_line), Anchor::top_right, {0, 0}},
-          CallOut{lure, "Lure", art::lure(), BIND(box, toggle_lure), Anchor::bottom_right, {0, 96}}})
+          CallOut{lure, "Lure", art::lure(), BIND(box, toggle_lure), Anchor::bottom_right, {0, clear_of_the_trays}}})
         box.part_info_list.push_back(add_call_out(room, call_out, stage.single<rig_camera>().root_cam));
     box.button_install_downrigger =
         room.button(icon::format_vertical_align_bottom, "Downrigger", BIND(box, toggle_install_downrigger))
@@ -91,10 +95,10 @@ void build_overview(Stage& stage, Panel page, tacklebox& box) {
 /// A button of the quick menu, and the tray that it pops up above itself.
 std::pair<tacklebox_toggle&, Panel> add_quick_toggle(Panel menu, overlay& layer, Sprite symbol,
                                                      const std::string& words) {
-    const Panel holder = menu.box(words).size(64, 64);
+    const Panel holder = menu.box(words).size(quick_button, quick_button);
     auto& toggle = holder.add<tacklebox_toggle>();
     holder.hud_button(std::move(symbol), words, BIND(toggle, toggle)).named("toggle:" + words);
-    const Panel tray = holder.glass().at(Anchor::bottom_right, {0, 72}).hidden();
+    const Panel tray = holder.glass().at(Anchor::bottom_right, {0, tray_lift}).hidden();
 
     toggle.anim = holder.add<Animator>();
     Object& object = tray.object();
@@ -178,7 +182,7 @@ void add_item_heading(Panel window, tacklebox& box) {
 
     const Panel tiers = heading.row().keep_places();
     box.window_arrow_left = tiers.icon_button(icon::chevron_left, BIND(box, toggle_tier_left)).keys({Key::left});
-    tiers.overline("Model").centred().width(48);
+    tiers.overline("Model").centred().width(60);
     box.window_arrow_right = tiers.icon_button(icon::chevron_right, BIND(box, toggle_tier_right)).keys({Key::right});
     heading.icon_button(icon::chart_bar, BIND(box, toggle_info), Tone::quiet).keys({Key::i});
 }

@@ -146,7 +146,7 @@ void build_thrusters(Panel page, boat_controls& helm) {
 Part<Image> add_level(Panel levels, Sprite symbol, std::string name) {
     const Panel line = levels.row(6).height(18);
     line.icon(symbol, 16).color(theme::mist);
-    line.overline(std::move(name)).width(36);
+    line.overline(std::move(name)).width(44);
     return line.bar(Color::white, 8);
 }
 
@@ -154,10 +154,10 @@ void build_instruments(Stage& stage, Panel page, boat_controls& helm) {
     const Panel dash = page.glass().gap(4).width(264).at(Anchor::bottom, {0, edge});
     // The gear window opens in its place.
     show_while(dash, [&window = stage.single<tools>()] { return !window.shown(); });
-    const Panel readings = dash.row(10).height(44);
+    const Panel readings = dash.row(10).height(48);
     const Panel log = readings.column(0).width(64);
     helm.speed = log.text("0.0", {Font::bold, 26, theme::foam}).centred().height(30);
-    log.overline("KNOTS").centred().height(14);
+    log.overline("KNOTS").centred().height(18);
     const Panel levels = readings.column(4).pack(Pack::centre);
     helm.fuel_guage = add_level(levels, icon::gas_station, "FUEL");
     helm.hull_guage = add_level(levels, icon::shield, "HULL");
@@ -188,7 +188,7 @@ void build_top_row(Panel page, boat_controls& helm) {
     every_frame(dial, [&compass = *dial] { compass.target = current_boat().object(); });
     const Panel notice = page.pill().height(28).at(Anchor::top, {0, 84});
     notice->blocks_pointer = false;
-    helm.auto_pilot_prompt = notice.text("", {Font::bold, 14, theme::brass}).fit().hidden();
+    helm.auto_pilot_prompt = notice.text("", {Font::bold, theme::least_type, theme::brass}).fit().hidden();
     show_while(notice, [&helm] { return helm.auto_pilot_prompt->shown(); });
 }
 

@@ -23,7 +23,7 @@ void add_rail(Panel page, main_menu& menu) {
         rail.rail_tab(icon::flag_checkered, "Race", BIND(menu, toggle_multiplayer)).its_highlight();
     rail.spacer();
     const auto go = rail.hud_button(art::ship_wheel(), "Go fishing", BIND(menu, toggle_go_fishing), Tone::primary);
-    go.size(88, 88).keys({Key::enter}).its_text()->font_size = 13;
+    go.size(88, 88).keys({Key::enter}).its_text()->font_size = theme::tag.size;
 }
 
 /// Gives the row at its foot, for the buttons.

@@ -65,7 +65,7 @@ void add_banner(Panel page, overlay& layer) {
     const Panel banner = page.glass().gap(2).padding(24, 12).width(480).at(Anchor::top, {0, 84});
     banner->blocks_pointer = false;
     layer.title = banner;
-    layer.title_phrase = banner.text({}, {Font::bold, 14, theme::brass, 0.14f}).centred();
+    layer.title_phrase = banner.text({}, {Font::bold, theme::least_type, theme::brass, 0.14f}).centred();
     layer.title_name = banner.text({}, {Font::display, 38, theme::foam}).centred();
     layer.title_exp = banner.heading().color(theme::lagoon).centred();
     const Passing passing(banner);

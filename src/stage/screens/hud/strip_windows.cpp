@@ -116,7 +116,7 @@ Part<Button> StripWindows::decline(Panel answers, std::string words) const {
 Ref<Object> StripWindows::optional(Panel part) const { return strip.optional_parts.emplace_back(part.object()); }
 
 Part<Text> add_tap_prompt(Panel card, std::string words) {
-    return card.text(std::move(words), {Font::medium, 14, theme::brass}).centred();
+    return card.text(std::move(words), {Font::medium, theme::least_type, theme::brass}).centred();
 }
 
 void build_message_strip(Stage& stage) {

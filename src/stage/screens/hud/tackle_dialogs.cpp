@@ -40,11 +40,7 @@ void build_loadout(const StripWindows& windows) {
 void build_install(const StripWindows& windows) {
     info_stripe& strip = windows.strip;
     const Panel card = windows.dialog(strip.gear_inventory, 520, "Choose a part");
-    // Magnified, because the rows are too close together for a finger.
-    constexpr float zoom = 1.25f;
-    const Panel parts = card.box().height(220).list().size(480 / zoom, 220 / zoom);
-    parts.object().set_local_scale(zoom);
-    strip.gear_inventory_content = parts;
+    strip.gear_inventory_content = card.box().height(220).list();
     card.primary_button(icon::wrench, "Install", BIND(strip, toggle_install_fishing_gear));
 }
 
@@ -55,7 +51,7 @@ Panel add_part_info(Panel parts, const Sprite& symbol, const info_stripe::PartIn
     heading.icon(symbol, 28).color(theme::lagoon);
     heading.spacer();
     info.stars = heading.stars(16);
-    info.title = tile.paragraph({}, {Font::bold, 15, theme::foam}).height(40);
+    info.title = tile.paragraph({}, {Font::bold, theme::least_type, theme::foam}).height(40);
     info.health = tile.gauge({}, theme::kelp);
     info.max_tension = tile.gauge();
     return tile;
@@ -73,7 +69,7 @@ void build_gear_info(const StripWindows& windows) {
     const Panel odds = card.row().height(130);
     const Panel quarry = odds.tile().gap(theme::margin).pack(Pack::centre);
     strip.fgi_guage_fish_size = quarry.size_gauge();
-    strip.fgi_star_limitation = quarry.paragraph({}, {Font::regular, 15, theme::foam}).height(60);
+    strip.fgi_star_limitation = quarry.paragraph({}, {Font::regular, theme::least_type, theme::foam}).height(60);
     const Panel chances = odds.tile().pack(Pack::centre);
     strip.fgi_guage_bigboy_chance = chances.gauge({}, theme::brass);
     strip.fgi_guage_trophy_chance = chances.gauge({}, theme::brass);

@@ -80,9 +80,9 @@ Panel add_hud_body(const PartMaker& parent, const Sprite& symbol, std::string wo
     picture.anchor_max = picture.anchor_min + 0.52f;
     if (words.empty()) return body;
 
-    const Panel tag = body.row().height(18).padding(6, 0).at(Anchor::bottom);
+    const Panel tag = body.row().height(20).padding(6, 0).at(Anchor::bottom);
     tag.ground(theme::abyss, round, paint.rim.with_alpha(0.5f))->blocks_pointer = false;
-    add_words(tag, std::move(words), theme::foam, 11);
+    add_words(tag, std::move(words), theme::foam, theme::tag.size);
     return body;
 }
 
@@ -169,7 +169,7 @@ Part<Button> PartMaker::rail_tab(Sprite symbol, std::string words, Action<> acti
     const Panel body = column(2).height(62).padding(4, 0).pack(Pack::centre);
     add_highlight(body, theme::control_radius);
     add_symbol(body, symbol, theme::foam, 26);
-    add_words(body, std::move(words), theme::foam, 13);
+    add_words(body, std::move(words), theme::foam, theme::tag.size);
     return body.tappable(std::move(action));
 }
 

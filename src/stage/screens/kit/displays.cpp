@@ -37,7 +37,7 @@ template <class Gauge>
 Ref<Text> add_gauge_heading(Panel whole, Gauge& gauge, std::string title) {
     const Panel heading = whole.row(4).height(17);
     gauge.title = heading.overline(std::move(title));
-    return heading.text({}, {Font::bold, 13, theme::foam}).right().fit();
+    return heading.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
 }
 
 }  // namespace
@@ -92,13 +92,13 @@ Part<Text> PartMaker::badge(std::string words, Color ground) const {
     const Panel tag = row().height(22).padding(9, 0).pack(Pack::centre).ground(ground, 11);
     tag->blocks_pointer = false;
     const Color ink = ground.g > 0.5f ? theme::abyss : theme::foam;
-    return wrapping(tag, tag.text(std::move(words), {Font::bold, 12, ink, 0.03f}).centred().fit());
+    return wrapping(tag, tag.text(std::move(words), {Font::bold, theme::least_type, ink, 0.03f}).centred().fit());
 }
 
 Part<Text> PartMaker::key_cap(std::string words) const {
     const Panel cap = row().height(26).padding(8, 0).pack(Pack::centre).ground(theme::abyss, 6, theme::mist);
     cap->blocks_pointer = false;
-    return wrapping(cap, cap.text(std::move(words), {Font::bold, 13, theme::foam}).centred().fit());
+    return wrapping(cap, cap.text(std::move(words), {Font::bold, theme::least_type, theme::foam}).centred().fit());
 }
 
 Part<Image> PartMaker::icon(Sprite sprite, float side) const { return picture(std::move(sprite)).size(side, side); }

@@ -25,6 +25,10 @@ inline constexpr Color lagoon = Color::hex(0x4fd1d9);
 inline constexpr Color kelp = Color::hex(0x6fdc96);
 inline constexpr Color coral = Color::hex(0xff9180);
 
+/// The least size of any words on a screen, in canvas units: on the smallest screen, a phone's, they are pixels that
+/// read at arm's length.
+inline constexpr float least_type = 15;
+
 struct TextStyle {
     Font font;
     float size;
@@ -37,8 +41,10 @@ inline constexpr TextStyle heading{Font::bold, 19, foam};
 inline constexpr TextStyle number{Font::bold, 22, foam};
 inline constexpr TextStyle label{Font::medium, 17, foam};
 inline constexpr TextStyle body{Font::regular, 17, foam};
-inline constexpr TextStyle caption{Font::regular, 14, mist};
-inline constexpr TextStyle overline{Font::bold, 12, mist, 0.06f};
+inline constexpr TextStyle caption{Font::regular, least_type, mist};
+inline constexpr TextStyle overline{Font::bold, least_type, mist, 0.04f};
+/// A control's name under its symbol.
+inline constexpr TextStyle tag{Font::bold, least_type, foam};
 inline constexpr TextStyle button{Font::bold, 17, foam};
 
 /// Between neighbours; from a card's edge to its contents; from the screen's edge.

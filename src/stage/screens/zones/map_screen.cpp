@@ -100,7 +100,7 @@ Panel add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
     chart.button_labels->set_on_silently(true);
     const auto traps = filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(204);
     chart.trap_toggle_label = traps.its_text();
-    chart.trap_toggle_label->font_size = 14;
+    chart.trap_toggle_label->font_size = theme::least_type;
     return filters;
 }
 
@@ -111,7 +111,7 @@ Animator& add_compass(Panel column) {
     rose.icon(art::compass_rose(), 62).color(theme::mist);
     for (const auto& [letter, side] :
          {std::pair{"N", Anchor::top}, {"E", Anchor::right}, {"S", Anchor::bottom}, {"W", Anchor::left}})
-        rose.text(letter, {Font::bold, 14, side == Anchor::top ? theme::coral : theme::foam})
+        rose.text(letter, {Font::bold, theme::least_type, side == Anchor::top ? theme::coral : theme::foam})
             .centred()
             .size(22, 22)
             .at(side, Vec2{0});
