@@ -97,8 +97,7 @@ TEST_F(Dialogs, EveryOneFitsEveryScreenAndClosesOnEscape) {
             open();
             player.wait(0.4f);
             ASSERT_TRUE(s.shown());
-            EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{});
-            EXPECT_EQ(faint_texts(player.scene()), std::vector<std::string>{});
+            EXPECT_EQ(audit(player.scene()), std::vector<std::string>{});
             play("key back\nwait 0.3");
             ASSERT_FALSE(s.shown());
             ASSERT_EQ(player.screen(), "fishing_cast");

@@ -38,9 +38,8 @@ protected:
         for (const Vec2 size : {Vec2{960, 540}, Vec2{1024, 768}, Vec2{2400, 1080}, Vec2{1280, 720}}) {
             player.input().resize(size);
             player.wait(0.05f);
-            EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{}) << size.x << " by " << size.y;
+            EXPECT_EQ(audit(player.scene()), std::vector<std::string>{}) << size.x << " by " << size.y;
         }
-        EXPECT_EQ(faint_texts(player.scene()), std::vector<std::string>{});
     }
 };
 

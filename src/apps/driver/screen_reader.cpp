@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <span>
 
@@ -14,8 +16,8 @@ namespace brinehold {
 
 namespace {
 constexpr float faintest_visible = 0.05f;
-/// Canvas units.
-constexpr float smallest_control = 48;
+/// Canvas units, which are pixels on the smallest screen.
+constexpr float smallest_control = 48, smallest_text = 15;
 constexpr float least_contrast = 4.5f;
 
 Area on_screen(const Canvas::Item& item) { return item.placement.to_screen(item.area); }
@@ -107,7 +109,7 @@ std::vector<std::string> layout_faults(Scene& scene) {
     std::erase_if(controls, [](const SeenControl& seen) { return !is_target(*seen.control); });
     for (auto seen = controls.begin(); seen != controls.end(); ++seen) {
         const Object& object = seen->control->object();
-        const Vec2 size = seen->area.size() / canvas.scale() + 2 * seen->control->rect().touch_margin;
+        const Vec2 size = seen->area.size() / canvas.scale();
         if (spills(object, seen->area)) faults.push_back(seen->name + " is partly off the screen");
         if (std::min(size.x, size.y) < smallest_control - 0.5f)
             faults.push_back(fmt::format("{} is only {:.0f} by {:.0f}", seen->name, size.x, size.y));
@@ -117,6 +119,19 @@ std::vector<std::string> layout_faults(Scene& scene) {
             if (!apart && !seen->area.overlap(other->area).grown(-1).empty())
                 faults.push_back(seen->name + " overlaps " + other->name);
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> small_texts(Scene& scene) {
+    const Canvas& canvas = scene.system<Canvas>();
+    std::vector<std::string> faults;
+    for (const Canvas::Item& item : canvas.items()) {
+        const Text* text = legible_text(item);
+        if (!text) continue;
+        const float size = text->set_size() * length(item.placement.y_axis) / canvas.scale();
+        if (size < smallest_text - 0.05f)
+            faults.push_back(fmt::format("text \"{}\" is set at only {:.1f}", text->text, size));
     }
     return faults;
 }
@@ -135,6 +150,13 @@ std::vector<std::string> faint_texts(Scene& scene) {
             worst < least_contrast)
             faults.push_back(fmt::format("text \"{}\" has a contrast of only {:.1f}", text->text, worst));
     }
+    return faults;
+}
+
+std::vector<std::string> audit(Scene& scene) {
+    std::vector<std::string> faults = layout_faults(scene);
+    std::ranges::move(small_texts(scene), std::back_inserter(faults));
+    std::ranges::move(faint_texts(scene), std::back_inserter(faults));
     return faults;
 }
 

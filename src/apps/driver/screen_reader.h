@@ -28,10 +28,16 @@ std::vector<SeenText> visible_texts(Scene& scene);
 std::vector<SeenControl> reachable_controls(Scene& scene);
 
 /// One line for each text that spills out of its room or off the screen, and for each control that is partly off the
-/// screen, too small for a finger, or overlapping another.
+/// screen, overlapping another, or too small for a finger: under 48 by 48 pixels on a screen of 960 by 540, as it is
+/// drawn. A margin that takes fingers beyond what is drawn does not count, since a finger aims at what it sees.
 std::vector<std::string> layout_faults(Scene& scene);
+/// One line for each text that is set smaller than 15 pixels would be on a screen of 960 by 540, shrunk or scaled
+/// down as it shows.
+std::vector<std::string> small_texts(Scene& scene);
 /// One line for each text whose contrast with what lies under it can fall below 4.5 to 1, over a white sky or a
 /// black one. Disabled controls, and lettering that carries its own shadow, are left out.
 std::vector<std::string> faint_texts(Scene& scene);
+/// All of the above.
+std::vector<std::string> audit(Scene& scene);
 
 }  // namespace brinehold

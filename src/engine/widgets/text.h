@@ -34,6 +34,8 @@ public:
     float preferred_width() const;
     /// At full size in the rectangle's present width.
     float preferred_height() const;
+    /// The em at which it is set in its rectangle, shrunk if it had to be; canvas units.
+    float set_size() const { return layout(rect().extent()).em; }
     /// Even shrunk it spills out of its rectangle.
     bool overflows() const { return !layout(rect().extent()).fits; }
 

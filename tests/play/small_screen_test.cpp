@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "apps/driver/screen_tour.h"
+#include "game/save/save_manager.h"
+#include "play/play_test.h"
+
+namespace brinehold {
+namespace {
+
+/// The smallest screen that the game is laid out for, as a phone held sideways has it.
+class SmallScreen : public PlayTest {
+protected:
+    SmallScreen() : PlayTest({.size = {960, 540}}) {}
+
+    void SetUp() override {
+        PlayTest::SetUp();
+        play(
+            "dismiss\n tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n "
+            "wait 2\n dismiss");
+        gather_fleet(boats);
+        play("restart\n dismiss");
+        SaveManager::instance->drone_unlocked = SaveManager::instance->screenshot_mode = true;
+    }
+
+    /// Enough for every model of the tour to have a berth.
+    static constexpr std::size_t boats = 20;
+};
+
+TEST_F(SmallScreen, EveryScreenHasRoomForAFingerAndReadableText) {
+    for (const Leg& leg : screen_tour()) {
+        leg.set_up(player);
+        follow(player, leg.route, untimed(player), [&](const TourStep& step) {
+            EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step.control << " to " << step.screen;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace brinehold
