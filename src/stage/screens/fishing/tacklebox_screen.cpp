@@ -92,13 +92,13 @@ void build_overview(Stage& stage, Panel page, tacklebox& box) {
     box.lure_target->set_local_euler({0, 80, 0});
 }
 
-/// A button of the quick menu, and the tray that it pops up above itself.
+/// A button of the quick menu, and the tray that it pops up above itself, from its `corner` of the button inwards.
 std::pair<tacklebox_toggle&, Panel> add_quick_toggle(Panel menu, overlay& layer, Sprite symbol,
-                                                     const std::string& words) {
+                                                     const std::string& words, Anchor corner) {
     const Panel holder = menu.box(words).size(quick_button, quick_button);
     auto& toggle = holder.add<tacklebox_toggle>();
     holder.hud_button(std::move(symbol), words, BIND(toggle, toggle)).named("toggle:" + words);
-    const Panel tray = holder.glass().at(Anchor::bottom_right, {0, tray_lift}).hidden();
+    const Panel tray = holder.glass().at(corner, {0, tray_lift}).hidden();
 
     toggle.anim = holder.add<Animator>();
     Object& object = tray.object();
@@ -130,13 +130,14 @@ void build_quick_menu(Stage& stage, tacklebox& box) {
     menu.hud_button(art::bait(), "Bait", BIND(box, toggle_bait));
     menu.spacer(theme::padding);
 
-    const Panel loadouts = add_quick_toggle(menu, layer, icon::bookmark, "Loadouts").second.row();
+    // Both trays may be open at once, so they open away from each other.
+    const Panel loadouts = add_quick_toggle(menu, layer, icon::bookmark, "Loadouts", Anchor::bottom_right).second.row();
     box.lock_loadout_A = add_loadout_button(loadouts, "A", BIND(box, toggle_loadout_1));
     box.lock_loadout_B = add_loadout_button(loadouts, "B", BIND(box, toggle_loadout_2));
     box.lock_loadout_C = add_loadout_button(loadouts, "C", BIND(box, toggle_loadout_3));
     box.lock_loadout_D = add_loadout_button(loadouts, "D", BIND(box, toggle_loadout_4));
 
-    const auto [trash, tray] = add_quick_toggle(menu, layer, icon::package_down, "Strip");
+    const auto [trash, tray] = add_quick_toggle(menu, layer, icon::package_down, "Strip", Anchor::bottom_left);
     tray.button({}, "Put it all in the box", BIND(trash, toggle_center), Tone::danger);
     trash.toggle_event.add(BIND(trash, toggle));
     trash.toggle_event.add(BIND(box, toggle_trash));
