@@ -265,6 +265,30 @@ TEST_F(Screens, TheAuditFindsTextThatIsLostOnItsGroundOrAgainstTheSky) {
     for (const char* words : {"On the sky", "On a card"}) EXPECT_NE(faults.find(words), faults.npos) << words;
 }
 
+TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
+    const Panel cover = screen_layer(player.scene(), ScreenLayer::cover);
+    ui_hud::instance->background->close();
+    const auto place = [](auto part, float x, float y) { return part.at(Anchor::bottom_left, {x, y}); };
+    // A margin for fingers makes it no larger to the eye.
+    place(cover.icon_button(icon::close, [] {}).named("margined").size(44, 34), 40, 40).rect().touch_margin = 7;
+    place(cover.button({}, "Tall enough", [] {}).named("narrow").width(40), 40, 120);
+    place(cover.text("Fine print", {Font::regular, 12, theme::foam}), 40, 200).size(200, 30);
+    place(cover.label("Squeezed into a narrow box"), 40, 260).size(150, 30);
+    place(cover.label("Laid over"), 300, 40).size(200, 30);
+    place(cover.label("another label"), 300, 40).size(200, 30);
+    place(cover.label("Under a button"), 300, 120).size(200, 30);
+    place(cover.button({}, "On top", [] {}).named("on_top").width(120), 360, 110);
+    place(cover.button(icon::check, "Well made", [] {}), 300, 200);
+    player.wait(0.1f);
+
+    const std::string faults = play("audit");
+    for (const char* fault : {"margined is only 44 by 34", "narrow is only 40 by 48",
+                              "\"Fine print\" is set at only 12", "\"Squeezed into a narrow box\" is set at only",
+                              "\"Laid over\" runs into \"another label\"", "\"Under a button\" lies under on_top"})
+        EXPECT_NE(faults.find(fault), faults.npos) << fault << " in\n" << faults;
+    EXPECT_EQ(faults.find("Well made"), faults.npos) << faults;
+}
+
 TEST_F(Screens, TheGuideStopsAtItsEndsAndKeepsItsPlace) {
     play("tap toggle_help_guide");
     EXPECT_FALSE(player.can_reach("toggle_left"));

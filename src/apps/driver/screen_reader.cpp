@@ -35,6 +35,21 @@ bool moves_about(const Object& object) {
            (object.parent() && object.parent()->find_in_parents<ScrollView>());
 }
 
+/// It draws a shape, a picture or words that can be seen.
+bool paints(const Canvas::Item& item) {
+    const Image* image = item.rect->object().find<Image>();
+    return legible_text(item) || (image && image->enabled() && item.opacity * image->color.a > faintest_visible);
+}
+
+/// The layer of the canvas that it is on.
+const Object* layer_of(const Object& object) {
+    for (int layer = 0; layer <= int(ScreenLayer::cover); ++layer) {
+        const Object& holder = screen_layer(object.scene(), ScreenLayer(layer)).object();
+        if (object.is_within(holder)) return &holder;
+    }
+    return nullptr;
+}
+
 bool is_target(const Control& control) {
     const auto* button = dynamic_cast<const Button*>(&control);
     return button ? button->dips
@@ -136,6 +151,45 @@ std::vector<std::string> small_texts(Scene& scene) {
     return faults;
 }
 
+std::vector<std::string> crowded_texts(Scene& scene) {
+    const std::vector<Canvas::Item> items = scene.system<Canvas>().items();
+    struct Inked {
+        const Text* text;
+        Area area;
+        std::size_t order;
+    };
+    std::vector<Inked> texts;
+    for (std::size_t order = 0; order < items.size(); ++order) {
+        const Canvas::Item& item = items[order];
+        if (const Text* text = legible_text(item))
+            texts.push_back({text, item.placement.to_screen(text->inked_area(item.area)).overlap(item.clip), order});
+    }
+    // What opens over a screen, on a layer of its own, covers it by design.
+    const auto apart = [](const Object& one, const Object& other) {
+        return one.is_within(other) || other.is_within(one) || moves_about(one) != moves_about(other) ||
+               layer_of(one) != layer_of(other);
+    };
+    const auto meet = [](const Area& one, const Area& other) { return !one.overlap(other).grown(-1).empty(); };
+
+    std::vector<std::string> faults;
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        const Object& object = text->text->object();
+        for (auto other = texts.begin(); other != text; ++other)
+            if (!apart(object, other->text->object()) && meet(text->area, other->area))
+                faults.push_back(fmt::format("text \"{}\" runs into \"{}\"", other->text->text, text->text->text));
+        // A control covers only what it paints over; a bare area for taps hides nothing.
+        for (std::size_t later = text->order + 1; later < items.size(); ++later) {
+            const Canvas::Item& item = items[later];
+            if (!item.control || !paints(item) || apart(object, item.control->object())) continue;
+            if (meet(text->area, on_screen(item).overlap(item.clip))) {
+                faults.push_back(fmt::format("text \"{}\" lies under {}", text->text->text, item.control->name()));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> faint_texts(Scene& scene) {
     const std::vector<Canvas::Item> items = scene.system<Canvas>().items();
     std::vector<std::string> faults;
@@ -156,6 +210,7 @@ std::vector<std::string> faint_texts(Scene& scene) {
 std::vector<std::string> audit(Scene& scene) {
     std::vector<std::string> faults = layout_faults(scene);
     std::ranges::move(small_texts(scene), std::back_inserter(faults));
+    std::ranges::move(crowded_texts(scene), std::back_inserter(faults));
     std::ranges::move(faint_texts(scene), std::back_inserter(faults));
     return faults;
 }

@@ -34,6 +34,9 @@ std::vector<std::string> layout_faults(Scene& scene);
 /// One line for each text that is set smaller than 15 pixels would be on a screen of 960 by 540, shrunk or scaled
 /// down as it shows.
 std::vector<std::string> small_texts(Scene& scene);
+/// One line for each pair of texts whose letters run into each other, and for each text whose letters lie under a
+/// control that it is no part of.
+std::vector<std::string> crowded_texts(Scene& scene);
 /// One line for each text whose contrast with what lies under it can fall below 4.5 to 1, over a white sky or a
 /// black one. Disabled controls, and lettering that carries its own shadow, are left out.
 std::vector<std::string> faint_texts(Scene& scene);

@@ -72,6 +72,28 @@ float Text::preferred_height() const {
     return float(break_lines(ems_wide).size()) * line_height * font_size;
 }
 
+float Text::cap_height(float em) const { return scene().platform().typesetter->cap_height(font) * em; }
+
+float Text::first_baseline(const Layout& laid_out, const Area& area) const {
+    // Each line's capitals are centred in its share of the height.
+    const float pitch = laid_out.em * line_height;
+    const float spare = area.size().y - pitch * float(laid_out.lines.size());
+    const float above = spare < 0 ? spare / 2 : spare * float(vertical_align) / 2;
+    return area.max.y - above - (pitch + cap_height(laid_out.em)) / 2;
+}
+
+Area Text::inked_area(const Area& area) const {
+    constexpr float descender = 0.22f;
+    const Layout& laid_out = layout(area.size());
+    const float em = laid_out.em, lines = float(laid_out.lines.size());
+    float widest = 0;
+    for (const Line& line : laid_out.lines) widest = std::max(widest, line.pens.back() * em);
+    const float baseline = first_baseline(laid_out, area);
+    const float left = area.min.x + (area.size().x - widest) * float(align) / 2;
+    return {{left, baseline - em * line_height * (lines - 1) - descender * em},
+            {left + widest, baseline + cap_height(em)}};
+}
+
 void Text::paint(Painter& painter, const Area& area) const {
     if (text.empty() || color.a <= 0) return;
     const Layout& laid_out = layout(area.size());
@@ -80,11 +102,7 @@ void Text::paint(Painter& painter, const Area& area) const {
     const float pixels = std::min(wanted, Atlas::largest_pixels);
     const float glyph_scale = wanted / pixels / painter.pixels_per_unit();
 
-    // Each line's capitals are centred in its share of the height.
-    const float spare = area.size().y - pitch * float(laid_out.lines.size());
-    const float above = spare < 0 ? spare / 2 : spare * float(vertical_align) / 2;
-    const float cap_height = scene().platform().typesetter->cap_height(font) * em;
-    const Vec2 first_pen{area.min.x, area.max.y - above - (pitch + cap_height) / 2};
+    const Vec2 first_pen{area.min.x, first_baseline(laid_out, area)};
 
     const auto paint_lines = [&](Vec2 pen, Color ink) {
         int left = visible_characters;

@@ -36,6 +36,9 @@ public:
     float preferred_height() const;
     /// The em at which it is set in its rectangle, shrunk if it had to be; canvas units.
     float set_size() const { return layout(rect().extent()).em; }
+    /// Where its letters lie when it is set in `area`: from the top of the capitals of its first line to below the
+    /// descenders of its last, and as wide as its widest line.
+    Area inked_area(const Area& area) const;
     /// Even shrunk it spills out of its rectangle.
     bool overflows() const { return !layout(rect().extent()).fits; }
 
@@ -65,6 +68,8 @@ private:
     Line measure(std::u32string_view characters) const;
     std::vector<Line> break_lines(float ems_wide) const;
     const Layout& layout(Vec2 room) const;
+    float cap_height(float em) const;
+    float first_baseline(const Layout& laid_out, const Area& area) const;
 
     mutable Layout layout_;
 };
