@@ -147,7 +147,8 @@ TEST_F(Chart, NamesKeepOffEachOtherAndOffTheButtonsAndMarkersOffEachOtherAtEvery
                     EXPECT_GE(glm::distance(discs[i].second.centre(), discs[j].second.centre()),
                               (discs[i].second.size().x + discs[j].second.size().x) / 2)
                         << discs[i].first << " on " << discs[j].first;
-            if (zoom_out == 10) EXPECT_GE(names.size(), 6u) << "far out, most names still have room";
+            // Far out the names keep their least readable size, so about half of those in sight find room.
+            if (zoom_out == 10) EXPECT_GE(names.size(), 5u) << "far out, half of the names still have room";
             if (place == Vec2{2000, 0}) EXPECT_EQ(boats.size(), 1u) << "the boat is in sight";
         }
         for (int step = 0; step < 5; ++step) player.tap("toggle_minus");

@@ -35,5 +35,15 @@ TEST_F(SmallScreen, EveryScreenHasRoomForAFingerAndReadableText) {
     }
 }
 
+TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
+    play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n tap toggle_map\n wait 1\n dismiss");
+    for (int step = 0; step < 8; ++step) {
+        player.tap("toggle_minus");
+        player.dismiss();
+        player.wait(0.1f);
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step + 1 << " steps out";
+    }
+}
+
 }  // namespace
 }  // namespace brinehold

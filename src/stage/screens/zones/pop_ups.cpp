@@ -38,6 +38,17 @@ Part<Text> chart_lettering(Panel holder, Font font, float size, float spacing = 
     return holder.text({}, {font, size, theme::foam, spacing}).centred().shadowed();
 }
 
+/// The map draws its pop-ups smaller as it draws away, but the words on this part, of which the smallest are set at
+/// `smallest` here, never below the least size of type: the part grows back by as much as that takes.
+void keep_readable(Panel part, float smallest) {
+    Object& object = part.object();
+    // On the parent, which goes on updating while the chart's labels hide the part for want of room.
+    every_frame(Panel(*object.parent()->widget()), [&object, smallest] {
+        const float drawn_at = object.parent()->world_scale().y;
+        object.set_local_scale(std::max(1.0f, theme::least_type / (smallest * drawn_at)));
+    });
+}
+
 /// A name fades before it slides off the side of the screen, or under the top bar and the buttons below it.
 void fade_at_the_edges(Panel name) {
     constexpr float clear_of_the_top = theme::top_bar_height + theme::margin + theme::touch, fade_length = 14;
@@ -82,6 +93,7 @@ void add_location(Panel root, pop_up_pin& pop_up) {
     tag.ground(theme::glass, round)->blocks_pointer = false;
     pop_up.content_location_name = chart_lettering(tag, Font::bold, 38).fit();
     pop_up.content_location_tag = tag.rect();
+    keep_readable(tag, 38);
     fade_at_the_edges(tag);
     make_tappable(disc, BIND(pop_up, toggle_marina));
 }
@@ -113,10 +125,14 @@ void add_placement(Panel root, pop_up_pin& pop_up) {
     fuel.icon(icon::gas_station, 46).color(theme::brass);
     pop_up.content_pin_fuel = fuel;
     pop_up.content_fuel_amount = chart_lettering(fuel, Font::bold, 46).fit();
+    keep_readable(fuel, 46);
 }
 
 void add_result(Panel root, pop_up_pin& pop_up) {
-    const Panel result = root.column(0).padding(18, 12).width(340).at(Anchor::centre);
+    // The card pops up by its own scale, inside one that keeps it readable.
+    const Panel holder = root.box("result");
+    keep_readable(holder, 26);
+    const Panel result = holder.column(0).padding(18, 12).width(340).at(Anchor::centre);
     result.ground(theme::deep, 28, theme::brass)->blocks_pointer = false;
     pop_up.content_fish = result;
     const Panel haul = result.row(14).height(76).pack(Pack::centre);
@@ -139,6 +155,7 @@ Object& build_pop_up(Object& parent) {
     for (auto add : {add_trap, add_boat, add_location, add_waypoint, add_chest, add_placement, add_result})
         add(root, pop_up);
     const auto name = chart_lettering(root, Font::display, 58, 0.08f).height(90).fit().at(Anchor::centre);
+    keep_readable(name, 58);
     fade_at_the_edges(name);
     pop_up.content_text = name;
     pop_up.content_text_value = name;
