@@ -186,6 +186,19 @@ TEST_F(Dialogs, ATowTakesItsFeeAndTheHoldOnlyWhenThereIsABerth) {
     EXPECT_EQ(current().boat_point, home().boat_points[2]);
 }
 
+TEST_F(Dialogs, ATowTriesEachMarinaFartherThanTheLastAndPassesOverOneJustAsFar) {
+    put_to_sea(1);
+    marina& twin = place("saltmarsh");
+    twin.locked = false;
+    twin.object().set_position(home().object().position());
+    for (const auto& berth : home().boat_points) berth->locked = true;
+    play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nexpect text \"no free berth\"\ndismiss");
+
+    twin.object().set_position(home().object().position() + Vec3{1, 0, 0});
+    play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nexpect screen dock");
+    EXPECT_EQ(current().boat_point, twin.boat_points[0]);
+}
+
 TEST_F(Dialogs, TheStoreReturnsToTheHelmWhenThatIsWhereTheMoneyRanOut) {
     put_to_sea(1);
     play(R"(set auto_soaks_remaining 0
