@@ -314,6 +314,19 @@ TEST_F(Chart, APinOutOfViewGivesUpItsPopUpAndCannotTakeAnothers) {
     EXPECT_TRUE(second.pop_up->shown());
 }
 
+TEST_F(Chart, ALandmarksRingIsFullWhateverItsMarkerLastShowed) {
+    open_map();
+    const auto pins = game().point_of_origin->find_all<pin>(true);
+    pin& landmark = **std::ranges::find(pins, pin_type::landmark, &pin::type);
+    look_at(chart_position(landmark.object()));
+    ASSERT_TRUE(landmark.pop_up);
+    // As a harbour with a quarter of its berths taken leaves a marker that goes back to the pool.
+    Image& ring = *landmark.pop_up->content_location_bar;
+    ring.set_fill(0.25f);
+    landmark.pop_up->load_metadata();
+    EXPECT_EQ(ring.fill(), 1);
+}
+
 TEST_F(Chart, TrapsThatWereHiddenOnOpeningAppearWhenTheFilterChanges) {
     give_boat("skipjack", 1, {"crab_pot"});
     put_to_sea(1);
