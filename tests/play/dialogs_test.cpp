@@ -1,4 +1,5 @@
 #include <functional>
+#include <string_view>
 
 #include "game/boat/material_flag.h"
 #include "game/career/career_manager.h"
@@ -99,7 +100,9 @@ TEST_F(Dialogs, EveryOneFitsEveryScreenAndClosesOnEscape) {
             ASSERT_TRUE(s.shown());
             EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{});
             EXPECT_EQ(faint_texts(player.scene()), std::vector<std::string>{});
-            play("key back\nwait 0.3");
+            // There escape is the second step back, which leaves the auto soak.
+            const bool leaves = std::string_view(name) == "cancel_soak";
+            play(leaves ? "tap toggle_stripe\nwait 0.3" : "key back\nwait 0.3");
             ASSERT_FALSE(s.shown());
             ASSERT_EQ(player.screen(), "fishing_cast");
         }
