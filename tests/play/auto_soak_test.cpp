@@ -1,3 +1,5 @@
+#include "engine/graphics/sky.h"
+#include "game/boat/rig_camera.h"
 #include "game/career/results.h"
 #include "game/ui/info_stripe.h"
 #include "play/gear_test.h"
@@ -163,6 +165,7 @@ TEST_F(AutoSoak, AStepBackAsksAndASecondStepBackLeaves) {
     play("key back\nwait 1\nexpect text \"Leave the auto soak?\"\nexpect screen auto_soak\nkey back\nwait 1");
     EXPECT_EQ(player.screen(), "dock");
     EXPECT_FALSE(ui_hud::instance->info_stripe->shown());
+    EXPECT_TRUE(game().rig_camera->skybox->enabled());
     EXPECT_EQ(current().gear_inventory.size(), 1u);
 }
 
