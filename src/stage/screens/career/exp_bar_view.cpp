@@ -42,11 +42,12 @@ exp_bar& add_exp_bar(Stage& stage, Rect& place, bool sport_fishing) {
 
     const Panel row = Panel(place).row().stretch();
     add_level_badge(row, bar, color);
-    const Panel track = row.column(3).pack(Pack::centre);
-    const Panel words = track.row(4).height(18);
-    bar.title = words.text({}, {Font::bold, theme::least_type, theme::foam});
-    bar.ratio = words.text({}, {Font::medium, theme::least_type, theme::mist}).right().fit();
-    const auto fill = track.bar(color);
+    // The title has the whole width, since a rank's name can be long; the count stands beside the bar.
+    const Panel track = row.column(2).pack(Pack::centre);
+    bar.title = track.text({}, {Font::bold, theme::least_type, theme::foam}).height(18);
+    const Panel progress = track.row(6).height(18);
+    const auto fill = progress.bar(color).grow();
+    bar.ratio = progress.text({}, {Font::medium, theme::least_type, theme::mist}).right().fit();
     bar.bar = fill;
 
     const auto glow = fill.shape(theme::foam, 5).stretch();
