@@ -2,6 +2,7 @@
 #include "engine/widgets/icons.h"
 #include "game/core/audio_manager.h"
 #include "stage/screens/kit/art.h"
+#include "stage/screens/kit/kit.h"
 #include "stage/screens/kit/panel.h"
 
 namespace brinehold {
@@ -80,9 +81,19 @@ Panel add_hud_body(const PartMaker& parent, const Sprite& symbol, std::string wo
     picture.anchor_max = picture.anchor_min + 0.52f;
     if (words.empty()) return body;
 
-    const Panel tag = body.row().height(20).padding(6, 0).at(Anchor::bottom);
+    constexpr float tag_padding = 6;
+    const Panel tag = body.row().height(20).padding(tag_padding, 0).at(Anchor::bottom);
     tag.ground(theme::abyss, round, paint.rim.with_alpha(0.5f))->blocks_pointer = false;
-    add_words(tag, std::move(words), theme::foam, theme::tag.size);
+    const float tag_width =
+        add_words(tag, std::move(words), theme::foam, theme::tag.size)->preferred_width() + 2 * tag_padding;
+    if (tag_width <= body.rect().size.x) return body;
+
+    // A long name widens the button, so that its tag keeps off its neighbours, and the disc stays round.
+    body.width(tag_width);
+    every_frame(body, [&button = body.rect(), &face = disc.rect()] {
+        const Vec2 room = button.extent();
+        face.size.x = std::min(room.y - 6, room.x - 6) - room.x;
+    });
     return body;
 }
 
