@@ -36,7 +36,7 @@ void build_gear_in_reach(Panel cards, boat_controls& helm) {
     helm.gear_title = heading.label();
     helm.gear_health = heading.label().right().width(48);
     const Panel soak = card.row().height(20);
-    soak.overline("SOAK").width(40);
+    soak.overline("SOAK").width(52);
     helm.gear_guage = soak.bar();
     helm.gear_super_soaked = soak.badge("3x").hidden();
 
@@ -51,7 +51,7 @@ void build_gear_in_reach(Panel cards, boat_controls& helm) {
 void build_gear_out(Panel cards, boat_controls& helm) {
     const Panel towing = cards.glass().hidden();
     const Panel scanner = towing.row().height(20);
-    scanner.overline("SCANNER").width(68);
+    scanner.overline("SCANNER").width(84);
     helm.scanner_guage = scanner.bar(theme::kelp);
     towing.primary_button(art::net(), "Retrieve gear", BIND(helm, toggle_retrieve)).keys({Key::e});
     helm.scanner = scanner;
@@ -99,7 +99,7 @@ void build_sonar(Panel page, boat_controls& helm) {
     const Panel water = panel.column(2).height(instrument_size.y);
     const auto add_depth = [&](auto& echoes, const char* name, Color ground, Sprite symbol) {
         const Panel row = water.row(4).grow().padding(10, 0).ground(ground, 6);
-        row.overline(name).color(theme::foam).width(64);
+        row.overline(name).color(theme::foam).width(76);
         for (Ref<Animator>& echo : echoes) echo = add_echo(row, symbol, theme::brass);
     };
     add_depth(helm.sonar_fish_top, "TOP", theme::steel, icon::fish);

@@ -211,7 +211,7 @@ void build_anchor_switch(Panel buttons, boat_controls& helm) {
 }
 
 void build_actions(Stage& stage, Panel page, boat_controls& helm) {
-    const Panel corner = page.column().at(Anchor::bottom_right, {148, edge}).width(208);
+    const Panel corner = page.column().at(Anchor::bottom_right, {148, edge}).width(300);
     const Panel switches = corner.row().height(64).pack(Pack::end);
     helm.button_paravene = switches.hud_toggle(icon::scale_balance, "Paravene", BIND(helm, toggle_paravene));
     helm.button_auto_pilot =

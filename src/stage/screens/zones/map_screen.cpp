@@ -98,7 +98,7 @@ Panel add_filters(Panel room, map_menu& chart, Ref<Object> species_card) {
         .named("species");
     chart.button_labels = filters.toggle_button(icon::format_text, "Labels", BIND(chart, toggle_labels));
     chart.button_labels->set_on_silently(true);
-    const auto traps = filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(204);
+    const auto traps = filters.button(art::trap(), map_menu::all_traps, BIND(chart, toggle_traps)).width(224);
     chart.trap_toggle_label = traps.its_text();
     chart.trap_toggle_label->font_size = theme::least_type;
     return filters;
@@ -157,7 +157,7 @@ Panel add_actions(Panel room, map_menu& chart) {
     chart.button_soak = soak;
     chart.button_continue = actions.primary_button(icon::check, "Continue", BIND(chart, finish_auto_soak));
 
-    const Panel steering = room.column().width(232).at(Anchor::bottom).hidden();
+    const Panel steering = room.column().width(290).at(Anchor::bottom).hidden();
     steering.pill().pack(Pack::centre).label("Drag the chart under the pin").fit();
     const auto fix = steering.button(icon::map_marker_radius, "PIVOT", BIND(chart, toggle_place_pin));
     chart.button_place_drag_pin = steering;
