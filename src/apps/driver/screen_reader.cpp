@@ -132,10 +132,10 @@ std::vector<std::string> markers_under_controls(Scene& scene) {
         const Image* image = item.rect->object().find<Image>();
         return item.opacity > faintest_visible && image && image->enabled() && image->rim <= 0;
     };
-    const auto named = [](const Canvas::Item& item) -> std::string {
+    const auto named = [&](const Canvas::Item& item) -> std::string {
         if (item.control) return item.control->name();
         if (const Text* text = legible_text(item)) return fmt::format("\"{}\"", text->text);
-        return item.rect->object().name.empty() ? "a panel" : item.rect->object().name;
+        return item.rect->object().is_within(top_bar) ? "the top bar" : "a hint or panel";
     };
 
     std::vector<std::pair<std::string, Area>> furniture;

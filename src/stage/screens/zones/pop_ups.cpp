@@ -51,7 +51,7 @@ void fade_at_the_edges(Panel name) {
 }
 
 void add_trap(Panel root, pop_up_pin& pop_up) {
-    const Panel disc = medal(root, 88);
+    const Panel disc = medal(root, 88, "float");
     ring(disc, theme::line, 10);
     pop_up.content_trap = disc;
     pop_up.trap_bar = ring(disc, theme::kelp, 10);
