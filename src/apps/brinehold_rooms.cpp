@@ -20,9 +20,13 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--address", address, "Where to listen; 0.0.0.0 lets other machines in")->capture_default_str();
+    rooms::RoomHost::Limits limits;
+    app.add_option("--players", limits.players, "Players connected at once; others are told that it is full")
+        ->check(CLI::Range(0, rooms::RoomHost::most_players))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    rooms::RoomHost host(address, port);
+    rooms::RoomHost host(address, port, limits);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { asked_to_stop = 1; });
     fmt::print("listening on {}:{}\n", address, host.port());
     std::fflush(stdout);
