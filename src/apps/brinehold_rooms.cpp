@@ -1,8 +1,10 @@
 // The server on which players meet for the race mode.
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <csignal>
+#include <utility>
 
 #include "engine/net/rooms/room_host.h"
 
@@ -30,7 +32,14 @@ int main(int argc, char** argv) try {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { asked_to_stop = 1; });
     fmt::print("listening on {}:{}\n", address, host.port());
     std::fflush(stdout);
-    while (!asked_to_stop) host.serve(100);
+    for (bool busy = false; !asked_to_stop;) {
+        if (host.serve(100)) {
+            busy = true;
+        } else if (std::exchange(busy, false)) {
+            // A tenth of a second of quiet: what a flood left behind goes back to the system.
+            malloc_trim(0);
+        }
+    }
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brinehold-rooms: {}\n", failure.what());
