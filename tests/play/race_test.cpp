@@ -1,11 +1,10 @@
 #include <fmt/format.h>
-#include <signal.h>
 
 #include <chrono>
 #include <list>
 #include <thread>
 
-#include "engine/backend/system_device.h"
+#include "apps/driver/rooms_process.h"
 #include "engine/net/rooms/room_server.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/online/race_keys.h"
@@ -17,28 +16,6 @@
 
 namespace brinehold {
 namespace {
-
-/// The real server program, on a free port of this machine.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& options = "") {
-        const std::string program = installed_content_folder().parent_path() / "brinehold-rooms";
-        setenv("ROOMS_PROGRAM", program.c_str(), 1);
-        output_ = popen(fmt::format(R"(echo $$; exec "$ROOMS_PROGRAM" --port 0 {})", options).c_str(), "r");
-        if (fscanf(output_, "%d listening on 127.0.0.1:%d", &pid_, &port) != 2) throw std::runtime_error("no server");
-    }
-    ~ServerProcess() {
-        vanish();
-        pclose(output_);
-    }
-    void vanish() const { kill(pid_, SIGKILL); }
-
-    int port = 0;
-
-private:
-    FILE* output_;
-    int pid_ = 0;
-};
 
 /// Another player: the game's race components in a scene of their own.
 struct Rival {
@@ -125,7 +102,7 @@ protected:
         });
     }
 
-    ServerProcess server;
+    RoomsProcess server;
     std::list<Rival> rivals;
 };
 
@@ -189,7 +166,7 @@ TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {
 }
 
 TEST_F(Race, APlayerIsToldOfAFullServerAndOfTooManyPasscodes) {
-    const ServerProcess small("--players 1");
+    const RoomsProcess small("--players 1");
     Rival& first = rivals.emplace_back(small.port);
     first.network.MASTER_connect();
     await([&] { return first.network.player_count() == 1; });
