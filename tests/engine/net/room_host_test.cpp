@@ -1,6 +1,7 @@
 #include "engine/net/rooms/room_host.h"
 
 #include <enet/enet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +28,8 @@ public:
 /// A player with the engine's own client, in a scene of its own.
 struct Racer {
     Scene scene{{}};
+    /// It stops reading.
+    bool frozen = false;
 
     explicit Racer(int port) {
         scene.system<RoomClient>().server_port = port;
@@ -64,7 +67,8 @@ void open_handshakes(int port, int count) {
 bool within(Clock::duration limit, RoomHost& host, std::list<Racer>& racers, const std::function<bool()>& done) {
     for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
         while (host.serve(0)) continue;
-        for (Racer& racer : racers) racer.scene.run_frame(1.0f / 60);
+        for (Racer& racer : racers)
+            if (!racer.frozen) racer.scene.run_frame(1.0f / 60);
         if (done()) return true;
         std::this_thread::sleep_for(1ms);
     }
@@ -86,6 +90,30 @@ TEST(RoomHost, StrangersAreMatchedRightAfterABurstOfHandshakesThatNeverFinish) {
     racers.emplace_back(host.port());
     EXPECT_TRUE(within(deadline - Clock::now(), host, racers,
                        [&] { return racers.front().matched() && racers.back().matched(); }));
+}
+
+TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {
+    RoomHost host("127.0.0.1", 0);
+    std::list<Racer> racers;
+    Racer& reader = racers.emplace_back(host.port());
+    ASSERT_TRUE(within(5s, host, racers, [&] { return reader.waiting(); }));
+    Racer& sleeper = racers.emplace_back(host.port());
+    ASSERT_TRUE(within(5s, host, racers, [&] { return sleeper.matched(); }));
+
+    sleeper.frozen = true;
+    Properties largest;
+    for (std::size_t entry = 0; entry < most_entries; ++entry)
+        largest[fmt::format("{:02}", entry)] = std::string(longest_text, 'x');
+    // Every change comes back to everyone in the room, so each of these waits for the sleeper too.
+    const std::size_t tables = 2 * RoomHost::Limits{}.waiting_bytes / encode(SetPlayerProperties{largest}).size();
+    std::size_t sent = 0;
+    EXPECT_TRUE(within(5s, host, racers, [&] {
+        // A few at a time, as the reader's own side would otherwise count itself as not reading.
+        for (int i = 0; i < 4 && sent < tables; ++i, ++sent)
+            reader.scene.system<RoomClient>().send(SetPlayerProperties{largest});
+        return sent == tables && reader.waiting();
+    }));
+    EXPECT_LE(host.transport().waiting_bytes(), RoomHost::Limits{}.waiting_bytes);
 }
 
 }  // namespace
