@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/ocean.h"
@@ -188,8 +189,22 @@ TEST_F(CameraRig, TheSeaBuildsSlowlyAndStaysFlatInShelter) {
 
 TEST_F(CameraRig, EachWeatherLooksUnlikeTheOthers) {
     std::vector<Bitmap> pictures;
+    const Color world_sun = rig().sun->color;
+    const weather_profile* profiles[] = {&rig().dawn,
+                                         &rig().day,
+                                         &rig().evening,
+                                         &rig().night,
+                                         &rig().cloudy_day,
+                                         &rig().cloudy_night,
+                                         &rig().cloudy_rain_day,
+                                         &rig().cloudy_rain_night,
+                                         &rig().cloudy_snow_day,
+                                         &rig().cloudy_snow_night};
     for (int kind = 0; kind < 10; ++kind) {
         rig().weather(weather_type(kind));
+        // Only the chart's sun takes the weather's colour.
+        EXPECT_EQ(game().map->sun->color, profiles[kind]->sun_color) << kind;
+        EXPECT_EQ(rig().sun->color, world_sun) << kind;
         EXPECT_EQ(AudioManager::instance->weather->is_playing(), kind == 6 || kind == 7) << kind;
         EXPECT_EQ(rig().snow->shown(), kind >= 8) << kind;
         const Bitmap picture = player.renderer().capture_view(player.scene(), *rig().root_cam, 160, 90);

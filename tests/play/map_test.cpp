@@ -7,6 +7,7 @@
 #include "game/boat/waypoint.h"
 #include "game/core/data_manager.h"
 #include "game/core/object_manager.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/overlay.h"
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
@@ -67,19 +68,22 @@ TEST_F(Chart, TheSeaFollowsAFingerOrAMouseHoweverTheChartIsTurnedAndZoomed) {
 }
 
 TEST_F(Chart, EachKindOfHarbourHasItsOwnCard) {
+    const std::string port_words = " Only for repairs and offloading.", marina_words = " Able to build new boats.";
     const struct {
-        std::string id, header, button;
-    } cases[] = {{"wrackline", "UNLOCK MARINA", "toggle_port_unlock"},
-                 {"ironhook", "UNLOCK PORT", "toggle_port_unlock"},
-                 {"derrick_petrel", "UNLOCK OIL DERRICK", "toggle_port_unlock"},
-                 {"northern_star", "FREEZER TRAWLER", "toggle_port_go_here"}};
+        std::string id, header, button, ending;
+    } cases[] = {{"wrackline", "UNLOCK MARINA", "toggle_port_unlock", marina_words},
+                 {"ironhook", "UNLOCK PORT", "toggle_port_unlock", port_words},
+                 {"derrick_petrel", "UNLOCK OIL DERRICK", "toggle_port_unlock", ""},
+                 {"northern_star", "FREEZER TRAWLER", "toggle_port_go_here", ""}};
     play("set gold 200");
     open_map();
-    for (const auto& [id, header, button] : cases) {
+    const Text& description = *ui_hud::instance->info_stripe->port_description;
+    for (const auto& [id, header, button, ending] : cases) {
         marina& place = *DataManager::instance->marina_dictionary.at(id);
         look_at(chart_position(place.object()));
         tap_pop_up(place.marker->get<pin>());
         EXPECT_TRUE(player.shows(header)) << id;
+        EXPECT_EQ(description.text, place.description + ending) << id;
         play("tap " + button + "\nwait 1\ndismiss");
         EXPECT_FALSE(place.locked) << id;
     }
@@ -308,6 +312,19 @@ TEST_F(Chart, APinOutOfViewGivesUpItsPopUpAndCannotTakeAnothers) {
     chart().remove_waypoint(chart().waypoints[0]);
     EXPECT_EQ(chart().pop_ups, registered);
     EXPECT_TRUE(second.pop_up->shown());
+}
+
+TEST_F(Chart, ALandmarksRingIsFullWhateverItsMarkerLastShowed) {
+    open_map();
+    const auto pins = game().point_of_origin->find_all<pin>(true);
+    pin& landmark = **std::ranges::find(pins, pin_type::landmark, &pin::type);
+    look_at(chart_position(landmark.object()));
+    ASSERT_TRUE(landmark.pop_up);
+    // As a harbour with a quarter of its berths taken leaves a marker that goes back to the pool.
+    Image& ring = *landmark.pop_up->content_location_bar;
+    ring.set_fill(0.25f);
+    landmark.pop_up->load_metadata();
+    EXPECT_EQ(ring.fill(), 1);
 }
 
 TEST_F(Chart, TrapsThatWereHiddenOnOpeningAppearWhenTheFilterChanges) {

@@ -228,6 +228,7 @@ void enter_berth(ui_hud& ui) {
     const bool choosing = ui.menu_state == menu_state::boat_selection;
     ui.dock->boat_selection->set_shown(choosing);
     ui.dock->dock_boat->set_shown(!choosing);
+    // At the first berth too, or the arrows that lead from it to the others would never show.
     ui.dock->dock_navigation->set_shown(!choosing);
 }
 
