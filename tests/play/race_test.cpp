@@ -140,6 +140,7 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
     Rival& third = add_rival();
     third.join(passcode);
     await([&] { return third.refused; });
+    EXPECT_EQ(third.network.last_refusal, rooms::room_is_full);
     EXPECT_EQ(log.count(passcode), 0);
     EXPECT_TRUE(log.errors.empty());
 
