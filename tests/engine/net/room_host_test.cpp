@@ -23,17 +23,23 @@ public:
     void OnJoinRandomFailed(const std::string& /*reason*/) override {
         client().send(CreateRoom{"", {.max_players = 2}, {}});
     }
+    void OnPlayerPropertiesUpdate(const Player& player, const Properties& /*changed*/) override {
+        if (player.is_local) ++own_changes_back;
+    }
+
+    /// The player's own property changes that the server has passed back to it.
+    std::size_t own_changes_back = 0;
 };
 
 /// A player with the engine's own client, in a scene of its own.
 struct Racer {
     Scene scene{{}};
+    Seeker& seeker = scene.add_object().add<Seeker>();
     /// It stops reading.
     bool frozen = false;
 
     explicit Racer(int port) {
         scene.system<RoomClient>().server_port = port;
-        scene.add_object().add<Seeker>();
         scene.system<RoomClient>().connect();
     }
     std::size_t players_in_room() {
@@ -108,8 +114,9 @@ TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {
     const std::size_t tables = 2 * RoomHost::Limits{}.waiting_bytes / encode(SetPlayerProperties{largest}).size();
     std::size_t sent = 0;
     EXPECT_TRUE(within(5s, host, racers, [&] {
-        // A few at a time, as the reader's own side would otherwise count itself as not reading.
-        for (int i = 0; i < 4 && sent < tables; ++i, ++sent)
+        // A few ahead of what has come back, so that neither the reader's side nor the server's side of its
+        // connection ever has much to take in, however slowly this machine runs.
+        for (; sent < tables && sent < reader.seeker.own_changes_back + 4; ++sent)
             reader.scene.system<RoomClient>().send(SetPlayerProperties{largest});
         return sent == tables && reader.waiting();
     }));
