@@ -17,6 +17,7 @@
 #include "game/boat/boat.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/save/save_files.h"
 #include "game/save/save_manager.h"
 #include "session.h"
 
@@ -32,7 +33,7 @@ public:
     LargeFleet() {
         Session session;
         session.buy_the_first_boat();
-        gather_fleet(boats_owned);
+        gather_fleet(session.player, boats_owned);
         for (const auto& [name, contents] : session.files.files) disk.write(name, contents);
     }
 
@@ -196,6 +197,8 @@ void saving_an_action_with_a_large_fleet(benchmark::State& state) {
         SaveManager::instance->cash += 1;
         SaveManager::instance->save_progress();
         SaveManager::instance->save_logs();
+        // Where the end of the action's frame lands it, all together.
+        data_folder().commit();
     }
 }
 BENCHMARK(saving_an_action_with_a_large_fleet)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -17,7 +17,7 @@ protected:
         play(
             "dismiss\n tap toggle_go_fishing\n tap open_selection\n tap go_to_shop:fishing\n tap toggle_buy_cash\n "
             "wait 2\n dismiss");
-        gather_fleet(boats);
+        gather_fleet(player, boats);
         play("restart\n dismiss");
         SaveManager::instance->drone_unlocked = SaveManager::instance->screenshot_mode = true;
     }

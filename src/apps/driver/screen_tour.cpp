@@ -104,7 +104,7 @@ Pace untimed(Driver& player) {
             }};
 }
 
-void gather_fleet(std::size_t boats) {
+void gather_fleet(Driver& player, std::size_t boats) {
     DataManager& data = *DataManager::instance;
     const boat_point& first = *first_boat().boat_point;
     const auto left_empty = [&](const boat_point& berth) {
@@ -123,6 +123,7 @@ void gather_fleet(std::size_t boats) {
             SaveManager::instance->save_boat(added);
         }
     SaveManager::instance->save_progress();
+    player.commit_saves();
 }
 
 void follow(Driver& player, const Route& route, const Pace& pace, const std::function<void(const TourStep&)>& arrived) {

@@ -23,17 +23,23 @@ public:
     void OnJoinRandomFailed(const std::string& /*reason*/) override {
         client().send(CreateRoom{"", {.max_players = 2}, {}});
     }
+    void OnPlayerPropertiesUpdate(const Player& player, const Properties& /*changed*/) override {
+        if (player.is_local) ++own_changes_back;
+    }
+
+    /// The player's own property changes that the server has passed back to it.
+    std::size_t own_changes_back = 0;
 };
 
 /// A player with the engine's own client, in a scene of its own.
 struct Racer {
     Scene scene{{}};
+    Seeker& seeker = scene.add_object().add<Seeker>();
     /// It stops reading.
     bool frozen = false;
 
     explicit Racer(int port) {
         scene.system<RoomClient>().server_port = port;
-        scene.add_object().add<Seeker>();
         scene.system<RoomClient>().connect();
     }
     std::size_t players_in_room() {
@@ -46,13 +52,14 @@ struct Racer {
 
 /// Asks the server at `port` for `count` connections from one socket and never finishes them, as a sender of forged
 /// requests would.
-void open_handshakes(int port, int count) {
-    ENetAddress server{.port = enet_uint16(port)};
+void open_handshakes(int port, int count, const char* from = "127.0.0.1") {
+    ENetAddress server{.port = enet_uint16(port)}, sender{};
     enet_address_set_host(&server, "127.0.0.1");
+    enet_address_set_host(&sender, from);
     while (count > 0) {
         // The library's most for one socket.
         const int batch = std::min(count, 2000);
-        ENetHost* flood = enet_host_create(nullptr, std::size_t(batch), 1, 0, 0);
+        ENetHost* flood = enet_host_create(&sender, std::size_t(batch), 1, 0, 0);
         ASSERT_TRUE(flood);
         enet_socket_set_option(flood->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
         for (int i = 0; i < batch; ++i) enet_host_connect(flood, &server, 1, 0);
@@ -92,6 +99,43 @@ TEST(RoomHost, StrangersAreMatchedRightAfterABurstOfHandshakesThatNeverFinish) {
                        [&] { return racers.front().matched() && racers.back().matched(); }));
 }
 
+TEST(Transport, UnfinishedHandshakesHoldFewPlacesAndNotForLong) {
+    struct Case {
+        const char* limit;
+        int peers_per_address, handshakes, handshakes_per_address;
+        /// Rather than once the burst's handshakes have been given up.
+        bool stranger_gets_in_at_once;
+    };
+    const Case cases[] = {
+        {"none but time", 16, 16, 16, false},
+        {"places for one address", 2, 16, 16, true},
+        {"handshakes in all", 16, 2, 16, true},
+        {"handshakes from one address", 16, 16, 2, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.limit);
+        Transport server({.listen_address = "127.0.0.1",
+                          .peers = 8,
+                          .peers_per_address = test.peers_per_address,
+                          .handshakes = test.handshakes,
+                          .handshakes_per_address = test.handshakes_per_address,
+                          .handshake_milliseconds = 1000});
+        open_handshakes(server.port(), 8, "127.0.0.2");
+        while (server.poll()) continue;
+        Transport stranger({});
+        stranger.connect("127.0.0.1", server.port());
+        const auto start = Clock::now();
+        bool connected = false;
+        while (!connected && Clock::now() - start < 4s) {
+            while (server.poll()) continue;
+            while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(connected);
+        EXPECT_EQ(Clock::now() - start < 1s, test.stranger_gets_in_at_once);
+    }
+}
+
 TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {
     RoomHost host("127.0.0.1", 0);
     std::list<Racer> racers;
@@ -108,8 +152,9 @@ TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {
     const std::size_t tables = 2 * RoomHost::Limits{}.waiting_bytes / encode(SetPlayerProperties{largest}).size();
     std::size_t sent = 0;
     EXPECT_TRUE(within(5s, host, racers, [&] {
-        // A few at a time, as the reader's own side would otherwise count itself as not reading.
-        for (int i = 0; i < 4 && sent < tables; ++i, ++sent)
+        // A few ahead of what has come back, so that neither the reader's side nor the server's side of its
+        // connection ever has much to take in, however slowly this machine runs.
+        for (; sent < tables && sent < reader.seeker.own_changes_back + 4; ++sent)
             reader.scene.system<RoomClient>().send(SetPlayerProperties{largest});
         return sent == tables && reader.waiting();
     }));

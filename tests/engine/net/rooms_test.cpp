@@ -149,5 +149,12 @@ TEST_F(Passcodes, AGuesserIsCutOffAndTheHonestGuestStillGetsIn) {
     EXPECT_EQ(join(arrive(guesser_address), "4321"), std::string(room_is_full));
 }
 
+TEST(RoomRefusals, AWaitIsReadOnlyFromARefusalForTooManyTries) {
+    EXPECT_EQ(wait_after_tries(too_many_tries(std::chrono::minutes(15))), std::chrono::minutes(15));
+    for (const char* reason : {"the room is full", "too many tries, wait -5 s", "too many tries, wait 5 minutes",
+                               "too many tries, wait 9223372036854775807 s"})
+        EXPECT_EQ(wait_after_tries(reason), std::nullopt) << reason;
+}
+
 }  // namespace
 }  // namespace brinehold::rooms

@@ -118,7 +118,8 @@ constexpr std::string_view tries_prefix = "too many tries, wait ";
 std::string too_many_tries(std::chrono::seconds wait) { return fmt::format("{}{} s", tries_prefix, wait.count()); }
 
 std::optional<std::chrono::seconds> wait_after_tries(std::string_view reason) {
-    long long seconds = 0;
+    // It comes from the server: a count that does not fit, or one with a sign, is no wait.
+    std::uint32_t seconds = 0;
     if (!reason.starts_with(tries_prefix)) return std::nullopt;
     reason.remove_prefix(tries_prefix.size());
     const auto [end, failure] = std::from_chars(reason.data(), reason.data() + reason.size(), seconds);
