@@ -37,7 +37,8 @@ struct Pace {
 Pace untimed(Driver& player);
 
 /// From a game whose first boat was just bought and lies in its berth: so many boats, of every model in turn, in the
-/// berths of every harbour but the two beside the first boat, which are built and left empty for the shop. Saved, and on the disk.
+/// berths of every harbour but the two beside the first boat, which are built and left empty for the shop. Saved, and
+/// on the disk.
 void gather_fleet(Driver& player, std::size_t boats);
 
 /// Every screen, with the set-ups that the tests use for those that need one, for a fleet that `gather_fleet` made.

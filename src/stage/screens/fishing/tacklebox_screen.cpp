@@ -171,9 +171,9 @@ void build_list(Panel room, tacklebox& box) {
 void add_item_heading(Panel window, tacklebox& box) {
     const Panel heading = window.row().height(theme::touch);
     box.gear_brand = heading.icon({}, 42);
-    const Panel names = heading.column(2);
-    box.gear_title = names.heading();
-    const Panel marks = names.row(theme::margin).height(22);
+    box.gear_title = heading.heading();
+    // A row of its own, since a warning can be as wide as the window.
+    const Panel marks = window.row(theme::margin).height(22);
     box.gear_stars = marks.stars(18);
     box.incompatible = marks.badge("ROD AND REEL DO NOT MATCH", theme::coral).object();
     show_while(marks.badge("NEEDS A HOOK: SEE LURES"), [&box] {
@@ -189,19 +189,20 @@ void add_item_heading(Panel window, tacklebox& box) {
 }
 
 void add_item_details(Panel window, tacklebox& box) {
-    const Panel details = window.box().height(78);
+    const Panel details = window.box().height(104);
     box.gear_description = details.paragraph().stretch();
     const Panel stats = details.box("stats").hidden();
     box.gear_stats = stats;
     const Panel content = stats.scroll_column(4);
     box.gear_stats_content = content;
+    // Three to a row at most, so that each name and figure has room at the least size of type.
     const Panel upper = content.row(theme::padding), lower = content.row(theme::padding);
     box.gear_guage_A = upper.gauge();
     box.gear_guage_B = upper.gauge();
     box.gear_guage_C = upper.gauge();
     box.gear_guage_D = lower.gauge();
     box.gear_guage_E = lower.gauge();
-    box.gear_guage_size = upper.size_gauge().grow(1.7f);
+    box.gear_guage_size = content.row().size_gauge().grow();
 }
 
 void add_item_buttons(Panel window, tacklebox& box) {
