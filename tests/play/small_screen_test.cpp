@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "apps/driver/screen_tour.h"
@@ -7,10 +8,10 @@
 namespace brinehold {
 namespace {
 
-/// The smallest screen that the game is laid out for, as a phone held sideways has it.
-class SmallScreen : public PlayTest {
+/// The smallest screen that the game is laid out for, as a phone held sideways has it, or a larger one.
+class SmallScreen : public PlayTest, public testing::WithParamInterface<Vec2> {
 protected:
-    SmallScreen() : PlayTest({.size = {960, 540}}) {}
+    explicit SmallScreen(Vec2 size = {960, 540}) : PlayTest({.size = size}) {}
 
     void SetUp() override {
         PlayTest::SetUp();
@@ -26,7 +27,13 @@ protected:
     static constexpr std::size_t boats = 20;
 };
 
-TEST_F(SmallScreen, EveryScreenHasRoomForAFingerAndReadableText) {
+/// Laid out as well at the common sizes above it, up to 4K.
+class ScreenSize : public SmallScreen {
+protected:
+    ScreenSize() : SmallScreen(GetParam()) {}
+};
+
+TEST_P(ScreenSize, EveryScreenHasRoomForAFingerAndReadableText) {
     for (const Leg& leg : screen_tour()) {
         leg.set_up(player);
         follow(player, leg.route, untimed(player), [&](const TourStep& step) {
@@ -34,6 +41,8 @@ TEST_F(SmallScreen, EveryScreenHasRoomForAFingerAndReadableText) {
         });
     }
 }
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSize, testing::Values(Vec2{960, 540}, Vec2{1280, 720}, Vec2{3840, 2160}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
     play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n tap toggle_map\n wait 1\n dismiss");
