@@ -30,6 +30,10 @@ public:
     static constexpr const char* all_traps = "SHOW ALL TRAPS";
     static constexpr const char* boat_traps = "SHOW BOAT TRAPS";
     static constexpr const char* no_traps = "HIDE ALL TRAPS";
+    /// How far right of the middle a card at the foot of the chart goes while the species card is open, to lie
+    /// between it and the actions on the right: the species card takes 356 from the left and the actions 212 from
+    /// the right, whatever the width.
+    static constexpr float clear_of_species = (356 - 212) / 2.0f;
 
     /// Touches here pan the map.
     Ref<brinehold::touchbox> touchbox;
@@ -44,6 +48,8 @@ public:
     /// Fixes the drag pin, which follows the middle of the view for as long as this is shown.
     Ref<Object> button_place_drag_pin;
     Ref<Text> button_place_pin_message, button_place_drag_pin_text, trap_toggle_label;
+    /// The species lists' card, which opens over the left of the chart.
+    Ref<Object> species_card;
     Refs<tile_visibility> visibility_tiles;
     /// In the order of their pins' types.
     Refs<pop_up_pin> pop_ups;

@@ -1,4 +1,5 @@
 #include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
 #include "game/zones/tools.h"
 #include "stage/screens/kit/kit.h"
 #include "stage/screens/zones/zone_screens.h"
@@ -57,8 +58,14 @@ void add_actions(Panel card, tools& window) {
 void build_gear_window(Stage& stage) {
     auto& window = stage.single<tools>();
     stage.single<ui_hud>().tools = window;
-    const Panel card = screen(window, ScreenLayer::hud).glass().width(376).at(Anchor::bottom, {-73, theme::margin});
+    constexpr float left_of_middle = -73;
+    const Panel card =
+        screen(window, ScreenLayer::hud).glass().width(376).at(Anchor::bottom, {left_of_middle, theme::margin});
     window.gear_window = card;
+    every_frame(card, [card] {
+        const Ref<Object>& species = ui_hud::instance->map_menu->species_card;
+        card.rect().position.x = species && species->active() ? map_menu::clear_of_species : left_of_middle;
+    });
     add_item(card, window);
     add_actions(card, window);
 }

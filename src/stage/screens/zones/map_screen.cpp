@@ -158,6 +158,9 @@ Panel add_actions(Panel room, map_menu& chart) {
     chart.button_continue = actions.primary_button(icon::check, "Continue", BIND(chart, finish_auto_soak));
 
     const Panel steering = room.column().width(290).at(Anchor::bottom).hidden();
+    every_frame(steering, [&chart, steering] {
+        steering.rect().position.x = chart.species_card->active() ? map_menu::clear_of_species : 0;
+    });
     steering.pill().pack(Pack::centre).label("Drag the chart under the pin").fit();
     const auto fix = steering.button(icon::map_marker_radius, "PIVOT", BIND(chart, toggle_place_pin));
     chart.button_place_drag_pin = steering;
@@ -218,6 +221,7 @@ void build_map_screen(Stage& stage) {
 
     const Panel room = page.box().below_top_bar();
     const Ref<Object> species_card = add_species_card(page, chart);
+    chart.species_card = species_card;
     const Panel filters = add_filters(room, chart, species_card);
     const Panel hints = add_hints(room, chart, species_card);
     const Panel view = add_view_controls(room, chart);
