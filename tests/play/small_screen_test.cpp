@@ -2,7 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "apps/driver/screen_tour.h"
+#include "engine/widgets/text.h"
+#include "game/boat/boat.h"
+#include "game/core/data_manager.h"
+#include "game/core/metadata_fishing_gear.h"
+#include "game/fishing/fishing_gear_data.h"
+#include "game/fishing/part_info.h"
+#include "game/fishing/tacklebox.h"
 #include "game/save/save_manager.h"
+#include "game/ui/ui_hud.h"
 #include "play/play_test.h"
 
 namespace brinehold {
@@ -51,6 +59,48 @@ TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
         player.dismiss();
         player.wait(0.1f);
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step + 1 << " steps out";
+    }
+}
+
+TEST_F(SmallScreen, TheSpeciesCardMakesRoomForTheGearAndTheRoute) {
+    fit(*DataManager::instance->owned_boats.at(0), "crab_pot");
+    play("tap toggle_go_fishing\n tap toggle_auto_soak\n wait 1\n dismiss\n tap species\n wait 1");
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "choosing gear to soak";
+    play("tap back\n tap toggle_cancel_soak_yes\n wait 1");
+
+    play("tap deploy\n wait 1\n dismiss\n tap toggle_map\n wait 1\n dismiss");
+    play("tap toggle_quick_travel\n wait 1\n tap species\n wait 1");
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "laying a route";
+    play("tap species\n wait 1");
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "laying a route, the card closed";
+}
+
+TEST_F(SmallScreen, EveryTacklesNameAndFiguresAreReadable) {
+    play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n tap open\n wait 1\n dismiss\n tap toggle_tacklebox");
+    tacklebox& box = *ui_hud::instance->tacklebox;
+    std::vector<fishing_gear_data> every;
+    for (const metadata_fishing_gear* record : DataManager::instance->fishing_gear_list)
+        for (int tier = 0; tier < int(record->tier_list.size()); ++tier) every.emplace_back(*record, tier);
+
+    // On each call-out of the rig, those at the top and those above the trays.
+    player.wait(1);
+    for (const fishing_gear_data& item : every) {
+        for (const Ref<part_info>& call_out : box.part_info_list) call_out->title->text = item.get_title();
+        player.wait(0.05f);
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << item.get_title();
+    }
+
+    // In the window of the item, its words and then its figures.
+    play("tap toggle_rod\n wait 1");
+    for (const bool figures : {false, true}) {
+        if (figures) player.tap("toggle_info");
+        for (const fishing_gear_data& item : every) {
+            box.fishing_gear_data = item;
+            box.load_gear_window();
+            player.wait(0.05f);
+            ASSERT_EQ(box.gear_stats->shown(), figures);
+            EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << item.get_title();
+        }
     }
 }
 

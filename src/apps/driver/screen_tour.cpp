@@ -36,18 +36,6 @@ boat& owned(const std::string& model) {
     throw DriveError("no " + model + " in the fleet");
 }
 
-/// Fits the first of that gear to the boat in its berth, as if it had been bought.
-void fit(boat& vessel, const std::string& gear) {
-    for (const auto* slots : {&vessel.rigs, &vessel.extras, &vessel.traps})
-        for (const GearPtr& slot : *slots)
-            if (slot->gear_id == gear && slot->tier_index == 0) {
-                slot->unlocked = true;
-                vessel.equip(slot);
-            }
-    vessel.deactivate();
-    SaveManager::instance->save_boat(vessel);
-}
-
 /// From the home page, to the berth and then the helm of that boat, serviced, and there on the chart.
 void put_to_sea(Driver& player, boat& vessel, Vec2 place) {
     if (!vessel.boat_point) throw DriveError(vessel.boat_name + " has no berth");
@@ -90,6 +78,17 @@ void take_step(Driver& player, const TourStep& step, const Pace& pace) {
 }
 
 }  // namespace
+
+void fit(boat& vessel, const std::string& gear) {
+    for (const auto* slots : {&vessel.rigs, &vessel.extras, &vessel.traps})
+        for (const GearPtr& slot : *slots)
+            if (slot->gear_id == gear && slot->tier_index == 0) {
+                slot->unlocked = true;
+                vessel.equip(slot);
+            }
+    vessel.deactivate();
+    SaveManager::instance->save_boat(vessel);
+}
 
 Pace untimed(Driver& player) {
     return {[&player](const std::function<void()>& first) {

@@ -10,6 +10,8 @@
 // A round of every screen that a player can reach, for timing the changes and for checking each screen's layout.
 namespace brinehold {
 
+class boat;
+
 /// A control to tap and the screen that it leads to. `before` is a script played first, for what a player does on a
 /// screen without leaving it. Three controls are not tapped: "escape" is the key, "cast" casts with the rod until the
 /// lure lands, and "land" reels in the fish that has struck.
@@ -35,6 +37,9 @@ struct Pace {
 };
 /// Frames as they come.
 Pace untimed(Driver& player);
+
+/// Fits the first of that gear to the boat in its berth, as if it had been bought.
+void fit(boat& vessel, const std::string& gear);
 
 /// From a game whose first boat was just bought and lies in its berth: so many boats, of every model in turn, in the
 /// berths of every harbour but the two beside the first boat, which are built and left empty for the shop. Saved, and

@@ -26,7 +26,8 @@ std::array<const char*, 5> stats_of(fishing_gear_type kind) {
         case fishing_gear_type::lure:
         case fishing_gear_type::floater: return {nullptr, "max_health", "luck", "trophy_chance", "legendary_chance"};
         case fishing_gear_type::hook: return {nullptr, "max_health"};
-        case fishing_gear_type::bait: return {"luck", "trophy_chance", "legendary_chance"};
+        // Two and one, since the three names would not fit one row at the least size of type.
+        case fishing_gear_type::bait: return {"luck", "trophy_chance", nullptr, "legendary_chance"};
         default: return {};
     }
 }

@@ -18,6 +18,7 @@ namespace brinehold {
 namespace {
 
 constexpr float list_width = 290;
+/// For a name on one line; a call-out grows by the lines of a longer name.
 const Vec2 call_out_size{236, 84};
 /// The quick menu's buttons, and the tray of buttons that each may pop up above itself.
 constexpr float quick_button = 64, tray_lift = quick_button + theme::gap, tray_height = theme::touch + 2 * 10;
@@ -56,7 +57,11 @@ part_info& add_call_out(Panel room, const CallOut& call_out, Ref<Camera> camera)
     heading.overline(call_out.name);
     const Panel present = card.column(2);
     info.info = present;
-    info.title = present.label();
+    info.title = present.paragraph({}, theme::label);
+    every_frame(label, [label, &title = *info.title] {
+        const float line = title.line_height * title.font_size;
+        label.rect().size.y = call_out_size.y + std::max(title.preferred_height() - line, 0.0f);
+    });
     const Panel condition = present.row().height(20);
     info.star_rating = condition.stars(16);
     info.percentage = condition.label().right().color(theme::kelp);
@@ -180,6 +185,12 @@ void add_item_heading(Panel window, tacklebox& box) {
         return box.bait->shown() &&
                !GameManager::instance->current_fishing_profile->data_lure->holds(fishing_gear_type::hook);
     });
+    // How much of a bait is in the box, at the end of the row, which leaves the buttons the width of the window.
+    marks.spacer();
+    const Panel owned = marks.row(theme::gap);
+    show_while(owned, [&box] { return box.bait->shown(); });
+    owned.overline("Owned").fit();
+    box.inventory = owned.text({}, {Font::bold, theme::least_type, theme::foam}).fit();
 
     const Panel tiers = heading.row().keep_places();
     box.window_arrow_left = tiers.icon_button(icon::chevron_left, BIND(box, toggle_tier_left)).keys({Key::left});
@@ -250,9 +261,6 @@ void add_bait_buttons(Panel window, tacklebox& box) {
     std::tie(box.bait_3_blue_chip, box.bait_10_blue_chip) =
         add_packs(blue_chips, Currency::blue_chip, BIND(box, toggle_buy_bait_blue_chip, 3),
                   BIND(box, toggle_buy_bait_blue_chip, 10));
-    buttons.spacer();
-    buttons.overline("Owned").fit();
-    box.inventory = buttons.number().fit();
 }
 
 void build_browser(Panel page, tacklebox& box) {
