@@ -4,7 +4,9 @@
 #include "apps/driver/screen_tour.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
 #include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/metadata_fishing_gear.h"
 #include "game/fishing/fishing_gear_data.h"
 #include "game/fishing/part_info.h"
@@ -59,6 +61,20 @@ TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
         player.dismiss();
         player.wait(0.1f);
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step + 1 << " steps out";
+    }
+}
+
+TEST_F(SmallScreen, TheTopBarHasRoomForEveryBoatsNameBesideAFortune) {
+    SaveManager& wallet = *SaveManager::instance;
+    wallet.cash = 9'999'999;
+    wallet.gold = 99'999;
+    wallet.auto_soaks_remaining = 9'999;
+    for (const Ref<boat> vessel : DataManager::instance->owned_boats) {
+        GameManager::instance->current_marina = vessel->boat_point->marina;
+        GameManager::instance->current_boat_point = vessel->boat_point;
+        ui_hud::instance->switch_menu(menu_state::dock);
+        player.wait(0.5f);
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id;
     }
 }
 

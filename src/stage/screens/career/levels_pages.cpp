@@ -91,7 +91,8 @@ void build_levels_page(Stage& stage, Panel page) {
 
 void build_captain_page(Stage& stage, Panel page) {
     auto& screen = stage.single<upgrade>();
-    const Panel card = page.card(Anchor::right, {470, 0}, "Captain").hidden();
+    // Wide enough for the longest name of a skill beside the largest count.
+    const Panel card = page.card(Anchor::right, {520, 0}, "Captain").hidden();
     screen.captain_menu = card;
     auto& captain = card.add<captain_menu>();
     captain.title = card.its_text();

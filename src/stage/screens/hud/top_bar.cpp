@@ -20,7 +20,7 @@ void add_boat(Panel row, top_bar& bar) {
 
 /// The balances, which together are the way into the store.
 void add_wallet(Panel row, top_bar& bar) {
-    const Panel wallet = row.row(12).height(theme::touch).padding(10, 0);
+    const Panel wallet = row.row(10).height(theme::touch).padding(10, 0);
     wallet.ground(theme::abyss, theme::control_radius, theme::line);
     const auto cash = wallet.amount(Currency::cash), fish_bucks = wallet.amount(Currency::fish_bucks);
     bar.cash = cash;
@@ -43,7 +43,8 @@ void build_top_bar(Stage& stage) {
 
     bar.button_back = row.back_button(BIND(stage.single<ui_hud>(), back));
     bar.button_map = row.button(icon::map, "Map", BIND(bar, toggle_map)).padding(10, 0).keys({Key::m});
-    const Panel level = row.box("level").size(200, 42);
+    // Narrow enough to leave the longest boat's name its size beside a wallet of millions.
+    const Panel level = row.box("level").size(184, 42);
     bar.exp_bar_commercial = add_exp_bar(stage, level.box().rect(), false);
     bar.exp_bar_sport = add_exp_bar(stage, level.box().rect(), true);
     add_boat(row, bar);
