@@ -64,7 +64,7 @@ TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
     }
 }
 
-TEST_F(SmallScreen, TheTopBarHasRoomForEveryBoatsNameBesideAFortune) {
+TEST_F(SmallScreen, TheTopBarAndTheCaptainHaveRoomForEveryBoatsFiguresBesideAFortune) {
     SaveManager& wallet = *SaveManager::instance;
     wallet.cash = 9'999'999;
     wallet.gold = 99'999;
@@ -75,6 +75,8 @@ TEST_F(SmallScreen, TheTopBarHasRoomForEveryBoatsNameBesideAFortune) {
         ui_hud::instance->switch_menu(menu_state::dock);
         player.wait(0.5f);
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id;
+        play("tap go_to_upgrade\n wait 0.5\n tap load_captains_menu\n wait 0.5");
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id << "'s captain";
     }
 }
 
