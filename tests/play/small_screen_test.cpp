@@ -4,7 +4,9 @@
 #include "apps/driver/screen_tour.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat.h"
+#include "game/boat/boat_controls.h"
 #include "game/boat/boat_point.h"
+#include "game/boat/map.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/metadata_fishing_gear.h"
@@ -13,6 +15,7 @@
 #include "game/fishing/tacklebox.h"
 #include "game/save/save_manager.h"
 #include "game/ui/ui_hud.h"
+#include "game/zones/pin.h"
 #include "play/play_test.h"
 
 namespace brinehold {
@@ -55,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSize, testing::Values(Vec2{960, 540}, Vec2
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
+    // The regions' names too, which show once they are found.
+    for (const Ref<Object>& group : {GameManager::instance->pins, GameManager::instance->discovery})
+        for (Object* marked : group->children())
+            if (pin* sight = marked->find<pin>()) sight->discovered = true;
     play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n tap toggle_map\n wait 1\n dismiss");
     for (int step = 0; step < 8; ++step) {
         player.tap("toggle_minus");
@@ -62,6 +69,17 @@ TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
         player.wait(0.1f);
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step + 1 << " steps out";
     }
+    // Over each region, whose name lies on its place.
+    int regions = 0;
+    for (const Ref<Object>& group : {GameManager::instance->pins, GameManager::instance->discovery})
+        for (Object* marked : group->children())
+            if (const pin* sight = marked->find<pin>(); sight && sight->type == pin_type::region) {
+                GameManager::instance->map->snap(marked->position());
+                player.wait(0.5f);
+                EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "over " << marked->name;
+                ++regions;
+            }
+    EXPECT_GT(regions, 0);
 }
 
 TEST_F(SmallScreen, TheTopBarAndTheCaptainHaveRoomForEveryBoatsFiguresBesideAFortune) {
@@ -78,6 +96,15 @@ TEST_F(SmallScreen, TheTopBarAndTheCaptainHaveRoomForEveryBoatsFiguresBesideAFor
         play("tap go_to_upgrade\n wait 0.5\n tap load_captains_menu\n wait 0.5");
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id << "'s captain";
     }
+}
+
+TEST_F(SmallScreen, TheAutopilotsNoticeStandsBelowAPrompt) {
+    play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n wait 2\n expect text \"Tap to dock boat.\"");
+    Text& notice = *ui_hud::instance->boat_controls->auto_pilot_prompt;
+    notice.text = "TRACKING TOWARDS WAYPOINT";
+    notice.show();
+    player.wait(0.5f);
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
 }
 
 TEST_F(SmallScreen, TheSpeciesCardMakesRoomForTheGearAndTheRoute) {

@@ -186,10 +186,17 @@ void build_top_row(Panel page, boat_controls& helm) {
     // The compass reads the bow, not the follow camera, which swings round after a turn and would show it going on.
     const auto dial = build_compass(page).at(Anchor::top, {0, edge});
     every_frame(dial, [&compass = *dial] { compass.target = current_boat().object(); });
-    const Panel notice = page.pill().height(28).at(Anchor::top, {0, 84});
+    constexpr float below_the_compass = 84;
+    const Panel notice = page.pill().height(28).at(Anchor::top, {0, below_the_compass});
     notice->blocks_pointer = false;
     helm.auto_pilot_prompt = notice.text("", {Font::bold, theme::least_type, theme::brass}).fit().hidden();
     show_while(notice, [&helm] { return helm.auto_pilot_prompt->shown(); });
+    // Below the prompt, which stands in the same place, while a prompt asks for a tap.
+    every_frame(notice, [&helm, notice] {
+        const bool prompted = helm.notification && helm.notification->active();
+        const float inset = below_the_compass + (prompted ? helm.notification->get<Rect>().size.y + theme::gap : 0);
+        notice.rect().position.y = -inset;
+    });
 }
 
 void build_anchor_switch(Panel buttons, boat_controls& helm) {

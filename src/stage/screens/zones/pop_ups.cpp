@@ -154,10 +154,12 @@ Object& build_pop_up(Object& parent) {
     pop_up.rt = root;
     for (auto add : {add_trap, add_boat, add_location, add_waypoint, add_chest, add_placement, add_result})
         add(root, pop_up);
-    const auto name = chart_lettering(root, Font::display, 58, 0.08f).height(90).fit().at(Anchor::centre);
-    keep_readable(name, 58);
-    fade_at_the_edges(name);
-    pop_up.content_text = name;
+    // In a row of its own, which is as wide as the name, so that the chart knows where the name lies.
+    const Panel region = root.row().height(90).at(Anchor::centre);
+    const auto name = chart_lettering(region, Font::display, 58, 0.08f).fit();
+    keep_readable(region, 58);
+    fade_at_the_edges(region);
+    pop_up.content_text = region;
     pop_up.content_text_value = name;
     return root.object();
 }
