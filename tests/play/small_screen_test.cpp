@@ -107,10 +107,13 @@ TEST_F(SmallScreen, TheAutopilotsNoticeStandsBelowAPrompt) {
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
 }
 
-TEST_F(SmallScreen, TheSpeciesCardMakesRoomForTheGearAndTheRoute) {
+TEST_F(SmallScreen, TheGearsCardAndTheRouteKeepClearOfTheSpeciesCardAndTheMarkersOfThem) {
     fit(*DataManager::instance->owned_boats.at(0), "crab_pot");
     play("tap toggle_go_fishing\n tap toggle_auto_soak\n wait 1\n dismiss\n tap species\n wait 1");
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "choosing gear to soak";
+    // The harbour's marker goes under the gear's card, which it fades under.
+    play("tap species\n wait 1\n drag 480,270 0 -190 0.5\n wait 1");
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "the harbour under the gear's card";
     play("tap back\n tap toggle_cancel_soak_yes\n wait 1");
 
     play("tap deploy\n wait 1\n dismiss\n tap toggle_map\n wait 1\n dismiss");

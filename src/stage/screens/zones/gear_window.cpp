@@ -2,6 +2,7 @@
 #include "game/zones/map_menu.h"
 #include "game/zones/tools.h"
 #include "stage/screens/kit/kit.h"
+#include "stage/screens/zones/chart_labels.h"
 #include "stage/screens/zones/zone_screens.h"
 #include "stage/stage.h"
 
@@ -62,6 +63,8 @@ void build_gear_window(Stage& stage) {
     const Panel card =
         screen(window, ScreenLayer::hud).glass().width(376).at(Anchor::bottom, {left_of_middle, theme::margin});
     window.gear_window = card;
+    // The chart's markers keep clear of the card, as they do of the chart's own buttons.
+    stage.single<map_menu>().object().get<ChartLabels>().keep_clear.push_back(card.object());
     every_frame(card, [card] {
         const Ref<Object>& species = ui_hud::instance->map_menu->species_card;
         card.rect().position.x = species && species->active() ? map_menu::clear_of_species : left_of_middle;
