@@ -82,7 +82,7 @@ TEST_F(SmallScreen, TheChartsNamesStayReadableAsItDrawsAway) {
     EXPECT_GT(regions, 0);
 }
 
-TEST_F(SmallScreen, TheTopBarAndTheCaptainHaveRoomForEveryBoatsFiguresBesideAFortune) {
+TEST_F(SmallScreen, TheTopBarTheLevelsAndTheCaptainHaveRoomForEveryBoatsFiguresBesideAFortune) {
     SaveManager& wallet = *SaveManager::instance;
     wallet.cash = 9'999'999;
     wallet.gold = 99'999;
@@ -95,6 +95,8 @@ TEST_F(SmallScreen, TheTopBarAndTheCaptainHaveRoomForEveryBoatsFiguresBesideAFor
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id;
         play("tap go_to_upgrade\n wait 0.5\n tap load_captains_menu\n wait 0.5");
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id << "'s captain";
+        play("tap back\n wait 0.5\n tap load_upgrade_menu\n wait 0.5");
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << vessel->id << "'s levels";
     }
 }
 

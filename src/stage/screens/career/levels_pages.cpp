@@ -28,7 +28,7 @@ Tile& add_stat_tile(Panel parent, const StatLook& look) {
     tile.icon = badge.icon(look.symbol, 30).color(theme::lagoon);
     tile.level = badge.text({}, theme::button).centred();
     const Panel middle = body.column(4).pack(Pack::centre).grow();
-    tile.guage = middle.gauge(look.name, theme::brass);
+    tile.guage = middle.wide_gauge(look.name, theme::brass);
     tile.description = middle.caption();
 
     const auto buy = body.row(3).size(72, theme::touch).pack(Pack::centre);

@@ -144,6 +144,20 @@ Part<guage> PartMaker::gauge(std::string title, Color color) const {
     return {whole.rect(), meter};
 }
 
+Part<guage> PartMaker::wide_gauge(std::string title, Color color) const {
+    const Panel whole = column(3).pack(Pack::centre);
+    auto& meter = whole.add<guage>();
+    meter.title = whole.overline(std::move(title)).height(17);
+    const Panel beside = whole.row(8).height(17);
+    const Panel track = beside.shape(track_color, 5).height(10).grow();
+    meter.guage_ratio = beside.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
+    meter.bar_secondary = add_fill(track, Color::green).hidden();
+    meter.bar = add_fill(track, color);
+    meter.bar->set_fill(0);
+    meter.flash_red = add_warning_flash(track);
+    return {whole.rect(), meter};
+}
+
 Part<guage_fish_size> PartMaker::size_gauge(std::string title) const {
     const Panel whole = column(3).pack(Pack::centre);
     auto& meter = whole.add<guage_fish_size>();

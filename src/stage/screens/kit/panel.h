@@ -118,6 +118,8 @@ public:
     /// A track with this as its fill.
     Part<Image> bar(Color color = theme::lagoon, float height = 10) const;
     Part<guage> gauge(std::string title = {}, Color color = theme::lagoon) const;
+    /// A gauge whose name has the whole width and whose count stands beside its track, for a long name and count.
+    Part<guage> wide_gauge(std::string title, Color color) const;
     Part<guage_fish_size> size_gauge(std::string title = {}) const;
 
     // ---- Controls. Each clicks, and is named after the last `BIND` that it is given. A sprite may be `{}`.
