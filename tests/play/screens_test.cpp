@@ -282,13 +282,15 @@ TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
     // As a tray once opened over a card.
     place(cover.button({}, "Card", [] {}).named("card").size(160, 80), 600, 40);
     place(cover.button({}, "Tray", [] {}).named("tray").width(160), 700, 100);
+    place(cover.button({}, "Covered", [] {}).named("covered").width(120), 600, 300);
+    place(cover.glass().size(120, 60), 640, 290);
     player.wait(0.1f);
 
     const std::string faults = play("audit");
     for (const char* fault :
          {"margined is only 44 by 34", "narrow is only 40 by 48", "\"Fine print\" is set at only 12",
           "\"Squeezed into a narrow box\" is set at only", "\"Laid over\" runs into \"another label\"",
-          "\"Under a button\" lies under on_top", "tray overlaps card"})
+          "\"Under a button\" lies under on_top", "tray overlaps card", "covered lies under a panel"})
         EXPECT_NE(faults.find(fault), faults.npos) << fault << " in\n" << faults;
     EXPECT_EQ(faults.find("Well made"), faults.npos) << faults;
 }

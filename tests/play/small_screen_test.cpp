@@ -100,6 +100,22 @@ TEST_F(SmallScreen, TheTopBarTheLevelsAndTheCaptainHaveRoomForEveryBoatsFiguresB
     }
 }
 
+TEST_F(SmallScreen, TheHelmsSwitchesRiseAboveTheGearsCard) {
+    const auto kittiwake = std::ranges::find_if(DataManager::instance->owned_boats,
+                                                [](const Ref<boat>& vessel) { return vessel->id == "kittiwake"; });
+    ASSERT_NE(kittiwake, DataManager::instance->owned_boats.end());
+    boat& vessel = **kittiwake;
+    for (const char* gear : {"paravene", "auto_pilot", "thruster", "crab_pot"}) fit(vessel, gear);
+    vessel.refuel();
+    vessel.repair();
+    GameManager::instance->current_marina = vessel.boat_point->marina;
+    GameManager::instance->current_boat_point = vessel.boat_point;
+    ui_hud::instance->switch_menu(menu_state::dock);
+    play("wait 0.5\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss\n expect text \"Paravene\"");
+    play("tap toggle_tools\n wait 1\n shot /tmp/ph/kitti.png");
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
+}
+
 TEST_F(SmallScreen, TheAutopilotsNoticeStandsBelowAPrompt) {
     play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n wait 2\n expect text \"Tap to dock boat.\"");
     Text& notice = *ui_hud::instance->boat_controls->auto_pilot_prompt;

@@ -120,6 +120,26 @@ std::vector<std::string> layout_faults(Scene& scene) {
             faults.push_back(fmt::format("text \"{}\" is partly off the screen", text->text));
     }
 
+    // A control that shows but that a panel or another control on its own layer lies over, where a finger aims.
+    const std::vector<Canvas::Item> items = canvas.items();
+    for (const Canvas::Item& item : items) {
+        const Control* control = item.own_control;
+        if (!control || !is_target(*control) || !item.takes_input) continue;
+        const Canvas::Item* above = Canvas::item_at(items, item.centre());
+        if (!above || above == &item || !item.clip.contains(item.centre())) continue;
+        const Object &object = control->object(), &over = above->rect->object();
+        // Something that takes a tap anywhere on the screen is there to be tapped through.
+        const Area covered = on_screen(*above).grown(2);
+        if (over.is_within(object) || object.is_within(over) || layer_of(over) != layer_of(object) ||
+            moves_about(over) != moves_about(object) || (covered.contains(screen.min) && covered.contains(screen.max)))
+            continue;
+        const bool shows = std::ranges::any_of(
+            items, [&](const Canvas::Item& part) { return part.rect->object().is_within(object) && paints(part); });
+        if (!shows) continue;
+        faults.push_back(fmt::format("{} lies under {}", control->name(),
+                                     above->own_control ? above->own_control->name() : "a panel"));
+    }
+
     std::vector<SeenControl> controls = reachable_controls(scene);
     std::erase_if(controls, [](const SeenControl& seen) { return !is_target(*seen.control); });
     for (auto seen = controls.begin(); seen != controls.end(); ++seen) {

@@ -28,8 +28,9 @@ std::vector<SeenText> visible_texts(Scene& scene);
 std::vector<SeenControl> reachable_controls(Scene& scene);
 
 /// One line for each text that spills out of its room or off the screen, and for each control that is partly off the
-/// screen, overlapping another, or too small for a finger: under 48 by 48 pixels on a screen of 960 by 540, as it is
-/// drawn. A margin that takes fingers beyond what is drawn does not count, since a finger aims at what it sees.
+/// screen, overlapping another, shown but lying under a panel or control of its own layer where a finger aims at it,
+/// or too small for a finger: under 48 by 48 pixels on a screen of 960 by 540, as it is drawn. A margin that takes
+/// fingers beyond what is drawn does not count, since a finger aims at what it sees.
 std::vector<std::string> layout_faults(Scene& scene);
 /// One line for each text that is set smaller than 15 pixels would be on a screen of 960 by 540, shrunk or scaled
 /// down as it shows.

@@ -48,6 +48,8 @@ public:
     /// The control that a finger at this pixel would work, or none.
     Control* control_at(Vec2 pixel) const { return control_at(items(), pixel); }
     static Control* control_at(const std::vector<Item>& items, Vec2 pixel);
+    /// The frontmost item that a finger at this pixel lands on: a control's, or one that blocks the pointer.
+    static const Item* item_at(const std::vector<Item>& items, Vec2 pixel);
     /// A finger on its centre would work it.
     bool reachable(const Control& control) const;
 
@@ -67,7 +69,6 @@ private:
         Key key = Key::none;
     };
 
-    static const Item* item_at(const std::vector<Item>& items, Vec2 pixel);
     void collect(const Object& object, const Item& outer, bool as_drawn, std::vector<Item>& items) const;
     void press(Finger finger);
     void move(Finger& finger);

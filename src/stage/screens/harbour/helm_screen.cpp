@@ -224,6 +224,16 @@ void build_actions(Stage& stage, Panel page, boat_controls& helm) {
     helm.button_auto_pilot =
         switches.hud_toggle(icon::navigation, "Autopilot", BIND(helm, toggle_auto_pilot)).keys({Key::p});
     helm.button_thruster = switches.hud_toggle(icon::fan, "Thrusters", BIND(helm, toggle_thrusters)).keys({Key::t});
+    // The gear's card, while gear is chosen, reaches under the first of three switches: they rise above it.
+    const Panel lift = corner.box("lift").height(48);
+    show_while(lift, [&window = stage.single<tools>(), switches] {
+        const Object* card = window.gear_window.get();
+        if (!card || !card->active()) return false;
+        const float card_right = card->get<Rect>().screen_area().max.x;
+        for (const Object* button : switches.object().children())
+            if (button->active() && button->get<Rect>().screen_area().min.x < card_right) return true;
+        return false;
+    });
 
     const Panel work = corner.row().height(80).pack(Pack::end);
     helm.button_tools = work.hud_toggle(art::trap(), "Gear", BIND(helm, toggle_tools)).size(80, 80).keys({Key::g});
