@@ -14,8 +14,10 @@
 #include "game/fishing/part_info.h"
 #include "game/fishing/tacklebox.h"
 #include "game/save/save_manager.h"
+#include "game/ui/overlay.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
+#include "game/zones/pop_up_pin.h"
 #include "play/play_test.h"
 
 namespace brinehold {
@@ -114,6 +116,19 @@ TEST_F(SmallScreen, TheHelmsSwitchesRiseAboveTheGearsCard) {
     play("wait 0.5\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss\n expect text \"Paravene\"");
     play("tap toggle_tools\n wait 1\n shot /tmp/ph/kitti.png");
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
+}
+
+TEST_F(SmallScreen, ALongHaulTakesTwoRowsAndANewHaulTheOldOnesPlace) {
+    play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss");
+    overlay& layer = *ui_hud::instance->overlay;
+    layer.payout();
+    player.wait(0.2f);
+    for (const char* id : {"blue_crab", "rock_crab", "green_crab", "dungeness_crab", "bluefish"})
+        layer.queue(*DataManager::instance->fish_dictionary.at(id), 3);
+    layer.payout();
+    player.wait(0.6f);
+    EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
+    EXPECT_EQ(layer.display->object().find_all<pop_up_pin>().size(), 5u) << "the empty haul before has gone";
 }
 
 TEST_F(SmallScreen, TheAutopilotsNoticeStandsBelowAPrompt) {

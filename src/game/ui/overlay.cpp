@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/graphics/camera.h"
 #include "engine/scene/animator.h"
 #include "engine/widgets/widgets.h"
@@ -18,7 +20,9 @@ using namespace shorthand;
 
 namespace {
 
-constexpr float catch_spacing = 250, catch_height = 75;
+constexpr float catch_spacing = 250, catch_height = 75, catch_rise = 100;
+/// A card's name is set at 20, which this brings down to the least size of type.
+constexpr float least_catch_scale = 0.75f;
 
 /// The screens whose camera can dip into a wave.
 bool can_go_under(menu_state state) {
@@ -74,24 +78,33 @@ void overlay::queue(metadata& data, int value) {
 void overlay::payout() {
     audio().Play("fx_splash_emerge");
     audio().Play("fx_notify");
-    if (fish_list.empty()) show_catch(nullptr, 0, 0);
-    const float middle = float(std::ssize(fish_list) - 1) / 2;
-    for (std::size_t place = 0; place < fish_list.size(); ++place)
-        show_catch(fish_list[place], fish_count_list[place], (float(place) - middle) * catch_spacing);
+    // What still rises from the last haul makes way for this one.
+    for (pop_up_pin* shown : display->object().find_all<pop_up_pin>()) shown->object().hide();
+    if (fish_list.empty()) show_catch(nullptr, 0, Vec2{0});
+    // As many to a row as the screen has room for with the names still readable, and the rows above one another.
+    const int count = int(fish_list.size());
+    const int per_row =
+        std::clamp(int(display->extent().x / (catch_spacing * least_catch_scale)), 1, std::max(count, 1));
+    for (int place = 0; place < count; ++place) {
+        const int row = place / per_row, in_row = std::min(per_row, count - row * per_row);
+        const float middle = float(in_row - 1) / 2;
+        show_catch(fish_list[place], fish_count_list[place],
+                   {(float(place % per_row) - middle) * catch_spacing, float(row) * catch_rise});
+    }
 
-    // A long row shrinks to stay on the screen.
-    const float row_width = catch_spacing * (2 * middle + 1);
+    // A row a little too long shrinks to stay on the screen.
+    const float row_width = catch_spacing * float(per_row);
     display->object().set_local_scale(row_width > display->extent().x ? display->extent().x / row_width : 1.0f);
     fish_list.clear();
     fish_count_list.clear();
 }
 
-void overlay::show_catch(metadata* species, int count, float x) {
+void overlay::show_catch(metadata* species, int count, Vec2 place) {
     auto& marker = ObjectManager::instance->pop_up_pin_bottom->take<pop_up_pin>();
     marker.load_fish(species, count);
     marker.object().set_parent(display->object());
     marker.object().set_local_scale(1);
-    marker.rt->position = {x, catch_height};
+    marker.rt->position = {place.x, catch_height + place.y};
 }
 
 void overlay::open_tacklebox_menu() {

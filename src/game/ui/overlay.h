@@ -53,7 +53,7 @@ public:
 
 private:
     void flash(const char* state);
-    void show_catch(metadata* species, int count, float x);
+    void show_catch(metadata* species, int count, Vec2 place);
     bool view_is_under_water();
 };
 
