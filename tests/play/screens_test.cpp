@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/animator.h"
+#include "engine/widgets/canvas.h"
 #include "game/boat/davit.h"
 #include "game/boat/rig_camera.h"
 #include "game/core/audio_manager.h"
@@ -146,6 +147,16 @@ TEST_F(Screens, OfTwoScreensAskedForAtOnceTheLaterIsTheOneThatShows) {
     ASSERT_EQ(player.screen(), "screenshot");
     EXPECT_FALSE(player.can_reach("compass_rotate_left"));
     walk({{"escape", "map"}, {"escape", "boat"}});
+}
+
+TEST_F(Screens, TheBackKeyLeavesAScreenThatHasLostItsControls) {
+    give_boat("skipjack", 1);
+    put_to_sea(1);
+    player.tap("toggle_map");
+    for (const SeenControl& seen : player.controls()) seen.control->hide();
+    ASSERT_FALSE(player.scene().system<Canvas>().offers_a_control());
+    play("key back\nwait 1");
+    EXPECT_EQ(player.screen(), "boat");
 }
 
 TEST_F(Screens, TheStoreLeadsOnlyBackToARodThatIsInHand) {
