@@ -137,8 +137,9 @@ private:
     RoutineHandle switching_;
 
     Routine back_routine();
-    /// The state itself or, if it shows a berth and there is none, the nearest that can be shown.
-    brinehold::menu_state showable(brinehold::menu_state state) const;
+    /// The state itself or, if it shows a berth and there is none, the nearest that can be shown. The screenshot
+    /// view is laid only over a screen `from` that it can show; over any other, that screen stays.
+    brinehold::menu_state showable(brinehold::menu_state state, brinehold::menu_state from) const;
 };
 
 }  // namespace brinehold
