@@ -46,6 +46,10 @@ void Monkey::run(int actions) {
         try {
             ++screens_[driver_.screen()];
             act();
+            if (stranding_.stranded(driver_)) {
+                note("key back, with nothing to touch");
+                leave_by_back_key(driver_);
+            }
             check_numbers(driver_);
             check_whereabouts();
         } catch (const std::exception& failure) {

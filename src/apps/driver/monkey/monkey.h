@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/driver/driver.h"
+#include "apps/driver/monkey/checks.h"
 #include "apps/driver/monkey/curiosity.h"
 
 namespace brinehold {
@@ -50,6 +51,7 @@ private:
     Driver& driver_;
     RandomSource random_;
     Curiosity curiosity_;
+    Stranding stranding_;
     std::map<std::string, int> screens_;
     std::deque<std::string> recent_;
 };
