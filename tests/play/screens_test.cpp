@@ -167,7 +167,7 @@ bool shows_its_picture(const std::string& screen) {
 
 TEST_F(Screens, WhateverChangesTheScreenLeavesAWayOut) {
     wallet().screenshot_mode = true;
-    give_boat("skipjack", 1);
+    give_boat("skipjack", 1, {"crab_pot"});
     const Upset upsets[]{
         // The screenshot mode is put away again by going back, to the screen that it was laid over.
         {"the store and the way in at once", false,
@@ -186,6 +186,18 @@ TEST_F(Screens, WhateverChangesTheScreenLeavesAWayOut) {
              switch_to(menu_state::screenshot);
          },
          "screenshot", "escape", "dock"},
+        {"the soak view left just as the map is opened", false,
+         [](Driver& p) {
+             p.tap("toggle_auto_soak");
+             p.tap("back");
+             const Vec2 yes = p.locate("toggle_cancel_soak_yes");
+             p.input().finger_down(0, yes);
+             p.step();
+             p.input().finger_up(0, yes);
+             p.step();
+             switch_to(menu_state::map);
+         },
+         "map", "escape", "dock"},
         {"the map and the way in at once", true, [](Driver& p) { lift_together(p, "toggle_map", "toggle_screenshot"); },
          "map", "escape", "boat"},
         {"the way in tapped twice in one frame", true,

@@ -98,6 +98,7 @@ void clear_the_deck(ui_hud& ui) {
 }  // namespace
 
 void ui_hud::switch_menu(brinehold::menu_state state) {
+    ++switches_;
     switching_.stop();
     switching_ = start_routine(switch_menu_routine(state));
 }
