@@ -85,6 +85,7 @@ Routine leave_auto_soak(ui_hud& ui) {
     // A screen chosen meanwhile has laid out a picture of its own.
     if (ui.switches() != switches) co_return;
     return_to_sea();
+    // The screen that was switched to showed the sky before the chart took it away again.
     camera_rig().enable_sky();
     game().map->camera_map->set_enabled(false);
 }
