@@ -67,6 +67,8 @@ public:
     void start();
     Scene& scene() const;
     ManualClock& clock() { return clock_; }
+    /// Every draw of the game comes from it; a test that repeats a scene puts a fresh one in its place.
+    RandomSource& random() { return random_; }
     Input& input() { return input_; }
     RecordingDevice& device() { return device_; }
     Renderer& renderer();
