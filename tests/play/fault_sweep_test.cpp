@@ -78,15 +78,6 @@ protected:
         return [lines = std::move(lines)](FaultSweep& sweep) { sweep.play(lines); };
     }
 
-    /// After a start, to the helm of the boat at sea.
-    void go_aboard() {
-        player.dismiss();
-        game().set_current_boat(owned(0));
-        current().start_driving();
-        ui_hud::instance->switch_menu(menu_state::boat);
-        settle();
-    }
-
     /// With the clock and the dice as they were the first time; `interrupt` is armed as the action begins.
     void take_action(const std::function<void()>& interrupt) {
         files.files = scene_;
