@@ -14,6 +14,7 @@
 #include "engine/base/clock.h"
 #include "engine/storage/content.h"
 #include "engine/storage/disk_file_system.h"
+#include "engine/storage/journaled_file_system.h"
 #include "engine/storage/preferences.h"
 #include "stage/stage.h"
 #include "stage/start_up_watch.h"
@@ -28,7 +29,9 @@ constexpr int minimised_frame_rate = 10;
 
 void play(const std::filesystem::path& data_folder, const DisplayOptions& options) {
     Content content(installed_content_folder());
-    DiskFileSystem files(data_folder.empty() ? user_data_folder() : data_folder);
+    DiskFileSystem disk(data_folder.empty() ? user_data_folder() : data_folder);
+    // Before anything reads the folder, a save that was cut short is finished or dropped.
+    JournaledFileSystem files(disk);
     Preferences preferences(files);
     Display display(options);
     SystemDevice device;

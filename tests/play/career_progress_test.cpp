@@ -146,6 +146,7 @@ TEST_F(Progress, JournalDaysOfAnyHeightStackWithoutOverlapping) {
         play("clock 1440");
         for (int i = 0; i < lines; ++i) career().add_log("A line.");
     }
+    player.commit_saves();
     play("restart\ndismiss\ntap toggle_journal");
     const Refs<journal_tile>& days = ui_hud::instance->main_menu->journal->journal_tiles;
     ASSERT_EQ(days.size(), 4u);

@@ -137,6 +137,7 @@ TEST_F(MotherShip, ASaveCannotHangABoatOnItsOwnDavit) {
     saved.stored = true;
     saved.parent_sale_index = saved.sale_index;
     wallet().save_boat(saved);
+    player.commit_saves();
 
     player.start();
     ASSERT_TRUE(owned(0).davit_rig);

@@ -59,7 +59,8 @@ protected:
     void SetUp() override {}
 
     void expect_only_current_files() {
-        EXPECT_THAT(files.list(), ElementsAre("boat_0.dat", "boat_4.dat", "core.dat", "logs.pb", "preferences.dat"));
+        EXPECT_THAT(files.list(), ElementsAre("boat_0.dat", "boat_4.dat", "core.dat", "core.dat.copy", "logs.pb",
+                                              "preferences.dat", "preferences.dat.copy"));
     }
 
     static void expect_old_player() {
@@ -336,6 +337,7 @@ TEST_F(OldSaves, TheOldWritersStoreWhatTheReadersTake) {
     owned(0).material_groups[0].color = Color::red;
     old.revert_visual_state(owned(0));
     EXPECT_EQ(differences(before, possessions()), "");
+    player.commit_saves();
     player.start();
     EXPECT_EQ(differences(before, possessions()), "");
     expect_only_current_files();

@@ -58,6 +58,7 @@ TEST_F(Online, AdsWaitForMoreThanFifteenCountedMinutesWhichOutliveARestart) {
     EXPECT_FALSE(manager().READY("REWARDED"));
 
     manager().RESET_AD_TIME();
+    player.commit_saves();
     player.start();
     EXPECT_FALSE(manager().CHECK_AD_TIME());
 }
@@ -230,6 +231,7 @@ TEST_F(Online, EachScreenshotReplacesTheLastWithAPngOfTheScreensSize) {
     player.tap("savePNG_from_camera");
     expect_new_picture();
     links.savePNG_from_texture(Bitmap(4, 4, Color::red), 4, 4);
+    player.commit_saves();
     expect_new_picture();
 }
 

@@ -57,6 +57,7 @@ protected:
         CareerManager::instance->add_log("A good day.");
         play("wait 5\ndismiss");
         wallet().save_progress();
+        player.commit_saves();
     }
 
     /// Starts the game on other files, and returns what it has to say.

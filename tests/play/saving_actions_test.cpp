@@ -20,6 +20,7 @@ protected:
         action();
         const auto done = possessions();
         EXPECT_NE(differences(untouched, done), "") << "the action did nothing";
+        this->player.commit_saves();
         this->player.start();
         EXPECT_EQ(differences(done, possessions()), "");
     }

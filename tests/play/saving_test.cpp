@@ -69,49 +69,63 @@ TEST_F(Saving, APlayedGameComesBackTheSame) {
     play("tap toggle_go_fishing\nexpect screen dock");
 }
 
-TEST_F(Saving, AFailedWriteIsShownAndLeavesThatFileAsItWas) {
+TEST_F(Saving, AFailedSaveIsShownAndWaitsWholeForTheNextOne) {
     const Folder old = files.files;
+    const auto had = possessions();
     wallet().gold += 7;
     current().add_fish(species("bluefish"), 5, false);
     chart().place_waypoint(Vec3{100, 0, 100});
     CareerManager::instance->journal_list.at(0).logs.push_back("More.");
-    const auto save_all = [] {
+    const auto has = possessions();
+    const auto save_all = [&] {
         wallet().save_progress();
         wallet().save_logs();
+        player.commit_saves();
     };
     const int earlier_operations = files.operation_count();
     save_all();
     const Folder fresh = files.files;
     const int operations = files.operation_count() - earlier_operations;
-    ASSERT_EQ(operations, 4);
+    ASSERT_EQ(operations, 8) << "the journal, the four files and the two copies, and the journal removed";
 
-    std::vector<Folder> outcomes;
+    std::vector<Folder> killed_while_failing;
     for (int failing = 1; failing <= operations; ++failing) {
+        SCOPED_TRACE(failing);
         files.files = old;
-        files.fail_operation(failing);
+        files.fail_from_operation(failing);
         save_all();
-        outcomes.push_back(files.files);
-        int left_old = 0;
-        for (const auto& [name, bytes] : files.files) {
-            EXPECT_TRUE(bytes == old.at(name) || bytes == fresh.at(name)) << name;
-            left_old += bytes != fresh.at(name);
-        }
-        EXPECT_EQ(left_old, 1);
-        save_all();
-        EXPECT_EQ(files.files, fresh);
+        player.step();
+        EXPECT_FALSE(wallet().all_saved());
+        files.stop_failing();
+        killed_while_failing.push_back(files.files);
+        // The next save, however small, takes all the rest with it.
+        wallet().save_user_data();
+        player.commit_saves();
+        player.step();
+        // The boat at sea has drifted since, so its file holds where she is now.
+        for (const auto& [name, bytes] : old)
+            if (fresh.at(name) != bytes) EXPECT_TRUE(files.files.at(name) != bytes) << name << " was left out";
+        EXPECT_EQ(files.files.size(), fresh.size());
+        EXPECT_TRUE(wallet().all_saved());
     }
     player.wait(0.5f);
-    EXPECT_THAT(read_messages(player), HasSubstr("could not be saved"));
-    for (const Folder& outcome : outcomes) {
-        EXPECT_EQ(restart_on(outcome), "");
-        EXPECT_EQ(boats_owned(), 2u);
+    const std::string messages = read_messages(player);
+    EXPECT_THAT(messages, HasSubstr("Your progress could not be saved."));
+    EXPECT_THAT(messages, HasSubstr("Your progress has been saved."));
+    for (const Folder& left : killed_while_failing) {
+        EXPECT_EQ(restart_on(left), "");
+        const auto found = possessions();
+        EXPECT_TRUE(differences(had, found).empty() || differences(has, found).empty())
+            << differences(had, found) << "\n"
+            << differences(has, found);
     }
 }
 
 TEST_F(Saving, AFileThatTheDiskFailsToReadIsNeverOverwritten) {
     const Folder good = files.files;
     play("clock 600");  // So that the daily reset wants to save everything.
-    for (int failing = 1; failing <= std::ssize(good); ++failing) {
+    // The copies are read only in place of their files.
+    for (int failing = 1; failing <= std::ssize(good) - 2; ++failing) {
         files.fail_operation(failing);
         EXPECT_THAT(restart_on(good), HasSubstr("nothing is saved until you restart")) << failing;
         wallet().save_progress();
@@ -138,9 +152,13 @@ TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
         damaged.at(journal_file) = damage(good.at(journal_file));
         const std::vector<std::string> names{core_file, boat_file(0), preferences_file};
         for (const std::string& name : names) damaged[name] = damage(good.at(name));
+        // With their copies, which would stand in for them.
+        for (const std::string& copy : {core_copy_file, std::string(Preferences::copy_name)})
+            damaged[copy] = damage(good.at(copy));
 
         const std::string messages = restart_on(damaged);
         wallet().save_progress();
+        player.commit_saves();
         for (const std::string& name : names) {
             EXPECT_THAT(messages, HasSubstr(name + " is damaged"));
             EXPECT_EQ(files.files[name + ".damaged"], damaged.at(name));
@@ -155,15 +173,61 @@ TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
 TEST_F(Saving, ALostPlayerRecordSparesTheWalletAndTheBoats) {
     const float cash = wallet().cash;
     files.files.at(core_file).pop_back();
+    files.files.erase(core_copy_file);
     EXPECT_THAT(restart_on(files.files), HasSubstr("core.dat is damaged"));
     EXPECT_EQ(wallet().cash, cash);
     EXPECT_EQ(boats_owned(), 2u);
 }
 
+TEST_F(Saving, TheWalletAndThePlayerRecordComeBackFromTheirCopies) {
+    const auto before = possessions();
+    const Folder good = files.files;
+    const std::pair<const char*, std::function<void(Bytes&)>> losses[] = {
+        {"a flipped bit", [](Bytes& file) { file[file.size() / 2] ^= 4; }},
+        {"missing", [](Bytes& file) { file = "gone"; }},
+        {"a boat's record", [&](Bytes& file) { file = good.at(boat_file(0)); }},
+    };
+    for (const std::string& name : {core_file, preferences_file}) {
+        for (const auto& [kind, loss] : losses) {
+            SCOPED_TRACE(name + ", " + kind);
+            Folder lost = good;
+            loss(lost.at(name));
+            if (lost.at(name) == "gone") lost.erase(name);
+            EXPECT_THAT(restart_on(lost),
+                        HasSubstr("The save file " + name + " was damaged or missing. It has been restored"));
+            EXPECT_EQ(differences(before, possessions()), "");
+            player.commit_saves();
+            EXPECT_EQ(files.files.at(name), good.at(name));
+            if (lost.contains(name)) EXPECT_EQ(files.files.at(name + ".damaged"), lost.at(name));
+            EXPECT_EQ(restart_on(files.files), "") << "it is told once";
+        }
+    }
+}
+
+TEST_F(Saving, ABoatFileOfTheWrongKindIsSetAsideAndNeverLoaded) {
+    const Folder good = files.files;
+    const std::pair<const char*, std::string> impostors[] = {
+        {"another boat's record", boat_file(0)},
+        {"the player record", core_file},
+    };
+    for (const auto& [kind, source] : impostors) {
+        SCOPED_TRACE(kind);
+        Folder wrong = good;
+        wrong.at(boat_file(1)) = good.at(source);
+        EXPECT_THAT(restart_on(wrong), HasSubstr("The save file boat_1.dat is damaged"));
+        ASSERT_EQ(boats_owned(), 1u);
+        EXPECT_EQ(owned(0).sale_index, 0);
+        player.commit_saves();
+        EXPECT_EQ(files.files.at(boat_file(1) + ".damaged"), good.at(source));
+    }
+}
+
 TEST_F(Saving, ALostPreferenceStoreCostsNoOtherSave) {
     const auto before = possessions();
     files.files.erase(preferences_file);
+    files.files.erase(Preferences::copy_name);
     files.files[boat_file(6)] = files.files.extract(boat_file(0)).mapped();
+    edit<DATA_boat>(files.files.at(boat_file(6)), [](DATA_boat& boat) { boat.SALE_INDEX = 6; });
     player.start();
     const auto after = possessions();
     EXPECT_EQ(wallet().sale_count, 7);
@@ -190,7 +254,7 @@ TEST_F(Saving, IndexesThatTheGameDoesNotHaveAreSkipped) {
         });
         for (const int index : {0, 1}) {
             edit<DATA_boat>(files.files.at(boat_file(index)), [&](DATA_boat& boat) {
-                boat.SALE_INDEX = boat.BOAT_NAME_FONT_INDEX = boat.HULL_LEVEL = boat.TOTAL_LEVEL = wild;
+                boat.BOAT_NAME_FONT_INDEX = boat.HULL_LEVEL = boat.TOTAL_LEVEL = wild;
                 if (index == 1) boat.PIN[0].GEAR_DATA.INDEX = boat.LOCATION_INDEX = wild, boat.DEPLOYED = false;
                 for (auto& paint : boat.MATERIAL) paint.INDEX = paint.DECAL_INDEX_A = paint.DECAL_INDEX_B = wild;
                 boat.GEAR.emplace_back().ID = "crab_pot";
@@ -250,8 +314,11 @@ protected:
     void SetUp() override {
         PlayedGameTest::SetUp();
         wallet().MOBILE_write_backup();
+        player.commit_saves();
         uploaded = files.files;
-        uploaded.erase(preferences_file);
+        // The cloud keeps what the platform uploads, not the store or the copies.
+        for (const std::string& local : {preferences_file, core_copy_file, std::string(Preferences::copy_name)})
+            uploaded.erase(local);
         backed_up = possessions();
     }
 
@@ -344,6 +411,7 @@ TEST_F(CloudRestore, AFailedReadChangesNothingAndClaimsNothing) {
 TEST_F(CloudRestore, AnUploadIsNotedAndItsBackupDeleted) {
     wallet().MOBILE_cloud_upload_success(synced);
     wallet().MOBILE_delete_backup();
+    player.commit_saves();
     EXPECT_FALSE(files.exists(backup_file));
     wallet().MOBILE_delete_backup();
     EXPECT_EQ(player.warnings().back(), "MOBILE_delete_backup DNE");
@@ -356,7 +424,8 @@ TEST_F(CloudRestore, AnUploadIsNotedAndItsBackupDeleted) {
 using DailyCycle = PlayedGameTest;
 
 TEST_F(PlayTest, AFirstRunWritesItsSavesAndFindsEverythingDue) {
-    EXPECT_THAT(files.list(), testing::ElementsAre(core_file, journal_file, preferences_file));
+    EXPECT_THAT(files.list(), testing::ElementsAre(core_file, core_copy_file, journal_file, preferences_file,
+                                                   Preferences::copy_name));
     EXPECT_THAT(read_messages(player), HasSubstr("Daily quotas and fish stock have been restored."));
     EXPECT_EQ(GameManager::instance->current_boat_point->index, 1);
     EXPECT_TRUE(SaveManager::instance->timed_basic_chest_primed);

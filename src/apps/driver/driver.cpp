@@ -13,6 +13,7 @@
 #include "engine/backend/system_device.h"
 #include "engine/base/format.h"
 #include "engine/storage/content.h"
+#include "engine/storage/journaled_file_system.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/widgets.h"
@@ -91,13 +92,16 @@ void Driver::start() {
     scene_.reset();
     fingers_.clear();
     input_.release_all();
-    preferences_ = std::make_unique<Preferences>(files_);
+    preferences_.reset();
+    // Made again on the same files, it finishes or drops a commit that was under way, as the game does at its start.
+    folder_ = std::make_unique<JournaledFileSystem>(files_);
+    preferences_ = std::make_unique<Preferences>(*folder_);
     scene_ = std::make_unique<Scene>(Platform{.clock = &clock_,
                                               .random = &random_,
                                               .input = &input_,
                                               .device = &device_,
                                               .typesetter = &installed_fonts(),
-                                              .files = &files_,
+                                              .files = folder_.get(),
                                               .preferences = preferences_.get(),
                                               .content = content_.get(),
                                               .audio = options_.audio,
@@ -114,6 +118,10 @@ void Driver::start() {
 Scene& Driver::scene() const {
     if (!scene_) throw DriveError("the game has not been started");
     return *scene_;
+}
+
+void Driver::commit_saves() {
+    if (folder_) folder_->commit();
 }
 
 Renderer& Driver::renderer() { return *renderer_; }

@@ -14,6 +14,7 @@
 
 namespace brinehold {
 
+class JournaledFileSystem;
 class LoopbackDevice;
 
 /// A command could not be carried out, an expectation failed, or the game logged an error.
@@ -63,9 +64,11 @@ public:
     ~Driver();
 
     /// Starts the game and runs it until the home page is up, or its build has failed. A game that is running ends
-    /// without warning.
+    /// without warning, as if it were killed: what it has not yet committed is lost.
     void start();
     Scene& scene() const;
+    /// Lands what was saved between frames, as the end of the next frame would.
+    void commit_saves();
     ManualClock& clock() { return clock_; }
     /// Every draw of the game comes from it; a test that repeats a scene puts a fresh one in its place.
     RandomSource& random() { return random_; }
@@ -135,6 +138,7 @@ private:
     Input input_;
     RecordingDevice device_;
     std::unique_ptr<Content> content_;
+    std::unique_ptr<JournaledFileSystem> folder_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<class Monitor> monitor_;
     std::unique_ptr<Renderer> renderer_;

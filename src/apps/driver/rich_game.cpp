@@ -178,6 +178,7 @@ void make_rich(Driver& driver) {
     }
     if (chance(0.6f)) stow_a_dinghy();
     SaveManager::instance->save_progress();
+    driver.commit_saves();
     driver.start();
 }
 

@@ -211,6 +211,8 @@ void run_command(Driver& driver, std::optional<Monkey>& monkey, Words& words, st
     if (command == commands.end()) throw DriveError("there is no such command");
     command->second();
     if (!words.empty()) throw DriveError("too many words: " + words.rest());
+    // Such commands as `set` save between frames, and a player's action ends with its frame.
+    driver.commit_saves();
 }
 }  // namespace
 

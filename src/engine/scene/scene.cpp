@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/hook.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/file_system.h"
 
 namespace brinehold {
 
@@ -181,6 +182,8 @@ void Scene::run_frame(float real_seconds, const std::function<void()>& draw) {
     scheduler_->resume_at_end_of_frame();
     run_systems(&System::end_frame);
     bury_the_dead();
+    // Whatever one action saved lands together, and so does all else that was saved in this frame.
+    if (platform_.files) platform_.files->commit();
 }
 
 void Scene::run_physics() {

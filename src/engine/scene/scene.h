@@ -97,7 +97,7 @@ public:
     std::uint32_t layer_mask(std::initializer_list<std::string_view> names);
 
     /// One frame: physics steps with their triggers and routines; pointer events; update; timed routines; animation;
-    /// late update; cameras; visibility events; `draw`; end-of-frame routines.
+    /// late update; cameras; visibility events; `draw`; end-of-frame routines; then the frame's saves are committed.
     void run_frame(float real_seconds, const std::function<void()>& draw = {});
 
     /// Game time since the previous frame; in a physics step, the step's length.

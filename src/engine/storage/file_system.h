@@ -41,6 +41,14 @@ public:
 
     /// Moves a damaged file to a name that nothing reads or overwrites, and returns that name.
     std::string set_aside(const std::string& name);
+
+    // ---- Units. A folder that gathers its changes lands them together at `commit`; a plain one lands each at once.
+
+    /// Lands every change since the last commit as one unit. Never throws: a unit that fails waits, whole, and the
+    /// changes after it join it, until a later commit lands them all.
+    virtual void commit() {}
+    /// Whether changes are waiting because a commit failed.
+    virtual bool unsaved() const { return false; }
 };
 
 }  // namespace brinehold

@@ -1,7 +1,6 @@
 #include "engine/storage/preferences.h"
 
 #include <fmt/format.h>
-#include <zlib.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -9,32 +8,36 @@
 namespace brinehold {
 namespace {
 
-// The file is a checksum and then a tagged file, which by itself would not notice a flipped bit or a lost tail.
-constexpr size_t checksum_length = 8;
-
-std::string checksum(std::string_view bytes) {
-    return fmt::format("{:08x}", crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-TaggedFile decode(const Bytes& file) {
-    Bytes body = file.substr(std::min(file.size(), checksum_length));
-    if (!file.starts_with(checksum(body))) throw StorageError("Its checksum does not match");
-    return TaggedFile(std::move(body));
-}
+TaggedFile decode(const Bytes& file) { return TaggedFile(without_checksum(file)); }
 
 }  // namespace
 
 Preferences& preferences() { return *current_platform().preferences; }
 
 Preferences::Preferences(FileSystem& files) : files_(files) {
-    if (!files.exists(file_name)) return;
-    try {
-        values_ = decode(files.read(file_name));
-    } catch (const StorageError& error) {
-        log_warning(fmt::format("{} cannot be read. {}", file_name, error.what()));
-        condition_ = dynamic_cast<const FileError*>(&error) ? Condition::unreadable : Condition::damaged;
-        damaged_file_in_place_ = condition_ == Condition::damaged;
+    const bool found = files.exists(file_name);
+    if (found && read(file_name)) return;
+    if (condition_ == Condition::unreadable) return;
+    damaged_file_in_place_ = found;
+    if (files.exists(copy_name) && read(copy_name)) {
+        condition_ = Condition::restored;
+    } else if (found && condition_ != Condition::unreadable) {
+        condition_ = Condition::damaged;
     }
+}
+
+bool Preferences::read(const char* name) {
+    try {
+        values_ = decode(files_.read(name));
+        return true;
+    } catch (const FileError& failure) {
+        // It may be good, and the copy older, so neither is read nor written over.
+        log_warning(fmt::format("{} cannot be read. {}", name, failure.what()));
+        condition_ = Condition::unreadable;
+    } catch (const StorageError& damage) {
+        log_warning(fmt::format("{} cannot be read. {}", name, damage.what()));
+    }
+    return false;
 }
 
 void Preferences::flush() {
@@ -43,8 +46,9 @@ void Preferences::flush() {
         files_.set_aside(file_name);
         damaged_file_in_place_ = false;
     }
-    const Bytes body = values_.bytes();
-    files_.write(file_name, checksum(body) + body);
+    const Bytes file = with_checksum(values_.bytes());
+    files_.write(file_name, file);
+    files_.write(copy_name, file);
 }
 
 }  // namespace brinehold

@@ -6,15 +6,18 @@
 
 namespace brinehold {
 
-/// Whole numbers, floats and texts by key, kept in one file. A key that is missing or of another kind reads as zero or
-/// the empty text. Changes reach the file at `flush`.
+/// Whole numbers, floats and texts by key, kept in one file and in a copy of it, which stands in for the file if that
+/// is lost or damaged. A key that is missing or of another kind reads as zero or the empty text. Changes reach both
+/// files at `flush`.
 class Preferences {
 public:
     static constexpr const char* file_name = "preferences.dat";
+    static constexpr const char* copy_name = "preferences.dat.copy";
 
     enum class Condition {
         sound,       ///< Read, or not there yet.
-        damaged,     ///< Not a whole store. The first flush sets the file aside.
+        restored,    ///< Damaged or missing, and read from the copy. The first flush sets a damaged file aside.
+        damaged,     ///< Not a whole store, nor is its copy. The first flush sets the file aside.
         unreadable,  ///< The disk would not give it up. It may be good, so it is never flushed over.
     };
 
@@ -37,6 +40,9 @@ public:
     void flush();
 
 private:
+    /// Reads one of the two files. False if it is not a whole store.
+    bool read(const char* name);
+
     template <class T>
     T get(const std::string& key) const {
         const T* value = values_.find<T>(key);

@@ -1,5 +1,8 @@
 #include "engine/storage/typed_stream.h"
 
+#include <fmt/format.h>
+#include <zlib.h>
+
 #include <bit>
 #include <cmath>
 
@@ -27,6 +30,12 @@ void put(Bytes& out, bool value) { put_word(out, value); }
 void put(Bytes& out, Color value) { put_floats(out, {value.r, value.g, value.b, value.a}); }
 void put(Bytes& out, Vec2 value) { put_floats(out, {value.x, value.y}); }
 void put(Bytes& out, Vec3 value) { put_floats(out, {value.x, value.y, value.z}); }
+
+constexpr size_t checksum_length = 8;
+
+std::string checksum(std::string_view bytes) {
+    return fmt::format("{:08x}", crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
 
 }  // namespace
 
@@ -81,6 +90,14 @@ Bytes TaggedFile::bytes() const {
         stream.write(value);
     }
     return stream.bytes();
+}
+
+Bytes with_checksum(std::string_view body) { return checksum(body) + std::string(body); }
+
+Bytes without_checksum(std::string_view file) {
+    const std::string_view body = file.substr(std::min(file.size(), checksum_length));
+    if (!file.starts_with(checksum(body))) throw StorageError("Its checksum does not match");
+    return Bytes(body);
 }
 
 }  // namespace brinehold

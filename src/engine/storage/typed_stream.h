@@ -79,4 +79,9 @@ private:
     std::map<std::string, TypedValue> values_;
 };
 
+/// The bytes after a checksum of them, which by themselves would not show a flipped bit or a lost tail.
+Bytes with_checksum(std::string_view body);
+/// What `with_checksum` was given. Throws StorageError if the checksum does not match.
+Bytes without_checksum(std::string_view file);
+
 }  // namespace brinehold

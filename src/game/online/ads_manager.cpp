@@ -103,7 +103,7 @@ void AdsManager::SAVE_GP_TIME() {
     VAR_gameplay_seconds += time - VAR_start_time;
     VAR_start_time = time;
     preferences().set_float(play_time_key, VAR_gameplay_seconds);
-    SaveManager::instance->try_write(Preferences::file_name, [] { preferences().flush(); });
+    SaveManager::instance->try_write([] { preferences().flush(); });
 }
 
 bool AdsManager::CHECK_AD_TIME() const { return VAR_gameplay_seconds / 60 > CONFIG_interstitual_ad_time; }

@@ -32,6 +32,7 @@ namespace {
 
 /// What the cloud has put into the data folder, apart from the user data.
 struct Download {
+    Bytes core_file;
     BRINEHOLD_PLAYER_DATA core;
     std::map<int, DATA_boat> boats;  ///< By sale index.
     std::vector<log_entry> journal;
@@ -42,11 +43,12 @@ std::optional<Download> read_download() try {
     FileSystem& files = data_folder();
     const int sale_count = decode_backup(files.read(backup_file), *SaveManager::instance).sale_count;
     Download download;
-    download.core = ZQ::FromByteArrayBinary<BRINEHOLD_PLAYER_DATA>(files.read(core_file));
+    download.core_file = files.read(core_file);
+    download.core = decode_save<BRINEHOLD_PLAYER_DATA>(download.core_file);
     for (int index = 0; index < std::min(sale_count, most_boats_ever); ++index) {
         if (!files.exists(boat_file(index))) continue;
-        download.boats[index] = ZQ::FromByteArrayBinary<DATA_boat>(files.read(boat_file(index)));
-        download.boats[index].SALE_INDEX = index;
+        download.boats[index] = decode_save<DATA_boat>(files.read(boat_file(index)));
+        if (download.boats[index].SALE_INDEX != index) throw StorageError(boat_file(index) + " holds another boat");
     }
     if (files.exists(journal_file)) download.journal = decode_journal(files.read(journal_file), now().date());
     return download;
@@ -85,6 +87,8 @@ void clear_running_game() {
 }
 
 void load_download(Download download) {
+    // The copy that would stand in for the player record must be the restored one.
+    data_folder().write(core_copy_file, download.core_file);
     SaveManager& save = *SaveManager::instance;
     *save.VAR_data = std::move(download.core);
     save.VAR_data->LOAD();
@@ -115,7 +119,7 @@ void show_restored_game() {
 }  // namespace
 
 void SaveManager::MOBILE_write_backup() {
-    try_write(backup_file, [this] {
+    try_write([this] {
         note_version_and_place();
         data_folder().write(backup_file, encode_backup(*this));
     });
@@ -149,6 +153,8 @@ void SaveManager::MOBILE_delete_backup() {
 void DataManager::MOBILE_flush_save(DateTime timestamp) {
     SaveManager& save = *SaveManager::instance;
     if (save.saves_protected()) return log_warning("The cloud save cannot be restored until the game is restarted.");
+    // What waits to be saved would be laid over the download, and then over the restored game.
+    if (data_folder().unsaved()) return log_warning("The cloud save cannot be restored until the game has been saved.");
     std::optional<Download> download = read_download();
     if (!download || !save.MOBILE_load_backup()) return;
     save.without_saving([&] {

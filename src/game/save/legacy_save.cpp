@@ -31,8 +31,8 @@ std::vector<int> numbered_files(std::string_view prefix) {
 BRINEHOLD_PLAYER_DATA record_so_far() {
     std::optional<BRINEHOLD_PLAYER_DATA> stored;
     if (data_folder().exists(core_file))
-        SaveManager::instance->try_read(core_file,
-                                        [&] { stored = ZQ::LoadFromFile<BRINEHOLD_PLAYER_DATA>(core_file); });
+        SaveManager::instance->try_read(
+            core_file, [&] { stored = decode_save<BRINEHOLD_PLAYER_DATA>(data_folder().read(core_file)); });
     else if (auto middle = find_middle_core())
         stored = std::move(middle->record);
 
@@ -69,7 +69,7 @@ public:
         save_.save_user_data();
         // In order of name, so a boat's file goes before its pins: without them it would lose its hold the next time.
         return save_.all_saved() && std::ranges::all_of(converted_, [&](const auto& file) {
-                   return save_.try_write(file.first, [&] { retire(file.first, file.second); });
+                   return save_.try_write([&] { retire(file.first, file.second); });
                });
     }
 
@@ -85,11 +85,10 @@ private:
         });
     }
 
-    template <class Record>
-    void write(const Record& record, const std::string& name, const std::string& replaced) {
-        save_.try_write(name, [&] {
-            ZQ::SaveToFile(record, name);
-            if (files_.exists(replaced)) files_.remove(replaced);
+    void write(const DATA_boat& record, int index) {
+        save_.try_write([&] {
+            ZQ::SaveToFile(record, boat_file(index));
+            if (files_.exists(older_boat_file(index))) files_.remove(older_boat_file(index));
         });
     }
 
@@ -109,13 +108,16 @@ private:
         });
         read(unlocks_file, [&](OldestFile& file) { legacy_save::LEGACY_load_core_unlocks(file, record); });
         read(metrics_file, [&](OldestFile& file) { legacy_save::LEGACY_load_daily_metrics(file, record); });
-        write(record, core_file, older_core_file);
+        save_.try_write([&] {
+            write_core_file(record);
+            if (files_.exists(older_core_file)) files_.remove(older_core_file);
+        });
     }
 
     void convert_journal() {
         std::vector<log_entry> days;
         if (!read(logs_file, [&](OldestFile& file) { days = legacy_save::LEGACY_load_logs(file); })) return;
-        save_.try_write(journal_file, [&] { files_.write(journal_file, encode_journal(days)); });
+        save_.try_write([&] { files_.write(journal_file, encode_journal(days)); });
     }
 
     bool read_pins(const std::string& name, DATA_boat& record) {
@@ -136,7 +138,7 @@ private:
             record->FISH.clear();
             record->CURRENT_FISH_VALUE = 0;
         }
-        write(*record, boat_file(index), older_boat_file(index));
+        write(*record, index);
         save_.sale_count = std::max(save_.sale_count, index + 1);
     }
 
@@ -146,7 +148,7 @@ private:
         const std::string name = numbered_file(pins_prefix, index), converted_name = boat_file(index);
         if (files_.exists(numbered_file(boat_prefix, index)) || !files_.exists(converted_name)) return;
         std::optional<DATA_boat> record;
-        save_.try_read(converted_name, [&] { record = ZQ::LoadFromFile<DATA_boat>(converted_name); });
+        save_.try_read(converted_name, [&] { record = decode_save<DATA_boat>(files_.read(converted_name)); });
         if (!record) return;
         const std::string as_converted = to_save_json(*record);
         if (read_pins(name, *record) && to_save_json(*record) != as_converted) converted_.erase(name);

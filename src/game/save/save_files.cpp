@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/typed_stream.h"
+#include "game/save/brinehold_player_data.h"
 
 namespace brinehold {
 namespace {
@@ -23,6 +24,12 @@ log_entry read_day(StreamReader& stream, DateTime fallback_date) {
 }  // namespace
 
 FileSystem& data_folder() { return *current_platform().files; }
+
+void write_core_file(const BRINEHOLD_PLAYER_DATA& record) {
+    const Bytes file = ZQ::ToByteArrayBinary(record);
+    data_folder().write(core_file, file);
+    data_folder().write(core_copy_file, file);
+}
 
 int first_unused_sale_index(const FileSystem& files) {
     constexpr std::string_view prefix = "boat_";

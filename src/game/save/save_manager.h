@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,9 @@ struct DATA_gear;
 struct DATA_pin;
 struct DATA_profile_fishing;
 
-/// The player's state, the wallet, the daily cycle, and the way in to saving and loading. No save throws: one that
-/// fails is logged and shown, and leaves the old file.
+/// The player's state, the wallet, the daily cycle, and the way in to saving and loading. No save throws. What an
+/// action saves lands together at the end of its frame (the data folder's commit); if that fails, the player is told,
+/// and it all waits and lands with the next save.
 class SaveManager : public Component, public PlayerState {
 public:
     static inline Ref<SaveManager> instance;
@@ -33,6 +33,8 @@ public:
     std::shared_ptr<BRINEHOLD_PLAYER_DATA> VAR_data;  ///< The player record as it was last written or read.
 
     void on_create() override;
+    /// Tells the player when their progress stops or starts again being safe on the disk.
+    void on_update() override;
     /// Puts the clocks a week back, so that everything timed is due on a first run.
     void load_defaults();
 
@@ -81,19 +83,23 @@ public:
     /// Makes the stored marina and berth the current ones, or else the first there are.
     void restore_place();
 
-    /// Runs `write`, which changes the file `name`, and deals with its failure. False if it failed or saving is off.
-    bool try_write(const std::string& name, const std::function<void()>& write);
+    /// Runs `write`, which changes files, and deals with its failure. False if it failed or saving is off.
+    bool try_write(const std::function<void()>& write);
     /// Runs `read`, which decodes the file `name`. If that fails the player is told, a damaged file is set aside,
     /// and the result is false.
     bool try_read(const std::string& name, const std::function<void()>& read);
+    /// As `try_read` on `name`, with `read` given the file to read; but if that is damaged or missing, from `copy`,
+    /// which is then put in its place, and the player is told.
+    bool try_read_or_copy(const std::string& name, const std::string& copy,
+                          const std::function<void(const std::string& file)>& read);
     /// Runs `apply`, which puts saved state into the game. Saves that it sets off on the way are skipped, because
     /// they would write a half-loaded game.
     void without_saving(const std::function<void()>& apply);
     /// Writes nothing for the rest of this run, because the game lacks some of what the files hold.
     void protect_saves();
     bool saves_protected() const { return saves_protected_; }
-    /// Saving is on, and the last write of every file succeeded.
-    bool all_saved() const { return !saves_protected_ && unsaved_files_.empty(); }
+    /// Saving is on, and all that was saved has landed or lands at the end of this frame.
+    bool all_saved() const;
 
     // ---- The blocks of the middle generation's files (middle_format.cpp). The readers throw StorageError.
 
@@ -121,7 +127,10 @@ private:
     void write_first_save();
     void check_preferences();
 
-    std::set<std::string> unsaved_files_;  ///< Those whose last write failed.
+    /// What the player was last told: that their progress is not yet safe.
+    bool told_unsaved_ = false;
+    /// A write failed at once, as only a folder that lands each change by itself lets one.
+    bool write_failed_ = false;
     bool saves_protected_ = false;
     bool applying_saved_state_ = false;
 };

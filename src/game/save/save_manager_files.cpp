@@ -23,6 +23,8 @@
 namespace brinehold {
 namespace {
 
+constexpr const char* not_saved_message = "Your progress could not be saved. Check the free space on this device.";
+
 void tell_player(std::string message) {
     if (const auto hud = ui_hud::instance) hud->info_stripe->send_message(hud->icon_info, std::move(message));
 }
@@ -32,22 +34,35 @@ void tell_of_damage(const std::string& name) {
         fmt::format("The save file {} is damaged. It has been set aside, and the game goes on without it.", name));
 }
 
+void tell_of_restore(const std::string& name) {
+    tell_player(fmt::format(
+        "The save file {} was damaged or missing. It has been restored from the copy made at your last save.", name));
+}
+
 }  // namespace
 
 // ---- Failures
 
-bool SaveManager::try_write(const std::string& name, const std::function<void()>& write) {
+void SaveManager::on_update() {
+    // A write that failed at once never lands, and the player has heard of it.
+    if (write_failed_ || !ui_hud::instance) return;
+    const bool unsaved = data_folder().unsaved();
+    if (unsaved == told_unsaved_) return;
+    told_unsaved_ = unsaved;
+    // However many saves fail after the first, once is enough to hear of it.
+    tell_player(unsaved ? not_saved_message : "Your progress has been saved.");
+}
+
+bool SaveManager::all_saved() const { return !saves_protected_ && !write_failed_ && !data_folder().unsaved(); }
+
+bool SaveManager::try_write(const std::function<void()>& write) {
     if (saves_protected_ || applying_saved_state_) return false;
     try {
         write();
-        unsaved_files_.erase(name);
         return true;
     } catch (const StorageError& failure) {
         log_warning(failure.what());
-        // A full disk fails every save of every action; once is enough to hear of it.
-        if (unsaved_files_.empty())
-            tell_player("Your progress could not be saved. Check the free space on this device.");
-        unsaved_files_.insert(name);
+        if (!std::exchange(write_failed_, true) && !told_unsaved_) tell_player(not_saved_message);
         return false;
     }
 }
@@ -60,12 +75,41 @@ bool SaveManager::try_read(const std::string& name, const std::function<void()>&
         log_warning(failure.what());
     } catch (const StorageError& damage) {
         log_warning(fmt::format("{} cannot be decoded. {}", name, damage.what()));
-        if (try_write(name, [&] { data_folder().set_aside(name); })) {
+        if (try_write([&] { data_folder().set_aside(name); })) {
             tell_of_damage(name);
             return false;
         }
     }
     protect_saves();
+    return false;
+}
+
+bool SaveManager::try_read_or_copy(const std::string& name, const std::string& copy,
+                                   const std::function<void(const std::string& file)>& read) {
+    FileSystem& files = data_folder();
+    const bool found = files.exists(name);
+    if (found) {
+        try {
+            read(name);
+            return true;
+        } catch (const FileError& failure) {
+            log_warning(failure.what());
+            protect_saves();
+            return false;
+        } catch (const StorageError& damage) {
+            log_warning(fmt::format("{} cannot be decoded. {}", name, damage.what()));
+            if (!try_write([&] { files.set_aside(name); })) {
+                protect_saves();
+                return false;
+            }
+        }
+    }
+    if (files.exists(copy) && try_read(copy, [&] { read(copy); })) {
+        try_write([&] { files.write(name, files.read(copy)); });
+        tell_of_restore(name);
+        return true;
+    }
+    if (found) tell_of_damage(name);
     return false;
 }
 
@@ -88,7 +132,7 @@ void SaveManager::protect_saves() {
 // ---- The user data
 
 void SaveManager::save_user_data() {
-    try_write(Preferences::file_name, [this] {
+    try_write([this] {
         note_version_and_place();
         write_user_data(*this, preferences());
         preferences().flush();
@@ -102,11 +146,14 @@ void SaveManager::load_user_data() {
     if (!has_user_data(preferences())) return;
     read_user_data(preferences(), *this);
     restore_place();
+    // So that the store is whole again, whatever happens to its copy.
+    if (preferences().condition() == Preferences::Condition::restored) save_user_data();
 }
 
 void SaveManager::check_preferences() {
     switch (preferences().condition()) {
         case Preferences::Condition::sound: break;
+        case Preferences::Condition::restored: tell_of_restore(Preferences::file_name); break;
         case Preferences::Condition::damaged: tell_of_damage(Preferences::file_name); break;
         case Preferences::Condition::unreadable: protect_saves(); break;
     }
@@ -176,8 +223,7 @@ void SaveManager::delete_boat(boat& owned) { serialized_save->delete_boat(owned)
 // ---- The journal
 
 void SaveManager::save_logs() {
-    try_write(journal_file,
-              [] { data_folder().write(journal_file, encode_journal(CareerManager::instance->journal_list)); });
+    try_write([] { data_folder().write(journal_file, encode_journal(CareerManager::instance->journal_list)); });
 }
 
 void SaveManager::load_logs() {

@@ -1,5 +1,7 @@
 #include "game/save/serialized_save.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/object.h"
@@ -22,30 +24,28 @@ void remove_if_present(const std::string& name) {
     if (data_folder().exists(name)) data_folder().remove(name);
 }
 
-/// None if the file is missing or cannot be read.
 template <class Record>
-std::optional<Record> read_record(const std::string& name) {
-    std::optional<Record> record;
-    if (data_folder().exists(name))
-        SaveManager::instance->try_read(name, [&] { record = ZQ::LoadFromFile<Record>(name); });
-    return record;
+Record read_record(const std::string& name) {
+    return decode_save<Record>(data_folder().read(name));
 }
 
 }  // namespace
 
 void serialized_save::save_core_data() {
-    SaveManager::instance->try_write(core_file, [] {
+    SaveManager::instance->try_write([] {
         BRINEHOLD_PLAYER_DATA& record = *SaveManager::instance->VAR_data;
         record.SAVE();
-        ZQ::SaveToFile(record, core_file);
+        write_core_file(record);
         remove_if_present(older_core_file);
     });
 }
 
 void serialized_save::load_core_data() {
-    auto record = read_record<BRINEHOLD_PLAYER_DATA>(core_file);
-    if (!record) return;
+    std::optional<BRINEHOLD_PLAYER_DATA> record;
     SaveManager& save = *SaveManager::instance;
+    save.try_read_or_copy(core_file, core_copy_file,
+                          [&](const std::string& file) { record = read_record<BRINEHOLD_PLAYER_DATA>(file); });
+    if (!record) return;
     *save.VAR_data = std::move(*record);
     save.without_saving([&] { save.VAR_data->LOAD(); });
 }
@@ -54,7 +54,7 @@ void serialized_save::save_boat(boat& owned) {
     // A template has a sale index too, and would overwrite the file of the boat that it really belongs to.
     if (std::ranges::count(DataManager::instance->owned_boats, Ref(owned)) == 0) return;
     const std::string name = boat_file(owned.sale_index);
-    SaveManager::instance->try_write(name, [&] {
+    SaveManager::instance->try_write([&] {
         owned.VAR_data->SAVE(owned);
         ZQ::SaveToFile(*owned.VAR_data, name);
         remove_if_present(older_boat_file(owned.sale_index));
@@ -62,9 +62,18 @@ void serialized_save::save_boat(boat& owned) {
 }
 
 void serialized_save::load_boat(int sale_index) {
-    auto record = read_record<DATA_boat>(boat_file(sale_index));
+    const std::string name = boat_file(sale_index);
+    std::optional<DATA_boat> record;
+    if (data_folder().exists(name)) {
+        SaveManager::instance->try_read(name, [&] {
+            auto read = read_record<DATA_boat>(name);
+            // Another boat's record would bring her twice.
+            if (read.SALE_INDEX != sale_index)
+                throw StorageError(fmt::format("It holds the boat of sale index {}", read.SALE_INDEX));
+            record = std::move(read);
+        });
+    }
     if (!record) return;
-    record->SALE_INDEX = sale_index;  // Whatever a file says, its boat must be saved back to it.
     SaveManager::instance->without_saving([&] { record->LOAD(); });
 }
 
@@ -74,7 +83,7 @@ void serialized_save::load_boats() {
 }
 
 void serialized_save::delete_boat(boat& owned) {
-    SaveManager::instance->try_write(boat_file(owned.sale_index), [&] {
+    SaveManager::instance->try_write([&] {
         remove_if_present(older_boat_file(owned.sale_index));
         remove_if_present(boat_file(owned.sale_index));
     });

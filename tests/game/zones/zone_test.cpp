@@ -68,6 +68,7 @@ TEST_F(Zones, EveryHotspotLiesInsideItsZoneWhereverTheOriginIs) {
 TEST_F(Zones, EachClassOfHotspotsMovesOnItsOwnClock) {
     wallet().hotspot_fast_time_stamp = now().add_minutes(0.1f);
     wallet().save_user_data();
+    player.commit_saves();
     player.start();
     const Vec3 fast = first_hotspot("bluefish"), slow = first_hotspot("blue_crab");
     player.wait(4);

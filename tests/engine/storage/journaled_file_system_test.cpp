@@ -1,0 +1,201 @@
+#include "engine/storage/journaled_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "apps/driver/temporary_folder.h"
+#include "engine/storage/disk_file_system.h"
+#include "engine/storage/memory_file_system.h"
+
+namespace brinehold {
+namespace {
+
+using Names = std::vector<std::string>;
+using Folder = std::map<std::string, Bytes>;
+const std::string journal = JournaledFileSystem::journal_file;
+
+/// A sale: the boat goes, the wallet and the record change, and another boat is bought.
+const Folder before{{"boat_0.dat", "old boat"}, {"core.dat", "old core"}, {"preferences.dat", "old cash"}};
+const Folder after{{"boat_1.dat", "bought"}, {"core.dat", "new core"}, {"preferences.dat", "paid"}};
+
+void sell(FileSystem& files) {
+    files.write("core.dat", "new core");
+    files.remove("boat_0.dat");
+    files.write("preferences.dat", "paid");
+    files.write("boat_1.dat", "bought");
+}
+
+/// Every file as `files` shows it.
+Folder seen(FileSystem& files) {
+    Folder all;
+    for (const std::string& name : files.list()) all[name] = files.read(name);
+    return all;
+}
+
+void put(FileSystem& folder, const Folder& contents) {
+    for (const auto& [name, bytes] : contents) folder.write(name, bytes);
+}
+
+/// The journal of the sale, as a commit that stopped after writing it leaves it.
+Bytes journal_of_the_sale() {
+    MemoryFileSystem disk;
+    disk.files = before;
+    JournaledFileSystem files(disk);
+    sell(files);
+    disk.fail_from_operation(2);
+    files.commit();
+    Folder left = disk.files;
+    EXPECT_EQ(left.erase(journal), 1u);
+    EXPECT_EQ(left, before);
+    return disk.files.at(journal);
+}
+
+void check_changes_wait_for_the_commit(FileSystem& folder) {
+    put(folder, before);
+    JournaledFileSystem files(folder);
+    sell(files);
+    files.write("notes.dat", "damaged");
+    EXPECT_EQ(files.set_aside("notes.dat"), "notes.dat.damaged");
+    EXPECT_EQ(files.read("core.dat"), "new core");
+    EXPECT_FALSE(files.exists("boat_0.dat"));
+    EXPECT_THROW(files.read("boat_0.dat"), FileError);
+    EXPECT_THROW(files.remove("boat_0.dat"), FileError);
+    EXPECT_EQ(files.list(), (Names{"boat_1.dat", "core.dat", "notes.dat.damaged", "preferences.dat"}));
+    EXPECT_EQ(seen(folder), before);
+
+    files.commit();
+    Folder landed = after;
+    landed["notes.dat.damaged"] = "damaged";
+    EXPECT_EQ(seen(folder), landed);
+    EXPECT_EQ(seen(files), landed);
+    EXPECT_FALSE(files.unsaved());
+}
+
+TEST(JournaledFolder, ChangesAreSeenAtOnceAndLandTogetherAtTheCommit) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.path());
+    MemoryFileSystem memory;
+    check_changes_wait_for_the_commit(disk);
+    check_changes_wait_for_the_commit(memory);
+
+    // The same bytes again cost one read, to be sure that nothing else has changed the file.
+    JournaledFileSystem files(memory);
+    files.write("core.dat", "newer core");
+    files.commit();
+    const int operations = memory.operation_count();
+    files.write("core.dat", "newer core");
+    files.commit();
+    EXPECT_EQ(memory.operation_count(), operations + 1);
+    memory.files["core.dat"] = "restored from elsewhere";
+    files.write("core.dat", "newer core");
+    files.commit();
+    EXPECT_EQ(memory.files.at("core.dat"), "newer core");
+}
+
+TEST(JournaledFolder, AKillOrAFailureAnywhereInACommitLeavesAllOfItOrNone) {
+    MemoryFileSystem disk;
+    disk.files = before;
+    const int opening = disk.operation_count();
+    {
+        JournaledFileSystem files(disk);
+        sell(files);
+        files.commit();
+    }
+    ASSERT_EQ(disk.files, after);
+    const int operations = disk.operation_count() - opening;
+
+    std::map<bool, int> outcomes;  // By whether the sale landed.
+    for (int failing = 1; failing <= operations; ++failing) {
+        for (const bool only_that_one : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "operation " << failing << (only_that_one ? " fails" : " and on fail"));
+            disk.files = before;
+            JournaledFileSystem files(disk);
+            sell(files);
+            only_that_one ? disk.fail_operation(failing) : disk.fail_from_operation(failing);
+            files.commit();
+            EXPECT_TRUE(files.unsaved());
+            EXPECT_EQ(seen(files), after);
+
+            // Killed now: started again, it finds the sale whole or not at all.
+            disk.stop_failing();
+            const Folder left = disk.files;
+            JournaledFileSystem restarted(disk);
+            const Folder found = seen(restarted);
+            EXPECT_TRUE(found == before || found == after);
+            EXPECT_EQ(disk.files, found);
+            ++outcomes[found == after];
+
+            // Not killed: nothing is tried again until something changes, and then all of it lands.
+            disk.files = left;
+            const int attempts = disk.operation_count();
+            files.commit();
+            EXPECT_EQ(disk.operation_count(), attempts);
+            files.write("preferences.dat", "paid, and a setting changed");
+            files.commit();
+            EXPECT_FALSE(files.unsaved());
+            Folder later = after;
+            later["preferences.dat"] = "paid, and a setting changed";
+            EXPECT_EQ(disk.files, later);
+        }
+    }
+    EXPECT_GT(outcomes[false], 0);
+    EXPECT_GT(outcomes[true], 0);
+}
+
+TEST(JournaledFolder, AtStartAWholeJournalIsFinishedAndATornOneDropped) {
+    const Bytes whole = journal_of_the_sale();
+    const std::pair<const char*, std::function<Bytes()>> journals[] = {
+        {"whole", [&] { return whole; }},
+        {"cut short", [&] { return whole.substr(0, whole.size() - 1); }},
+        {"a flipped bit",
+         [&] { return Bytes(whole).replace(whole.size() / 2, 1, 1, char(whole[whole.size() / 2] ^ 4)); }},
+        {"empty", [] { return Bytes(); }},
+        {"another file", [] { return Bytes("core.dat"); }},
+    };
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.path());
+    for (const auto& [kind, left] : journals) {
+        SCOPED_TRACE(kind);
+        MemoryFileSystem memory;
+        for (FileSystem* files : {static_cast<FileSystem*>(&memory), static_cast<FileSystem*>(&disk)}) {
+            for (const std::string& name : files->list()) files->remove(name);
+            put(*files, before);
+            files->write(journal, left());
+        }
+        const bool finished = kind == std::string("whole");
+        for (FileSystem* files : {static_cast<FileSystem*>(&memory), static_cast<FileSystem*>(&disk)}) {
+            const int operations = memory.operation_count();
+            const JournaledFileSystem restarted(*files);
+            // One read of the journal, and then the files put in place and the journal removed, or only the latter.
+            if (files == &memory) EXPECT_EQ(memory.operation_count() - operations, finished ? 1 + 4 + 1 : 1 + 1);
+            EXPECT_EQ(seen(*files), finished ? after : before);
+            EXPECT_FALSE(restarted.unsaved());
+        }
+    }
+}
+
+TEST(JournaledFolder, AJournalThatCannotBeReadIsNeverWrittenOver) {
+    MemoryFileSystem disk;
+    disk.files = before;
+    disk.files[journal] = journal_of_the_sale();
+    const Folder left = disk.files;
+    disk.fail_from_operation(1);
+    JournaledFileSystem files(disk);
+    EXPECT_THROW(files.read("core.dat"), FileError) << "it may hold half of the sale";
+    files.write("preferences.dat", "a setting changed");
+    files.commit();
+    EXPECT_TRUE(files.unsaved());
+    disk.stop_failing();
+    EXPECT_EQ(disk.files, left);
+
+    files.write("preferences.dat", "another setting");
+    files.commit();
+    Folder landed = after;
+    landed["preferences.dat"] = "another setting";
+    EXPECT_EQ(disk.files, landed);
+}
+
+}  // namespace
+}  // namespace brinehold
