@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <set>
-
 #include "apps/driver/possessions.h"
 #include "game/career/career_manager.h"
 #include "play/gear_test.h"
@@ -78,8 +76,9 @@ protected:
         return [lines = std::move(lines)](FaultSweep& sweep) { sweep.play(lines); };
     }
 
-    /// With the clock and the dice as they were the first time; `interrupt` is armed as the action begins.
-    void take_action(const std::function<void()>& interrupt) {
+    /// With the clock and the dice as they were the first time; `interrupt` is armed as the action begins. Without
+    /// `acting`, it stops there.
+    void take_action(const std::function<void()>& interrupt, bool acting = true) {
         files.files = scene_;
         player.clock().set(scene_time_);
         player.random() = RandomSource(seed);
@@ -89,7 +88,7 @@ protected:
             action.approach(*this);
         }
         interrupt();
-        action.act(*this);
+        if (acting) action.act(*this);
     }
 
     /// Ends the game without warning and starts it again, always at the same moment and with the same dice.
@@ -102,41 +101,48 @@ protected:
         return owned;
     }
 
-    /// Once the disk works again, as a player would: a setting, which is saved as its page is left.
+    /// Once the disk works again, as a player would: a setting, which is saved as its page is left. On the way the
+    /// player reads the messages, and takes what they pay.
     void save_a_setting() {
         player.dismiss();
         if (player.can_reach("toggle_settings"))
             player.tap("toggle_settings");
         else
             ui_hud::instance->switch_menu(menu_state::main_menu_settings);
-        play("wait 0.5\ntap toggle_vibrate\ntap toggle_journal");
+        play("wait 0.5\ndismiss\ntap toggle_vibrate\ntap toggle_journal\nwait 0.5");
     }
 
-    /// What the start after an interrupted action finds, if it is neither the state before nor after.
-    std::string judge() {
+    /// What the player owns after a start, before the action and after it.
+    struct Outcomes {
+        json before, after;
+    };
+
+    /// What the start after an interrupted action finds, if it is neither of the outcomes.
+    std::string judge(const Outcomes& expected) {
+        const auto& [before, after] = expected;
         const json now = possessions_on_restart();
-        if (differences(before_, now).empty() || differences(after_, now).empty()) return {};
+        if (differences(before, now).empty() || differences(after, now).empty()) return {};
         const json stock = stocktake(now);
-        if (differences(stocktake(before_), stock).empty() || differences(stocktake(after_), stock).empty())
+        if (differences(stocktake(before), stock).empty() || differences(stocktake(after), stock).empty())
             return "neither before nor after, though it owns the same; against after:\n" +
-                   brief_differences(after_, now);
-        return "lost or minted; against before:\n" + brief_differences(stocktake(before_), stock) + "against after:\n" +
-               brief_differences(stocktake(after_), stock);
+                   brief_differences(after, now);
+        return "lost or minted; against before:\n" + brief_differences(stocktake(before), stock) + "against after:\n" +
+               brief_differences(stocktake(after), stock);
     }
 
     Folder scene_;
     DateTime scene_time_;
-    json before_, after_;
 };
 
 TEST_P(FaultSweep, NothingIsLostOrMinted) {
     const Action& action = GetParam();
     action.set_up(*this);
     if (action.approach) wallet().save_progress();
+    player.commit_saves();
     scene_ = files.files;
     scene_time_ = player.clock().now() + TimeSpan::from_minutes(1);
 
-    // The action without a fault.
+    // The action without a fault, and what a kill finds before it and after it.
     Folder approached;
     take_action([&] {
         approached = files.files;
@@ -146,10 +152,24 @@ TEST_P(FaultSweep, NothingIsLostOrMinted) {
     const std::vector<std::string> operations = std::exchange(files.history, {});
     const Folder done = files.files;
     ASSERT_NE(done, approached) << "the action saves nothing";
+    Outcomes killed;
     files.files = approached;
-    before_ = possessions_on_restart();
+    killed.before = possessions_on_restart();
     files.files = done;
-    after_ = possessions_on_restart();
+    killed.after = possessions_on_restart();
+
+    // A failing run ends with a setting saved, which may save more.
+    Outcomes failed;
+    take_action([] {});
+    save_a_setting();
+    failed.after = possessions_on_restart();
+    if (action.approach) {
+        take_action([] {}, false);
+        save_a_setting();
+        failed.before = possessions_on_restart();
+    } else {
+        failed.before = failed.after;  // The start converts the files, whatever stopped it the time before.
+    }
 
     std::vector<std::string> faults;
     const auto note = [&](int nth, const char* how, const std::string& fault) {
@@ -160,12 +180,12 @@ TEST_P(FaultSweep, NothingIsLostOrMinted) {
     for (int nth = 1; nth <= count; ++nth) {
         take_action([&] { files.kill_before_operation(nth); });
         EXPECT_TRUE(files.revive()) << "the kill before operation " << nth << " never came";
-        note(nth, "killed before operation", judge());
+        note(nth, "killed before operation", judge(killed));
 
         take_action([&] { files.fail_from_operation(nth); });
         files.stop_failing();
         save_a_setting();
-        note(nth, "failing from operation", judge());
+        note(nth, "failing from operation", judge(failed));
     }
     fmt::print("{}: {} kill points and {} fail points, {} faults\n", action.name, count, count, faults.size());
     RecordProperty("kill_points", count);
@@ -257,19 +277,8 @@ std::vector<Action> FaultSweep::actions() {
     };
 }
 
-/// Their saves do not land together yet, so that a kill or a failing disk part-way loses or mints something.
-std::vector<Action> actions(bool with_known_faults) {
-    static const std::set<std::string> known_faults{"BuyABoat",  "SellABoat", "SellACatch",   "HaulGear",
-                                                    "BuyTackle", "BuyATrap",  "UpgradeABoat", "OpenAChest"};
-    std::vector<Action> chosen = FaultSweep::actions();
-    std::erase_if(chosen, [&](const Action& each) { return known_faults.contains(each.name) != with_known_faults; });
-    return chosen;
-}
-
-std::string name_of(const testing::TestParamInfo<Action>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Actions, FaultSweep, testing::ValuesIn(actions(false)), name_of);
-INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFaults, FaultSweep, testing::ValuesIn(actions(true)), name_of);
+INSTANTIATE_TEST_SUITE_P(Actions, FaultSweep, testing::ValuesIn(FaultSweep::actions()),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brinehold
