@@ -24,6 +24,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/fishing/fishing_context.h"
+#include "game/save/save_files.h"
 #include "game/save/save_manager.h"
 #include "game/ui/ui_hud.h"
 #include "session.h"
@@ -58,6 +59,7 @@ public:
                 SaveManager::instance->save_boat(added);
             }
         SaveManager::instance->save_progress();
+        session.player.commit_saves();
         for (const auto& [name, contents] : session.files.files) disk.write(name, contents);
     }
 
@@ -448,6 +450,8 @@ void saving_an_action_with_a_large_fleet(benchmark::State& state) {
         SaveManager::instance->cash += 1;
         SaveManager::instance->save_progress();
         SaveManager::instance->save_logs();
+        // Where the end of the action's frame lands it, all together.
+        data_folder().commit();
     }
 }
 BENCHMARK(saving_an_action_with_a_large_fleet)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "apps/driver/temporary_folder.h"
 #include "engine/backend/system_device.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/storage/disk_file_system.h"
+#include "engine/storage/journaled_file_system.h"
 #include "engine/storage/memory_file_system.h"
 #include "engine/storage/preferences.h"
 
@@ -119,6 +122,47 @@ void start_to_the_home_page(benchmark::State& state) {
     }
 }
 BENCHMARK(start_to_the_home_page)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Leaves in `data` what a crash leaves that stopped a commit which rewrote every file, once its journal was written:
+/// the journal, and the files as they were. The next quota reset is put back in the past first, so that the home page
+/// saves it again.
+void crash_mid_commit(const std::filesystem::path& data) {
+    const LogListener quiet([](LogLevel, std::string_view) {});  // The failure is the crash.
+    MemoryFileSystem disk;
+    DiskFileSystem folder(data);
+    for (const std::string& name : folder.list()) disk.files[name] = folder.read(name);
+    Preferences store(disk);
+    store.set_string("metric_reset_timestamp", SystemClock().now().add_days(-1).text());
+    store.flush();
+    JournaledFileSystem files(disk);
+    for (const auto& [name, contents] : std::map(disk.files)) files.write(name, contents);
+    disk.fail_from_operation(2);
+    files.commit();
+    for (const auto& [name, contents] : disk.files) folder.write(name, contents);
+}
+
+/// The game run once and ended, then started again after a crash in the middle of a commit.
+void start_after_a_crash_mid_commit(benchmark::State& state) {
+    using std::chrono::steady_clock;
+    for (auto _ : state) {
+        const TemporaryFolder data;
+        for (const bool crashed : {false, true}) {
+            if (crashed) crash_mid_commit(data.path());
+            const auto start = steady_clock::now();
+            const pid_t game = launch({"brinehold", "--data", data.path()});
+            while (!home_page_has_opened(data.path())) {
+                if (waitpid(game, nullptr, WNOHANG) != 0) return state.SkipWithError("the game did not start");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (crashed) state.SetIterationTime(std::chrono::duration<double>(steady_clock::now() - start).count());
+            kill(game, SIGTERM);
+            waitpid(game, nullptr, 0);
+        }
+        if (std::filesystem::exists(data.path() / JournaledFileSystem::journal_file))
+            return state.SkipWithError("the unfinished commit was not finished");
+    }
+}
+BENCHMARK(start_after_a_crash_mid_commit)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The share of one core that the game takes while it is left on the home page.
 void idling_on_the_home_page(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <thread>
 
+#include "apps/driver/rooms_process.h"
 #include "engine/net/rooms/room_host.h"
 #include "heap.h"
 
@@ -50,7 +53,8 @@ void MatchClients(benchmark::State& state) {
     const int clients = int(state.range(0));
     for (auto _ : state) {
         const std::size_t heap_before = heap_in_use();
-        RoomHost host("127.0.0.1", 0);
+        // The crowd comes from one address.
+        RoomHost host("127.0.0.1", 0, {.players_per_address = clients});
         Crowd crowd(clients, host.port());
         const auto deadline = std::chrono::steady_clock::now() + time_limit;
         while (crowd.matched() < clients && std::chrono::steady_clock::now() < deadline) {
@@ -63,6 +67,155 @@ void MatchClients(benchmark::State& state) {
     }
 }
 BENCHMARK(MatchClients)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A line of the process's status, such as "VmRSS" for what it holds in memory now or "VmHWM" for the most ever, in MB.
+double status_megabytes(int pid, const std::string& field) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    throw std::runtime_error("the room server has gone");
+}
+
+/// One of the players who share a room and fill it with their largest property tables, and read only now and then.
+class Flooder {
+public:
+    static constexpr int room_size = 16;
+    static constexpr auto between_reads = 250ms;
+    /// Between two reads.
+    static constexpr int tables_at_once = 8;
+
+    explicit Flooder(int port) : transport_({}), port_(port) {}
+
+    bool searching() const { return state_ == State::searching; }
+    /// Times that the server dropped this player, who then came back.
+    int dropped() const { return dropped_; }
+
+    /// Does what is due by now. Sends at most `tables` tables, less those that it sends.
+    void step(bool may_search, std::size_t& tables) {
+        if (state_ == State::away && may_search && transport_.connect("127.0.0.1", port_)) state_ = State::searching;
+        if (state_ == State::seated) {
+            if (Clock::now() < next_read_) return;
+            next_read_ = Clock::now() + between_reads;
+            for (int i = 0; i < tables_at_once && tables > 0; ++i, --tables) transport_.send(0, table());
+        }
+        while (const auto event = transport_.poll()) answer(*event);
+    }
+
+private:
+    enum class State { away, searching, seated };
+
+    static const Bytes& table() {
+        static const Bytes largest = [] {
+            Properties table;
+            for (int entry = 0; std::size_t(entry) < most_entries; ++entry)
+                table[fmt::format("k{:02}", entry)] = std::string(longest_text, 'x');
+            return encode(SetPlayerProperties{table});
+        }();
+        return largest;
+    }
+
+    void answer(const Transport::Event& event) {
+        using enum Transport::Event::Kind;
+        if (event.kind == connected) transport_.send(0, encode(Hello{"1"}));
+        if (event.kind != connected && event.kind != message) {
+            if (state_ == State::seated) ++dropped_;
+            state_ = State::away;
+        }
+        const auto reply = event.kind == message ? decode_reply(event.message) : std::nullopt;
+        if (!reply) return;
+        if (std::holds_alternative<Welcome>(*reply))
+            transport_.send(0, encode(JoinRandomRoom{{}, room_size, lobby, ""}));
+        if (std::holds_alternative<JoinRandomFailed>(*reply))
+            transport_.send(0, encode(CreateRoom{"", {.max_players = room_size}, lobby}));
+        if (std::holds_alternative<RoomJoined>(*reply)) state_ = State::seated;
+    }
+
+    static inline const Lobby lobby{"flood", false};
+    Transport transport_;
+    int port_;
+    State state_ = State::away;
+    int dropped_ = 0;
+    Clock::time_point next_read_;
+};
+
+/// Two players who find each other by matchmaking, one after the other, and read at once.
+class Pair {
+public:
+    explicit Pair(int port) : transport_({.peers = 2}), port_(port) { transport_.connect("127.0.0.1", port_); }
+
+    bool matched() const { return seated_ == 2; }
+
+    void step() {
+        while (const auto event = transport_.poll()) {
+            if (event->kind == Transport::Event::Kind::connected) transport_.send(event->peer, encode(Hello{"1"}));
+            const auto reply =
+                event->kind == Transport::Event::Kind::message ? decode_reply(event->message) : std::nullopt;
+            if (!reply) continue;
+            if (std::holds_alternative<Welcome>(*reply))
+                transport_.send(event->peer, encode(JoinRandomRoom{{}, 2, lobby_, ""}));
+            if (std::holds_alternative<JoinRandomFailed>(*reply))
+                transport_.send(event->peer, encode(CreateRoom{"", {.max_players = 2}, lobby_}));
+            // The second comes once the first waits in its room.
+            if (std::holds_alternative<RoomJoined>(*reply) && ++seated_ == 1) transport_.connect("127.0.0.1", port_);
+        }
+    }
+
+private:
+    Transport transport_;
+    int port_;
+    const Lobby lobby_{"pair", false};
+    int seated_ = 0;
+};
+
+/// The room server program's memory under a flood of the largest property tables, and how long two others take to
+/// be matched meanwhile.
+void FloodOfPropertyTables(benchmark::State& state) {
+    constexpr auto flood_time = 6s, matching_starts = 2s, settling = 3s;
+    constexpr std::size_t most_tables = 200'000;
+    for (auto _ : state) {
+        const RoomsProcess server;
+        std::this_thread::sleep_for(500ms);
+        state.counters["idle_MB"] = status_megabytes(server.pid(), "VmRSS");
+        std::vector<std::unique_ptr<Flooder>> flood;
+        for (int i = 0; i < Flooder::room_size; ++i) flood.push_back(std::make_unique<Flooder>(server.port));
+        std::size_t tables_left = most_tables;
+        std::optional<Pair> pair;
+        Clock::time_point matching_began;
+        const auto start = Clock::now();
+        while (Clock::now() - start < flood_time) {
+            // One searches at a time, so that all end up in one room.
+            bool may_search = std::ranges::none_of(flood, &Flooder::searching);
+            for (const auto& flooder : flood) {
+                flooder->step(may_search, tables_left);
+                may_search = may_search && !flooder->searching();
+            }
+            if (!pair && Clock::now() - start >= matching_starts)
+                pair.emplace(server.port), matching_began = Clock::now();
+            if (pair && !pair->matched()) {
+                pair->step();
+                if (pair->matched())
+                    state.counters["match_ms"] =
+                        double(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - matching_began)
+                                   .count()) /
+                        1000;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!pair || !pair->matched()) state.SkipWithError("the pair was not matched during the flood");
+        state.counters["tables_sent"] = double(most_tables - tables_left);
+        int dropped = 0;
+        for (const auto& flooder : flood) dropped += flooder->dropped();
+        state.counters["players_dropped"] = dropped;
+        state.counters["peak_MB"] = status_megabytes(server.pid(), "VmHWM");
+        flood.clear();
+        std::this_thread::sleep_for(settling);
+        state.counters["settled_MB"] = status_megabytes(server.pid(), "VmRSS");
+    }
+}
+BENCHMARK(FloodOfPropertyTables)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace brinehold::rooms

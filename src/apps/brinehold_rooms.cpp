@@ -1,8 +1,10 @@
 // The server on which players meet for the race mode.
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <csignal>
+#include <utility>
 
 #include "engine/net/rooms/room_host.h"
 
@@ -20,13 +22,24 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--address", address, "Where to listen; 0.0.0.0 lets other machines in")->capture_default_str();
+    rooms::RoomHost::Limits limits;
+    app.add_option("--players", limits.players, "Players connected at once; others are told that it is full")
+        ->check(CLI::Range(0, rooms::RoomHost::most_players))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    rooms::RoomHost host(address, port);
+    rooms::RoomHost host(address, port, limits);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { asked_to_stop = 1; });
     fmt::print("listening on {}:{}\n", address, host.port());
     std::fflush(stdout);
-    while (!asked_to_stop) host.serve(100);
+    for (bool busy = false; !asked_to_stop;) {
+        if (host.serve(100)) {
+            busy = true;
+        } else if (std::exchange(busy, false)) {
+            // A tenth of a second of quiet: what a flood left behind goes back to the system.
+            malloc_trim(0);
+        }
+    }
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brinehold-rooms: {}\n", failure.what());

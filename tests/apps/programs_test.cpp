@@ -1,4 +1,5 @@
 // The real programs, run as a person would run them.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -67,6 +68,9 @@ TEST_F(Programs, TheDriverKeepsItsDataFolderAndTheSameSeedGivesTheSameGame) {
     EXPECT_EQ(drive("# a comment\nset gold 77\nshot home.png", "--data saves --size 960x540").status, 0);
     EXPECT_THAT(run("head -c 4 home.png").output, HasSubstr("PNG"));
     EXPECT_EQ(drive("get gold", "--data saves").output, "gold 77\n");
+    for (const char* value : {"1", "0"})
+        EXPECT_EQ(drive(fmt::format("set drone_unlocked {0}\nget drone_unlocked", value)).output,
+                  fmt::format("drone_unlocked {}\n", value));
     EXPECT_NE(drive("get gold").output, "gold 77\n");
 
     const std::string script = "monkey 120\nlook\nget cash";
@@ -93,6 +97,8 @@ TEST_F(Programs, AFailedCommandEndsTheDriveWithItsLineAndReason) {
         {"tap toggle_go_fishing", "a finger cannot reach"},  // A message covers it.
         {"expect screen boat", "screen main_menu_home shows"},
         {"set cash plenty", "is not a value"},
+        {"set drone_unlocked yes", "is not a value"},
+        {"set drone_unlocked 2", "is not a value"},
         {"boat", "no boat"},
         {"dance", "no such command"},
         {"expect possessions nowhere", "cannot read nowhere"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/driver/screen_reader.h"
 #include "engine/base/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -63,6 +64,29 @@ TEST_F(Aquarium, ALandedFishSwimsThereInItsColoursAndAtItsSizeAmongSilhouettes) 
     visit();
     EXPECT_EQ(fish_in_the_tank(), 0);
     EXPECT_FALSE(screen().window->shown());
+}
+
+TEST_F(Aquarium, AFishAtRestLiesBetweenTheArrowsOnAnyScreen) {
+    visit();
+    for (const Vec2 size : {Vec2{960, 540}, Vec2{1024, 768}, Vec2{2400, 1080}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + " by " + std::to_string(int(size.y)));
+        player.input().resize(size);
+        play("wait 0.5\n tap toggle_right\n wait 8");
+        const Camera& eye = *shorthand::camera_rig().root_cam;
+        const Bounds box = shown_model().mesh_renderer->bounds();
+        Area seen{Vec2{1e9f}, Vec2{-1e9f}};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel{eye.world_to_screen(point)};
+            seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+        }
+        for (const SeenControl& arrow : player.controls())
+            if (arrow.name == "toggle_left" || arrow.name == "toggle_right")
+                EXPECT_TRUE(seen.overlap(arrow.area).empty()) << arrow.name;
+        const Vec2 framed{eye.world_to_screen(shown_model().center_bone->position())};
+        EXPECT_LT(glm::distance(framed, screen().center->screen_position()), 2);
+    }
 }
 
 TEST_F(Aquarium, TheArrowsWrapRoundAndKeepTheirOwnPlace) {

@@ -1,4 +1,7 @@
+#include "engine/graphics/sky.h"
+#include "game/boat/rig_camera.h"
 #include "game/career/results.h"
+#include "game/ui/info_stripe.h"
 #include "play/gear_test.h"
 
 namespace brinehold {
@@ -154,6 +157,16 @@ TEST_F(AutoSoak, GearOnTheChartSurvivesASaveAndAQuit) {
     play("tap species\ntap toggle_restore_fish\ntap toggle_fish_population_yes\nrestart");
     EXPECT_EQ(wallet().auto_soaks_remaining, 0);
     EXPECT_EQ(owned(0).gear_inventory.size(), 1u);
+}
+
+TEST_F(AutoSoak, AStepBackAsksAndASecondStepBackLeaves) {
+    open_with("skipjack", {"crab_pot"});
+    place(grounds);
+    play("key back\nwait 1\nexpect text \"Leave the auto soak?\"\nexpect screen auto_soak\nkey back\nwait 1");
+    EXPECT_EQ(player.screen(), "dock");
+    EXPECT_FALSE(ui_hud::instance->info_stripe->shown());
+    EXPECT_TRUE(game().rig_camera->skybox->enabled());
+    EXPECT_EQ(current().gear_inventory.size(), 1u);
 }
 
 TEST_F(AutoSoak, EveryWayOutReturnsThePlacedGear) {

@@ -1,5 +1,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
+#include "engine/widgets/rect.h"
+#include "game/boat/customize.h"
+#include "game/boat/customize_buttons.h"
+#include "game/boat/dock.h"
 #include "game/boat/rig_camera.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/settings.h"
@@ -50,6 +54,27 @@ TEST_F(Berth, PaidLooksLastAndADiscardOnlyUndoesWhatCameAfter) {
     EXPECT_EQ(current().material_flag->name, "Canada");
     EXPECT_TRUE(current().boat_name.ends_with("II"));
     EXPECT_EQ(wallet().gold, 135);
+}
+
+TEST_F(Berth, TheFlagRowShowsOnlyWholeFlagsUntilItIsScrolled) {
+    play("tap go_to_customize\ntap toggle_flag\nwait 0.5");
+    const customize& style = *ui_hud::instance->dock->customize;
+    const Rect& row = *style.flag_bar_national_content->object().parent()->widget();
+    for (const Vec2 size : {Vec2{960, 540}, Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{3840, 2160}}) {
+        player.input().resize(size);
+        player.wait(0.2f);
+        const Area room = row.screen_area().grown(0.5f);
+        int whole = 0;
+        for (const Ref<button_flag>& flag : style.flag_buttons) {
+            if (!flag->object().active() || !flag->object().is_within(style.flag_bar_national_content->object()))
+                continue;
+            const Area tile = flag->rt->screen_area();
+            const bool inside = room.contains(tile.min) && room.contains(tile.max);
+            whole += inside;
+            EXPECT_TRUE(inside || room.overlap(tile).grown(-1).empty()) << size.x << " by " << size.y;
+        }
+        EXPECT_GE(whole, 5) << size.x << " by " << size.y;
+    }
 }
 
 TEST_F(Berth, EachPartLayerAndLetteringKeepsItsOwnLook) {

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/ocean.h"
@@ -9,9 +10,11 @@
 #include "game/boat/map.h"
 #include "game/boat/rig_camera.h"
 #include "game/core/audio_manager.h"
+#include "game/core/object_manager.h"
+#include "game/core/object_pooler.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/settings.h"
-#include "play/harbour_test.h"
+#include "play/gear_test.h"
 
 namespace brinehold {
 namespace {
@@ -188,8 +191,22 @@ TEST_F(CameraRig, TheSeaBuildsSlowlyAndStaysFlatInShelter) {
 
 TEST_F(CameraRig, EachWeatherLooksUnlikeTheOthers) {
     std::vector<Bitmap> pictures;
+    const Color world_sun = rig().sun->color;
+    const weather_profile* profiles[] = {&rig().dawn,
+                                         &rig().day,
+                                         &rig().evening,
+                                         &rig().night,
+                                         &rig().cloudy_day,
+                                         &rig().cloudy_night,
+                                         &rig().cloudy_rain_day,
+                                         &rig().cloudy_rain_night,
+                                         &rig().cloudy_snow_day,
+                                         &rig().cloudy_snow_night};
     for (int kind = 0; kind < 10; ++kind) {
         rig().weather(weather_type(kind));
+        // Only the chart's sun takes the weather's colour.
+        EXPECT_EQ(game().map->sun->color, profiles[kind]->sun_color) << kind;
+        EXPECT_EQ(rig().sun->color, world_sun) << kind;
         EXPECT_EQ(AudioManager::instance->weather->is_playing(), kind == 6 || kind == 7) << kind;
         EXPECT_EQ(rig().snow->shown(), kind >= 8) << kind;
         const Bitmap picture = player.renderer().capture_view(player.scene(), *rig().root_cam, 160, 90);
@@ -237,6 +254,72 @@ TEST_F(CameraRig, TheChartOpensOnTheBoatFollowsADragAndHasAnEdge) {
     chart.snap({0, 0, map::pan_limit - 10});
     play("drag 800,250 -300 0 0.5\n wait 1");
     EXPECT_NEAR(chart.cursor->position().z, map::pan_limit, 0.1f);
+}
+
+/// What the player is shown through the world's camera.
+class Shots : public GearTest {
+protected:
+    static constexpr int width = 320, height = 180;
+
+    Bitmap view() {
+        return player.renderer().capture_view(player.scene(), *game().rig_camera->root_cam, width, height);
+    }
+
+    /// The mean difference of a channel, in steps of 255, between two pictures, in a band of columns.
+    static float difference(const Bitmap& a, const Bitmap& b, float from = 0, float to = 1) {
+        long sum = 0, counted = 0;
+        for (int row = 0; row < a.height; ++row)
+            for (int column = int(from * float(a.width)); column < int(to * float(a.width)); ++column)
+                for (int channel = 0; channel < 3; ++channel, ++counted) {
+                    const std::size_t at =
+                        (std::size_t(row) * std::size_t(a.width) + std::size_t(column)) * 4 + std::size_t(channel);
+                    sum += std::abs(a.bytes[at] - b.bytes[at]);
+                }
+        return float(sum) / float(std::max(counted, 1L));
+    }
+
+    /// How much the floats in the water change the picture.
+    float floats_in_view() {
+        const Bitmap with = view();
+        std::vector<Object*> floats;
+        for (const Ref<Object>& copy : ObjectManager::instance->floater_trap->pool)
+            if (copy->shown()) floats.push_back(copy.get());
+        for (Object* afloat : floats) afloat->hide();
+        const Bitmap without = view();
+        for (Object* afloat : floats) afloat->show();
+        return difference(with, without);
+    }
+};
+
+TEST_F(Shots, APotsFloatBesideTheBoatStaysOutOfTheRodsAndTheTackleboxsViews) {
+    give_boat("skipjack", 1, {"crab_pot"});
+    put_to_sea(1);
+    deploy_gear();
+    settle();
+    play("tap toggle_camera_mode\n wait 2");
+    ASSERT_GT(floats_in_view(), 0.05f) << "from the helm the float is seen";
+
+    play("tap open\n expect screen fishing_cast\n wait 2");
+    EXPECT_EQ(floats_in_view(), 0) << "the rod's view";
+    play("tap toggle_tacklebox\n wait 2\n expect screen tacklebox");
+    EXPECT_EQ(floats_in_view(), 0) << "the tacklebox";
+}
+
+TEST_F(Shots, TheDroneRisesWithNothingOfTheBoatThroughTheMiddleOfItsView) {
+    wallet().drone_unlocked = true;
+    float north = 0;
+    for (const std::string model : {"long_haul", "north_sovereign", "skipjack"}) {
+        SCOPED_TRACE(model);
+        give_boat(model, 1);
+        put_to_sea(1, open_water + Vec2{north += 500, 0});
+        play("tap toggle_drone\n wait 2\n dismiss\n expect screen drone");
+        const Bitmap with = view();
+        current().object().hide();
+        const Bitmap without = view();
+        current().object().show();
+        EXPECT_LT(difference(with, without, 0.45f, 0.55f), 1);
+        play("tap back\n wait 1");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/physics/drone_flight.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/pickup_sensor.h"
+#include "game/core/gear_data.h"
+#include "game/core/metadata_gear.h"
 #include "game/zones/pin.h"
 #include "game/zones/rope_controller.h"
 #include "game/zones/tools.h"
@@ -221,6 +223,17 @@ TEST_F(DeckWork, ShowingARigThatTheBoatLacksChangesNothing) {
     trawler.force_load_secondary_rig(gear_type::paravene);
     EXPECT_TRUE(trawler.primary_rig_equipped && fitted->equipped);
     EXPECT_EQ(trawler.primary_rig, fitted);
+}
+
+TEST_F(DeckWork, TheShopShowsTheLastRigOfItsKind) {
+    boat& trawler = give_boat("harbour_belle", 1);
+    const GearPtr net = *std::ranges::find(trawler.rigs, gear_type::rig_gill_net,
+                                           [](const GearPtr& slot) { return slot->metadata_gear->type; });
+    const GearPtr twin = trawler.rigs.emplace_back(std::make_shared<gear_data>(*net));
+    twin->rig = net->rig;
+    trawler.force_load_primary_rig(gear_type::rig_gill_net);
+    EXPECT_EQ(trawler.primary_rig, twin);
+    EXPECT_FALSE(trawler.primary_rig_equipped || net->equipped || twin->equipped);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string_view>
 
 #include "game/boat/material_flag.h"
 #include "game/career/career_manager.h"
@@ -99,7 +100,9 @@ TEST_F(Dialogs, EveryOneFitsEveryScreenAndClosesOnEscape) {
             ASSERT_TRUE(s.shown());
             EXPECT_EQ(layout_faults(player.scene()), std::vector<std::string>{});
             EXPECT_EQ(faint_texts(player.scene()), std::vector<std::string>{});
-            play("key back\nwait 0.3");
+            // There escape is the second step back, which leaves the auto soak.
+            const bool leaves = std::string_view(name) == "cancel_soak";
+            play(leaves ? "tap toggle_stripe\nwait 0.3" : "key back\nwait 0.3");
             ASSERT_FALSE(s.shown());
             ASSERT_EQ(player.screen(), "fishing_cast");
         }
@@ -184,6 +187,19 @@ TEST_F(Dialogs, ATowTakesItsFeeAndTheHoldOnlyWhenThereIsABerth) {
     EXPECT_EQ(wallet().cash, cash - 49.5f);
     EXPECT_EQ(read_boat().hold, 0);
     EXPECT_EQ(current().boat_point, home().boat_points[2]);
+}
+
+TEST_F(Dialogs, ATowTriesEachMarinaFartherThanTheLastAndPassesOverOneJustAsFar) {
+    put_to_sea(1);
+    marina& twin = place("saltmarsh");
+    twin.locked = false;
+    twin.object().set_position(home().object().position());
+    for (const auto& berth : home().boat_points) berth->locked = true;
+    play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nexpect text \"no free berth\"\ndismiss");
+
+    twin.object().set_position(home().object().position() + Vec3{1, 0, 0});
+    play("tap toggle_radio\ntap toggle_tow\ntap toggle_tow_yes\nexpect screen dock");
+    EXPECT_EQ(current().boat_point, twin.boat_points[0]);
 }
 
 TEST_F(Dialogs, TheStoreReturnsToTheHelmWhenThatIsWhereTheMoneyRanOut) {

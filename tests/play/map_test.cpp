@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "apps/driver/screen_reader.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -7,6 +11,7 @@
 #include "game/boat/waypoint.h"
 #include "game/core/data_manager.h"
 #include "game/core/object_manager.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/overlay.h"
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
@@ -67,19 +72,22 @@ TEST_F(Chart, TheSeaFollowsAFingerOrAMouseHoweverTheChartIsTurnedAndZoomed) {
 }
 
 TEST_F(Chart, EachKindOfHarbourHasItsOwnCard) {
+    const std::string port_words = " Only for repairs and offloading.", marina_words = " Able to build new boats.";
     const struct {
-        std::string id, header, button;
-    } cases[] = {{"wrackline", "UNLOCK MARINA", "toggle_port_unlock"},
-                 {"ironhook", "UNLOCK PORT", "toggle_port_unlock"},
-                 {"derrick_petrel", "UNLOCK OIL DERRICK", "toggle_port_unlock"},
-                 {"northern_star", "FREEZER TRAWLER", "toggle_port_go_here"}};
+        std::string id, header, button, ending;
+    } cases[] = {{"wrackline", "UNLOCK MARINA", "toggle_port_unlock", marina_words},
+                 {"ironhook", "UNLOCK PORT", "toggle_port_unlock", port_words},
+                 {"derrick_petrel", "UNLOCK OIL DERRICK", "toggle_port_unlock", ""},
+                 {"northern_star", "FREEZER TRAWLER", "toggle_port_go_here", ""}};
     play("set gold 200");
     open_map();
-    for (const auto& [id, header, button] : cases) {
+    const Text& description = *ui_hud::instance->info_stripe->port_description;
+    for (const auto& [id, header, button, ending] : cases) {
         marina& place = *DataManager::instance->marina_dictionary.at(id);
         look_at(chart_position(place.object()));
         tap_pop_up(place.marker->get<pin>());
         EXPECT_TRUE(player.shows(header)) << id;
+        EXPECT_EQ(description.text, place.description + ending) << id;
         play("tap " + button + "\nwait 1\ndismiss");
         EXPECT_FALSE(place.locked) << id;
     }
@@ -173,6 +181,92 @@ TEST_F(Chart, AHarboursNameKeepsOffThePinsOwnButtonsWhileARouteIsLaid) {
             }
     }
     EXPECT_GT(beside_the_pivot, 0) << "the harbour's name was never shown with the pivot";
+}
+
+TEST_F(Chart, NoMarkerLiesUnderTheChartsOwnControlsAtAnySize) {
+    for (Object* marked : game().pins->children())
+        if (pin* sight = marked->find<pin>()) sight->discovered = true;
+    give_boat("skipjack", 2, {"crab_pot"});
+    put_to_sea(2, open_water + Vec2{0, 300});
+    deploy_gear();
+    sail_and_open_map();
+    const auto check = [&](const std::string& when) {
+        for (const Vec2 size : {Vec2{960, 540}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+            player.input().resize(size);
+            for (const Vec2 place : {Vec2{2000, -22000}, Vec2{1200, -800}, Vec2{2000, 0}, Vec2{400, 1800},
+                                     Vec2{2000, 18000}, Vec2{6000, 26000}, open_water}) {
+                look_at(place);
+                EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty())
+                    << when << " at " << size.x << " by " << size.y << ", " << place.x << " " << place.y;
+            }
+        }
+        player.input().resize({1280, 720});
+        player.wait(0.2f);
+    };
+    check("looking round");
+    for (int step = 0; step < 6; ++step) player.tap("toggle_minus");
+    check("zoomed out");
+    play("tap toggle_quick_travel\nwait 1");
+    look_at(open_water + Vec2{600, 600});
+    player.tap("toggle_place_pin");
+    check("laying a route");
+}
+
+TEST_F(Chart, TheFuelTagAndTheNamesKeepOffTheBoatsMarkerWhileARouteIsLaid) {
+    for (Object* marked : game().pins->children())
+        if (pin* sight = marked->find<pin>()) sight->discovered = true;
+    sail_and_open_map();
+    play("tap toggle_quick_travel\nwait 1");
+    const pop_up_pin& end = *chart().drag_pin->pop_up;
+    const auto own = std::ranges::find_if(chart().boat_markers,
+                                          [](const Ref<pin>& marker) { return marker->boat.get() == &current(); });
+    ASSERT_NE(own, chart().boat_markers.end());
+    const Area boat = (*own)->pop_up->content_boat_disc->screen_area();
+    const Area tag = end.content_pin_fuel->get<Rect>().screen_area();
+    ASSERT_TRUE(end.content_pin_fuel->active());
+    EXPECT_TRUE(tag.overlap(boat).empty()) << "the route starts at the boat";
+
+    for (const Ref<pop_up_pin>& each : chart().pop_ups)
+        if (each->content_text->active() && each->object().active())
+            EXPECT_TRUE(each->content_text->get<Rect>().screen_area().overlap(tag).empty())
+                << each->content_text_value->text;
+}
+
+TEST_F(Chart, BoatsLeftTogetherAtSeaEachAnswerForThemselves) {
+    for (const int berth : {1, 2, 3}) {
+        give_boat("skipjack", berth);
+        put_to_sea(berth);
+    }
+    open_map();
+    const auto markers = [&] {
+        std::vector<std::pair<boat*, SeenControl>> found;
+        for (const SeenControl& seen : player.controls())
+            if (const auto* pop_up = seen.control->object().find_in_parents<pop_up_pin>();
+                pop_up && pop_up->pin && pop_up->pin->boat && seen.name.starts_with("toggle_boat"))
+                found.emplace_back(pop_up->pin->boat.get(), seen);
+        return found;
+    };
+    ASSERT_EQ(markers().size(), 3u) << "each boat has a marker in reach";
+    for (const auto& [one, seen] : markers())
+        for (const auto& [other, elsewhere] : markers())
+            if (one != other)
+                EXPECT_GE(glm::distance(seen.area.centre(), elsewhere.area.centre()), seen.area.size().x)
+                    << seen.name << " on " << elsewhere.name;
+
+    std::set<boat*> taken;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const auto& [which, seen] : markers()) {
+            if (taken.contains(which)) continue;
+            const Vec2 middle = seen.area.centre();
+            player.tap(std::to_string(int(middle.x)) + "," + std::to_string(int(middle.y)));
+            play("until screen boat\nwait 1");
+            EXPECT_EQ(&current(), which);
+            taken.insert(which);
+            break;
+        }
+        open_map();
+    }
+    EXPECT_EQ(taken.size(), 3u);
 }
 
 TEST_F(Chart, QuickTravelChargesFuelAndWearForEveryLeg) {
@@ -308,6 +402,19 @@ TEST_F(Chart, APinOutOfViewGivesUpItsPopUpAndCannotTakeAnothers) {
     chart().remove_waypoint(chart().waypoints[0]);
     EXPECT_EQ(chart().pop_ups, registered);
     EXPECT_TRUE(second.pop_up->shown());
+}
+
+TEST_F(Chart, ALandmarksRingIsFullWhateverItsMarkerLastShowed) {
+    open_map();
+    const auto pins = game().point_of_origin->find_all<pin>(true);
+    pin& landmark = **std::ranges::find(pins, pin_type::landmark, &pin::type);
+    look_at(chart_position(landmark.object()));
+    ASSERT_TRUE(landmark.pop_up);
+    // As a harbour with a quarter of its berths taken leaves a marker that goes back to the pool.
+    Image& ring = *landmark.pop_up->content_location_bar;
+    ring.set_fill(0.25f);
+    landmark.pop_up->load_metadata();
+    EXPECT_EQ(ring.fill(), 1);
 }
 
 TEST_F(Chart, TrapsThatWereHiddenOnOpeningAppearWhenTheFilterChanges) {

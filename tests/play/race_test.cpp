@@ -1,10 +1,11 @@
-#include <signal.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <list>
 #include <thread>
 
-#include "engine/backend/system_device.h"
+#include "apps/driver/rooms_process.h"
+#include "engine/net/rooms/room_server.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/online/race_keys.h"
 #include "game/online/race_messenger.h"
@@ -15,28 +16,6 @@
 
 namespace brinehold {
 namespace {
-
-/// The real server program, on a free port of this machine.
-class ServerProcess {
-public:
-    ServerProcess() {
-        const std::string program = installed_content_folder().parent_path() / "brinehold-rooms";
-        setenv("ROOMS_PROGRAM", program.c_str(), 1);
-        output_ = popen(R"(echo $$; exec "$ROOMS_PROGRAM" --port 0)", "r");
-        if (fscanf(output_, "%d listening on 127.0.0.1:%d", &pid_, &port) != 2) throw std::runtime_error("no server");
-    }
-    ~ServerProcess() {
-        vanish();
-        pclose(output_);
-    }
-    void vanish() const { kill(pid_, SIGKILL); }
-
-    int port = 0;
-
-private:
-    FILE* output_;
-    int pid_ = 0;
-};
 
 /// Another player: the game's race components in a scene of their own.
 struct Rival {
@@ -123,7 +102,7 @@ protected:
         });
     }
 
-    ServerProcess server;
+    RoomsProcess server;
     std::list<Rival> rivals;
 };
 
@@ -161,6 +140,7 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
     Rival& third = add_rival();
     third.join(passcode);
     await([&] { return third.refused; });
+    EXPECT_EQ(third.network.last_refusal, rooms::room_is_full);
     EXPECT_EQ(log.count(passcode), 0);
     EXPECT_TRUE(log.errors.empty());
 
@@ -184,6 +164,26 @@ TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {
     await_text("The race server cannot be reached.");
     play("tap race_ok\ntap race_public\ntap toggle_matchmake\nexpect text \"Connecting\"");
     await_text("The race server cannot be reached.");
+}
+
+TEST_F(Race, APlayerIsToldOfAFullServerAndOfTooManyPasscodes) {
+    const RoomsProcess small("--players 1");
+    Rival& first = rivals.emplace_back(small.port);
+    first.network.MASTER_connect();
+    await([&] { return first.network.player_count() == 1; });
+    player.scene().system<rooms::RoomClient>().server_port = small.port;
+    play("tap race_public\ntap toggle_matchmake");
+    await_text("The race server is full.");
+
+    player.scene().system<rooms::RoomClient>().server_port = server.port;
+    play("tap race_ok");
+    for (int tries = 0; tries < rooms::RoomServer::guesses_per_address.free_tries; ++tries) {
+        play(fmt::format("tap race_private\ntap update_pin\ntype {:04}\ntap toggle_private_join", tries));
+        await([&] { return player.shows("No open room has that passcode."); });
+        play("tap race_ok");
+    }
+    play("tap race_private\ntap update_pin\ntype 8888\ntap toggle_private_join");
+    await_text("Too many passcodes have been tried from here. Wait 5 seconds, then try again.");
 }
 
 }  // namespace

@@ -366,6 +366,24 @@ TEST_F(RodFishing, ATrolledHookStrikesAtOnceAndHandsThePlayerTheRod) {
     reel_until("fishing_results");
 }
 
+TEST_F(RodFishing, TheReelScreenIsFilledInItsFirstFrame) {
+    rig().joystick_direction = {0, 1};
+    rig().cast();
+    until_screen("fishing_reel", 8);
+    EXPECT_GT(rig().distance, 5);
+    EXPECT_NE(angling::controls().line_out->text, "0");
+    EXPECT_TRUE(player.shows(" lbs")) << "the drag dial reads its setting";
+
+    // A bite on a trolled line brings the reel screen up in the middle of a frame.
+    reel_until("fishing_cast");
+    cast();
+    rig().fish_check_timer = 1000;
+    play("tap toggle_troll\n expect screen fishing_cast\n key escape\n wait 0.5");
+    if (player.screen() == "boat") play("key_down w\n wait 2\n key_up w");
+    until_screen("fishing_reel", 300);
+    EXPECT_FALSE(player.shows("Watch the float")) << "a fish is already on";
+}
+
 TEST_F(RodFishing, ATrolledLineFollowsItsRodWhenTheModelsAreExchanged) {
     cast();
     player.tap("toggle_troll");

@@ -6,11 +6,14 @@
 #include "game/boat/davit.h"
 #include "game/boat/rig_camera.h"
 #include "game/boat/waypoint.h"
+#include "game/career/career.h"
+#include "game/career/contract_tile.h"
 #include "game/core/zq.h"
 #include "game/save/brinehold_player_data.h"
 #include "game/save/data_boat.h"
 #include "game/save/save_files.h"
 #include "game/ui/info_stripe.h"
+#include "game/ui/main_menu.h"
 #include "play/played_game_test.h"
 #include "support/test_scene.h"
 
@@ -274,8 +277,12 @@ TEST_F(Saving, IndexesThatTheGameDoesNotHaveAreSkipped) {
         EXPECT_EQ(owned(1).pin_list.size(), 1u);
         EXPECT_TRUE(owned(1).deployed);
         EXPECT_EQ(FishingManager::instance->gear_inventory.at("reel_skiff_0").size(), 1u);
-        play("tap toggle_career\ntap toggle_contracts\ntap toggle_contract\ntap toggle_contract_cancel");
-        EXPECT_FALSE(CareerManager::instance->contract_A->is_active);
+        // A contract whose marina is gone still holds its slot and is still filled, but its tile shows the slot empty.
+        play("tap toggle_career\ntap toggle_contracts");
+        const contract_tile& tile = *ui_hud::instance->main_menu->career->contract_A;
+        EXPECT_TRUE(CareerManager::instance->contract_A->is_active);
+        EXPECT_TRUE(tile.empty->shown() && !tile.content->shown());
+        EXPECT_FALSE(player.can_reach("toggle_contract"));
         play("tap toggle_home\ntap toggle_go_fishing\ntap go_to_customize\ntap back\ntap deploy\nwait 1");
         player.until(
             "the helm", [&] { return player.can_reach("set_throttle"); }, 1);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <span>
@@ -116,6 +117,51 @@ std::vector<std::string> layout_faults(Scene& scene) {
             const bool apart = object.is_within(below) || moves_about(object) != moves_about(below);
             if (!apart && !seen->area.overlap(other->area).grown(-1).empty())
                 faults.push_back(seen->name + " overlaps " + other->name);
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> markers_under_controls(Scene& scene) {
+    const std::vector<Canvas::Item> items = scene.system<Canvas>().items();
+    const Object& markers = screen_layer(scene, ScreenLayer::markers).object();
+    const Object& hud = screen_layer(scene, ScreenLayer::hud).object();
+    const Object& top_bar = screen_layer(scene, ScreenLayer::top_bar).object();
+    const Area screen{Vec2{0}, scene.system<Canvas>().size() * scene.system<Canvas>().scale()};
+    const auto drawn = [](const Canvas::Item& item) {
+        const Image* image = item.rect->object().find<Image>();
+        return item.opacity > faintest_visible && image && image->enabled() && image->rim <= 0;
+    };
+    const auto named = [&](const Canvas::Item& item) -> std::string {
+        if (item.control) return item.control->name();
+        if (const Text* text = legible_text(item)) return fmt::format("\"{}\"", text->text);
+        return item.rect->object().is_within(top_bar) ? "the top bar" : "a hint or panel";
+    };
+
+    std::vector<std::pair<std::string, Area>> furniture;
+    for (const Canvas::Item& item : items) {
+        const Object& object = item.rect->object();
+        if (!object.is_within(hud) && !object.is_within(top_bar)) continue;
+        const Area area = on_screen(item).overlap(item.clip);
+        if (area.empty() || (area.contains(screen.min) && area.contains(screen.max))) continue;
+        const bool target = item.own_control && is_target(*item.own_control);
+        if (target || legible_text(item) || (drawn(item) && (item.rect->blocks_pointer || !item.control)))
+            furniture.emplace_back(named(item), area);
+    }
+
+    const std::vector<SeenControl> reachable = reachable_controls(scene);
+    std::vector<std::string> faults;
+    for (const Canvas::Item& item : items) {
+        if (!item.rect->object().is_within(markers)) continue;
+        const bool in_reach = item.own_control && std::ranges::any_of(reachable, [&](const SeenControl& seen) {
+                                  return seen.control.get() == item.own_control;
+                              });
+        if (!in_reach && !drawn(item)) continue;
+        const Area area = on_screen(item);
+        for (const auto& [name, above] : furniture) {
+            const std::string fault = fmt::format("marker {} lies under {}", named(item), name);
+            if (!area.overlap(above).grown(-1).empty() && std::ranges::find(faults, fault) == faults.end())
+                faults.push_back(fault);
         }
     }
     return faults;

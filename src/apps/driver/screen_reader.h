@@ -30,6 +30,9 @@ std::vector<SeenControl> reachable_controls(Scene& scene);
 /// One line for each text that spills out of its room or off the screen, and for each control that is partly off the
 /// screen, too small for a finger, or overlapping another.
 std::vector<std::string> layout_faults(Scene& scene);
+/// One line for each marker on the map, drawn or in reach, that lies under one of the screen's own controls, hints
+/// or bars: those always win a finger, and a marker half hidden under them is neither seen nor reliably tapped.
+std::vector<std::string> markers_under_controls(Scene& scene);
 /// One line for each text whose contrast with what lies under it can fall below 4.5 to 1, over a white sky or a
 /// black one. Disabled controls, and lettering that carries its own shadow, are left out.
 std::vector<std::string> faint_texts(Scene& scene);

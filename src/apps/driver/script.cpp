@@ -178,7 +178,8 @@ void run_command(Driver& driver, std::optional<Monkey>& monkey, Words& words, st
         {"expect", [&] { expect(driver, words); }},
         {"audit",
          [&] {
-             for (const auto& faults : {layout_faults(driver.scene()), faint_texts(driver.scene())})
+             for (const auto& faults :
+                  {layout_faults(driver.scene()), faint_texts(driver.scene()), markers_under_controls(driver.scene())})
                  for (const std::string& fault : faults) fmt::print(out, "fault {}\n", on_one_line(fault));
          }},
         {"get",

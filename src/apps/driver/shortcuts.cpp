@@ -37,8 +37,11 @@ std::optional<T> parse_as(const std::string& text) {
         return DateTime::parse(text);
     else if constexpr (std::is_same_v<T, float>)
         return parse_float(text);
+    else if constexpr (std::is_same_v<T, bool>)
+        // As `get` writes it.
+        return text == "1" ? std::optional(true) : text == "0" ? std::optional(false) : std::nullopt;
     else
-        return std::optional<T>(parse_int(text));
+        return parse_int(text);
 }
 
 boat& current_boat() {

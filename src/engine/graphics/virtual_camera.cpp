@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/physics/waves.h"
@@ -121,6 +122,8 @@ void CameraBrain::direct(VirtualCamera* winner, float dt) {
     if (changed) begin_blend(goal, winner->lens);
     live_camera_ = winner;
     has_shot_ = true;
+    camera.culling_mask |= std::exchange(hidden_, winner->hidden_layers & camera.culling_mask);
+    camera.culling_mask &= ~hidden_;
 
     blend_left_ = std::max(blend_left_ - dt, 0.0f);
     const float old_share = smooth_step(0, blend_seconds_, blend_left_);

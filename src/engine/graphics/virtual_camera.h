@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ public:
     std::optional<float> sea_clearance;
     /// Seconds that it takes to catch up with its target's rise and fall.
     float heave_damping = 0;
+    /// One bit for each layer that this shot leaves out of the picture while it is live.
+    std::uint32_t hidden_layers = 0;
 
     /// Where it wants the camera, `dt` after it was last asked; `aspect` is the picture's width over its height.
     CameraPose pose(float dt, float aspect);
@@ -132,6 +135,8 @@ private:
 
     Ref<VirtualCamera> live_camera_;
     bool has_shot_ = false;
+    /// The layers that the live shot has taken out of the camera's mask, to be given back when it ends.
+    std::uint32_t hidden_ = 0;
     // The old shot is kept relative to the new one, so that a blend rides along with a moving target.
     Vec3 blend_offset_{0};
     Quat blend_rotation_{1, 0, 0, 0};

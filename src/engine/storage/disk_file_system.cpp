@@ -120,6 +120,33 @@ void DiskFileSystem::rename(const std::string& from, const std::string& to) {
     sync_folder(folder_);
 }
 
+void DiskFileSystem::change(const FileChanges& changes) {
+    std::vector<std::string> drafted;
+    try {
+        for (const auto& [name, contents] : changes) {
+            if (!contents || still_holds(name, *contents)) continue;
+            write_and_sync(folder_ / (name + ".tmp"), *contents);
+            drafted.push_back(name);
+        }
+        for (const std::string& name : drafted) {
+            written_.erase(name);
+            const fs::path target = folder_ / name;
+            if (::rename((folder_ / (name + ".tmp")).c_str(), target.c_str()) != 0) fail("replace", target);
+            written_.insert_or_assign(name, *changes.at(name));
+        }
+    } catch (const FileError&) {
+        for (const std::string& name : drafted) ::unlink((folder_ / (name + ".tmp")).c_str());
+        sync_folder(folder_);
+        throw;
+    }
+    for (const auto& [name, contents] : changes) {
+        if (contents || !exists(name)) continue;
+        written_.erase(name);
+        if (::unlink((folder_ / name).c_str()) != 0) fail("delete", folder_ / name);
+    }
+    sync_folder(folder_);
+}
+
 void DiskFileSystem::remove(const std::string& name) {
     written_.erase(name);
     const fs::path path = folder_ / name;

@@ -23,6 +23,8 @@ public:
     void write(const std::string& name, std::string_view contents) override;
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
+    /// Waits for the folder once, after all of the files.
+    void change(const FileChanges& changes) override;
 
 private:
     /// Whether the file holds what it was last given here, so that writing it again can be skipped.

@@ -11,4 +11,13 @@ std::string FileSystem::set_aside(const std::string& name) {
     return kept_as;
 }
 
+void FileSystem::change(const FileChanges& changes) {
+    for (const auto& [name, contents] : changes) {
+        if (contents) write(name, *contents);
+    }
+    for (const auto& [name, contents] : changes) {
+        if (!contents && exists(name)) remove(name);
+    }
+}
+
 }  // namespace brinehold

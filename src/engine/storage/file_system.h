@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ public:
     using StorageError::StorageError;
 };
 
+/// Files by name, each with its new contents, or none where it is to be removed.
+using FileChanges = std::map<std::string, std::optional<Bytes>>;
+
 /// The player's data folder: a flat set of files, each read and written whole. Failures throw FileError.
 class FileSystem {
 public:
@@ -41,6 +46,10 @@ public:
 
     /// Moves a damaged file to a name that nothing reads or overwrites, and returns that name.
     std::string set_aside(const std::string& name);
+
+    /// Writes the files, then removes those that are to go and are there, each as `write` and `remove` would. A disk
+    /// may be waited for once for all of them; a failure may leave some done and the others not.
+    virtual void change(const FileChanges& changes);
 
     // ---- Units. A folder that gathers its changes lands them together at `commit`; a plain one lands each at once.
 

@@ -168,14 +168,12 @@ void JournaledFileSystem::commit() {
 }
 
 void JournaledFileSystem::put_in_place() {
+    folder_.change(unit_);
     for (const auto& [name, contents] : unit_) {
-        if (contents) {
-            folder_.write(name, *contents);
+        if (contents)
             known_.insert_or_assign(name, *contents);
-        } else if (folder_.exists(name)) {
-            folder_.remove(name);
+        else
             known_.erase(name);
-        }
     }
     if (folder_.exists(journal_file)) folder_.remove(journal_file);
     unit_.clear();

@@ -33,8 +33,7 @@ public:
     bool unsaved() const override { return failed_; }
 
 private:
-    /// Each changed file's new contents, or none where it is removed.
-    using Unit = std::map<std::string, std::optional<Bytes>>;
+    using Unit = FileChanges;
 
     /// Finishes or drops a stopped commit. Throws FileError if its journal cannot be read.
     void recover();

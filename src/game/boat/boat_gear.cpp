@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <utility>
 
 #include "engine/physics/rope.h"
@@ -56,6 +57,12 @@ bool is_davit(const GearPtr& item) { return is_of(item, gear_type::davit) || is_
 GearPtr first_of(const std::vector<GearPtr>& items, gear_type type) {
     const auto found = std::ranges::find_if(items, [&](const GearPtr& item) { return is_of(item, type); });
     return found == items.end() ? nullptr : *found;
+}
+
+GearPtr last_of(const std::vector<GearPtr>& items, gear_type type) {
+    const auto found =
+        std::ranges::find_if(items | std::views::reverse, [&](const GearPtr& item) { return is_of(item, type); });
+    return found == std::ranges::rend(items) ? nullptr : *found;
 }
 
 bool rig_takes(const gear_data& working_rig, const gear_data& item) {
@@ -208,7 +215,7 @@ void boat::load_secondary_rig() {
 }
 
 void boat::force_load_primary_rig(gear_type type) {
-    const GearPtr displayed = first_of(rigs, type);
+    const GearPtr displayed = last_of(rigs, type);
     if (!displayed || !displayed->rig) return;
 
     const bool was_fitted = std::exchange(displayed->equipped, true);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/graphics/particle_system.h"
@@ -208,10 +210,16 @@ void boat::calculate_trolling_position() {
 }
 
 Ref<boat_point> boat::find_tow_berth() const {
-    Refs<marina> candidates = marinas_from(object().position());
+    const Vec3 here = object().position();
+    Refs<marina> candidates = marinas_from(here);
     if (candidates.empty()) candidates = {DataManager::instance->marina_list.at(0)};
-    for (Ref<marina> place : candidates)
+    std::optional<float> last_tried;
+    for (Ref<marina> place : candidates) {
+        // Each try reaches strictly farther than the one before: a marina just as far away is passed over.
+        const float away = distance(here, place->object().position());
+        if (std::exchange(last_tried, away) == away) continue;
         if (const auto berth = place->free_berth()) return berth;
+    }
     return nullptr;
 }
 

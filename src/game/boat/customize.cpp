@@ -18,19 +18,17 @@ namespace {
 // In gold.
 constexpr int name_price = 5, colors_price = 10, flag_price = 25, decal_price = 25, finish_price = 25;
 
-constexpr float first_button = 65, button_pitch = 105;
-
 /// Lays out one pooled button for each item. `item_of` gives what a button is filled with.
 template <class Tile>
 void fill_row(Rect& row, auto& items, objectPooler& pool, Refs<Tile>& built, auto item_of) {
-    float x = first_button;
+    float x = customize::first_button;
     for (auto& item : items) {
         Tile& button = pool.take<Tile>();
         button.object().set_parent(row.object());
         button.rt->position = {x, 0};
         button.load_metadata(item_of(item));
         built.push_back(button);
-        x += button_pitch;
+        x += customize::button_pitch;
     }
     if (x > row.size.x) row.size.x = row.position.x = x;
 }

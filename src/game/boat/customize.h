@@ -20,6 +20,9 @@ int customization_cost(const boat& styled, bool name_changed, bool color_changed
 /// The screen on which the docked boat is named, painted and flagged. Changes show at once and are paid for later.
 class customize : public Component {
 public:
+    /// Canvas units: the centre of the first button in a row of flags or finishes, and from one to the next.
+    static constexpr float first_button = 65, button_pitch = 105;
+
     int total_gold = 0;
     Ref<brinehold::touchbox> touchbox;
 

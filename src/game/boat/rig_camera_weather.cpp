@@ -76,7 +76,8 @@ void rig_camera::weather(weather_type type) {
     const weather_profile& profile = profile_of(type);
     GameManager& game = *GameManager::instance;
 
-    game.map->sun->color = sun->color = profile.sun_color;
+    // The chart's sun takes the weather's colour; the world's keeps its own and only moves.
+    game.map->sun->color = profile.sun_color;
     Vec3 sun_angles = sun->object().local_euler();
     sun_angles.x = profile.sun_rotation;
     sun->object().set_local_euler(sun_angles);

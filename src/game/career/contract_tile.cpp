@@ -14,12 +14,13 @@
 namespace brinehold {
 
 void contract_tile::load_metadata(ContractPtr c) {
-    const bool taken = c->is_active;
-    empty->set_shown(!taken);
-    content->set_shown(taken);
-    if (!taken) return;
+    // A contract whose marina is gone still holds its slot and is still filled, but shows as an empty one.
+    const bool shown = c->is_active && c->marina;
+    empty->set_shown(!shown);
+    content->set_shown(shown);
+    if (!shown) return;
     contract = std::move(c);
-    icon->sprite = contract->marina ? contract->marina->logo : Sprite{};
+    icon->sprite = contract->marina->logo;
     cash->text = "$" + format_grouped(contract->reward_cash);
     exp->text = fmt::format("{} EXP", contract->reward_exp);
 }

@@ -60,6 +60,8 @@ void fishing_controls::load_control_mode() {
 
 void fishing_controls::load_reel_panel() {
     reel_drag_controller->load_metadata();
+    // Before the first frame is drawn, rather than after the rig's next step.
+    rod_rig().show_line_out();
     reel->show();
     bob->show();
     fish_compass->hide();

@@ -133,6 +133,8 @@ public:
     void cut_line();
     /// Breaks the parts that have no health left, and those that hang on them.
     void check_gear_health();
+    /// Writes the metres of line out on the reel panel.
+    void show_line_out();
     void remove_bait();
 
     /// Hangs the lure from the rod's tip again.

@@ -66,9 +66,13 @@ void rig_fishing::measure_tensions() {
     line_tension_ratio = line_tension / line_break_tension;
 }
 
+void rig_fishing::show_line_out() {
+    controls().line_out->text = format_fixed(std::min(distance, line_total_length), 0);
+}
+
 void rig_fishing::wear_tackle() {
     fishing_controls& panel = controls();
-    panel.line_out->text = format_fixed(std::min(distance, line_total_length), 0);
+    show_line_out();
     bool broken = strain(*spot().data_reel, reel_tension_ratio, *panel.reel_tension, *panel.reel_health);
     broken |= strain(*spot().data_rod, rod_tension_ratio, *panel.rod_tension, *panel.rod_health);
     broken |= strain(*spot().data_line, line_tension_ratio, *panel.line_tension, *panel.line_health);

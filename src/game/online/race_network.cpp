@@ -50,6 +50,7 @@ void race_network::MASTER_disconnect() {
 
 void race_network::OnDisconnected(rooms::DisconnectCause cause) {
     end_request("Disconnected from the room server.");
+    last_disconnect = cause;
     if (cause != rooms::DisconnectCause::by_client && cause != rooms::DisconnectCause::by_server_logic)
         EVENT_unexpected_disconnected();
 }
@@ -80,6 +81,7 @@ void race_network::ROOM_join(const std::string& room_name) {
 
 void race_network::OnJoinRoomFailed(const std::string& reason) {
     end_request("Could not join the room: " + reason);
+    last_refusal = reason;
     EVENT_join_failed();
 }
 
@@ -123,6 +125,7 @@ void race_network::OnCreatedRoom() { end_request("Created a room."); }
 void race_network::OnCreateRoomFailed(const std::string& reason) {
     _async_state = IDLE;
     log_warning("Could not create a room: " + reason);
+    last_refusal = reason;
     if (is_private) EVENT_private_room_creation_failed();
 }
 

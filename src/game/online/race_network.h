@@ -35,6 +35,9 @@ public:
     rooms::Lobby sql_lobby{"CustomSQLLobby", true};
     /// Milliseconds of the server's clock.
     int timer_startTime = 0;
+    /// Why the server last refused to seat this client, and how the last connection ended: for the race page to tell.
+    std::string last_refusal;
+    rooms::DisconnectCause last_disconnect = rooms::DisconnectCause::by_client;
 
     void init() {}
     void MASTER_connect();

@@ -68,16 +68,17 @@ void info_stripe::show_port_kind(marina& place) {
         for (const auto& part : {port_prices, port_button_unlock}) part->set_shown(for_sale);
         for (const auto& part : {port_button_go_here, port_button_info}) part->set_shown(!for_sale);
     };
-    port_price_cash->set_shown(place.port && place.custom_price);
+    port_price_cash->hide();
     port_price_cash->text = "$" + std::to_string(place.cash_value);
 
-    // A derrick or a trawler that can be docked at is a port too.
-    if (place.port) port_description->text += " Only for repairs and offloading.";
+    // A derrick or a trawler is a port too, for its berth, music and culling, so the narrower kinds come first.
     if (place.oil_derrick) {
         show_as("OIL DERRICK", hud().icon_oil_derrick, place.locked, port_gold);
     } else if (place.freezer_trawler) {
         show_as("FREEZER TRAWLER", hud().icon_freezer_trawler, false, 0);
     } else if (place.port) {
+        port_description->text += " Only for repairs and offloading.";
+        port_price_cash->set_shown(place.custom_price);
         show_as("PORT", hud().icon_anchor, place.locked, port_gold_price(place));
     } else {
         port_description->text += " Able to build new boats.";

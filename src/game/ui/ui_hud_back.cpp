@@ -76,6 +76,7 @@ Routine leave_auto_soak(ui_hud& ui) {
     co_await wait_seconds(rig_camera::usual_blend_time);
 
     return_to_sea();
+    // The screen that was switched to showed the sky before the chart took it away again.
     camera_rig().enable_sky();
     game().trap_range->hide();
     game().map->vcam_overhead->show();

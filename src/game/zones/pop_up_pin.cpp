@@ -71,6 +71,7 @@ void pop_up_pin::load_metadata() {
         case pin_type::landmark:
             show_only(content_location);
             content_location_icon->sprite = ui_hud::instance->icon_lighthouse;
+            // A landmark's too: a marker comes from the pool with the ring of the harbour that it last marked.
             content_location_bar->set_fill(1);
             content_location_name->text = pin->title;
             return;

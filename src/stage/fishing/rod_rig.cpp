@@ -23,6 +23,7 @@
 #include "stage/fishing/angler_figure.h"
 #include "stage/fishing/rod_effects.h"
 #include "stage/fishing/showcase.h"
+#include "stage/models/gear/gear_props.h"
 #include "stage/models/tackle/tackle_models.h"
 #include "stage/world/cameras.h"
 
@@ -73,6 +74,10 @@ void add_cameras(rig_fishing& rig, Object& eye) {
     rig.vcam_gear = add_shot<OrbitCamera>(eye, "tacklebox", 2);
     rig.vcam_gear->lens.field_of_view = 52;
     rig.vcam_gear->object().add<TackleFraming>();
+    // A float dropped beside the boat would stand taller than the rod in the picture, and behind the tackle's cards.
+    for (VirtualCamera* shot :
+         {rig.vcam_pov.get(), rig.vcam_lure.get(), static_cast<VirtualCamera*>(rig.vcam_gear.get())})
+        shot->hidden_layers = rig.scene().layer_mask({float_layer});
     rig.ref_RIG_GEAR = eye.add_child("tackle display", {0, 0.1f, 1.4f});
     rig.ref_CENTER_TARGET = rig.ref_RIG_GEAR->add_child("centre");
 }

@@ -45,9 +45,25 @@ public:
     }
 
     void tell_unreachable() {
+        if (network->last_disconnect == rooms::DisconnectCause::server_full)
+            return tell("The race server is full. Please try again in a few minutes.");
         const auto& client = scene().system<rooms::RoomClient>();
         tell(fmt::format("The race server cannot be reached. Is brinehold-rooms running at {}:{}?",
                          client.server_address, client.server_port));
+    }
+
+    /// Why the server would not seat the player, else `otherwise`.
+    void tell_refusal(const std::string& otherwise) {
+        if (const auto wait = rooms::wait_after_tries(network->last_refusal))
+            return tell(
+                fmt::format("Too many passcodes have been tried from here. Wait {}, then try again.", how_long(*wait)));
+        tell(network->last_refusal == rooms::room_is_full ? "That room already has its two racers." : otherwise);
+    }
+
+    static std::string how_long(std::chrono::seconds wait) {
+        const auto count = wait.count(), minutes = (count + 59) / 60;
+        if (count < 90) return count == 1 ? "a second" : fmt::format("{} seconds", count);
+        return fmt::format("{} minutes", minutes);
     }
 
     void on_enable() override { show_only(menu->multiplayer_main); }
@@ -176,10 +192,10 @@ void bind_network_events(race_network& network, menu_multiplayer& menu, RacePane
     network.EVENT_OnPlayerLeftRoom.add(BIND(network, MASTER_disconnect));
     network.EVENT_OnPlayerLeftRoom.add(BIND(panels, tell, "The other racer has left."));
     network.EVENT_join_failed.add(BIND(menu, EVENT_join_room_failed));
-    network.EVENT_join_failed.add(BIND(panels, tell, "No open room has that passcode."));
+    network.EVENT_join_failed.add(BIND(panels, tell_refusal, "No open room has that passcode."));
     network.EVENT_private_room_creation_failed.add(BIND(menu, EVENT_master_connect_failed));
     network.EVENT_private_room_creation_failed.add(
-        BIND(panels, tell, "The room could not be opened. Please try again."));
+        BIND(panels, tell_refusal, "The room could not be opened. Please try again."));
     network.EVENT_unexpected_disconnected.add(BIND(menu, EVENT_unexpected_disconnected));
     network.EVENT_unexpected_disconnected.add(BIND(panels, tell_unreachable));
 }

@@ -138,7 +138,7 @@ void add_weather(rig_camera& rig) {
     rig.skybox = rig.object().add_child("sky").add<Sky>();
     Object& sun = rig.object().add_child("sun");
     sun.set_local_euler({rig.day.sun_rotation, sun_heading, 0});
-    rig.sun = sun.add<Light>(Light::Type::directional);
+    rig.sun = sun.add<Light>(Light::Type::directional, rig.day.sun_color);
     rig.lens_flare = sun.add<LensFlare>(Color::white);
     rig.lens_flare->distant = true;
     rig.rain = add_rain(rig.object()).object();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/net/rooms/filter.h"
@@ -91,6 +92,68 @@ TEST_F(RoomRules, AClientThatBreaksTheProtocolIsDroppedAndTheRoomGoesOn) {
     }
     EXPECT_FALSE(say(9, JoinRoom{"room"})) << "without a hello";
     EXPECT_EQ(server.client_count(), 4u);
+}
+
+/// Private rooms on a server whose clock the test moves, with clients from several addresses.
+struct Passcodes : testing::Test {
+    static constexpr RoomServer::Address host_address = 1, guesser_address = 2, friend_address = 3;
+    Ration::Clock::time_point now;
+    std::map<int, std::vector<Reply>> inboxes;
+    RoomServer server{[this](int client, const Reply& reply) { inboxes[client].push_back(reply); }, 1,
+                      [this] { return now; }};
+    int clients = 0;
+
+    int arrive(RoomServer::Address from) {
+        server.receive(++clients, encode(Hello{"1"}), from);
+        return clients;
+    }
+    /// The reason that the join was refused, or "seated".
+    std::string join(int client, const std::string& code) {
+        server.receive(client, encode(JoinRoom{code}));
+        const auto* refused = std::get_if<JoinFailed>(&inboxes[client].back());
+        return refused ? refused->reason : "seated";
+    }
+};
+
+TEST_F(Passcodes, AGuesserIsCutOffAndTheHonestGuestStillGetsIn) {
+    server.receive(arrive(host_address), encode(CreateRoom{"4321", {.listed = false, .max_players = 2}}));
+    auto wrong_codes = [code = 0]() mutable { return fmt::format("{:04}", code++); };
+
+    int guesser = arrive(guesser_address);
+    for (int i = 0; i < RoomServer::guesses_per_client.free_tries; ++i)
+        ASSERT_EQ(join(guesser, wrong_codes()), no_such_room);
+    EXPECT_EQ(wait_after_tries(join(guesser, "4321")), RoomServer::guesses_per_client.first_wait) << "refused unseen";
+
+    // A new connection from the same address has the address's tries left, and then nothing.
+    for (int tries = RoomServer::guesses_per_client.free_tries; tries < RoomServer::guesses_per_address.free_tries;) {
+        guesser = arrive(guesser_address);
+        for (int i = 0;
+             i < RoomServer::guesses_per_client.free_tries && tries < RoomServer::guesses_per_address.free_tries;
+             ++i, ++tries)
+            ASSERT_EQ(join(guesser, wrong_codes()), no_such_room);
+    }
+    guesser = arrive(guesser_address);
+    EXPECT_EQ(wait_after_tries(join(guesser, "4321")), RoomServer::guesses_per_address.first_wait);
+    server.receive(guesser, encode(CreateRoom{"4321", {.listed = false}}));
+    EXPECT_TRUE(wait_after_tries(std::get<CreateFailed>(inboxes[guesser].back()).reason)) << "a name is a guess too";
+
+    const int guest = arrive(friend_address);
+    EXPECT_EQ(join(guest, "4321"), "seated");
+
+    // Each further miss doubles the wait.
+    now += RoomServer::guesses_per_address.first_wait;
+    EXPECT_EQ(join(guesser, wrong_codes()), no_such_room);
+    EXPECT_EQ(wait_after_tries(join(guesser, wrong_codes())), 2 * RoomServer::guesses_per_address.first_wait);
+    // And an hour's quiet forgets them.
+    now += RoomServer::guesses_per_address.memory;
+    EXPECT_EQ(join(arrive(guesser_address), "4321"), std::string(room_is_full));
+}
+
+TEST(RoomRefusals, AWaitIsReadOnlyFromARefusalForTooManyTries) {
+    EXPECT_EQ(wait_after_tries(too_many_tries(std::chrono::minutes(15))), std::chrono::minutes(15));
+    for (const char* reason : {"the room is full", "too many tries, wait -5 s", "too many tries, wait 5 minutes",
+                               "too many tries, wait 9223372036854775807 s"})
+        EXPECT_EQ(wait_after_tries(reason), std::nullopt) << reason;
 }
 
 }  // namespace

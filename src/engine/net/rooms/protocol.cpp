@@ -2,6 +2,9 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <fmt/format.h>
+
+#include <charconv>
 
 namespace brinehold::rooms {
 
@@ -107,6 +110,22 @@ std::optional<Message> decode_message(Bytes bytes) try {
     return std::nullopt;
 }
 }  // namespace
+
+namespace {
+constexpr std::string_view tries_prefix = "too many tries, wait ";
+}
+
+std::string too_many_tries(std::chrono::seconds wait) { return fmt::format("{}{} s", tries_prefix, wait.count()); }
+
+std::optional<std::chrono::seconds> wait_after_tries(std::string_view reason) {
+    // It comes from the server: a count that does not fit, or one with a sign, is no wait.
+    std::uint32_t seconds = 0;
+    if (!reason.starts_with(tries_prefix)) return std::nullopt;
+    reason.remove_prefix(tries_prefix.size());
+    const auto [end, failure] = std::from_chars(reason.data(), reason.data() + reason.size(), seconds);
+    if (failure != std::errc() || std::string_view(end, reason.data() + reason.size()) != " s") return std::nullopt;
+    return std::chrono::seconds(seconds);
+}
 
 void merge(const Properties& changes, Properties& into) {
     for (const auto& [key, value] : changes) into[key] = value;

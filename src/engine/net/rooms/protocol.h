@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -23,6 +25,14 @@ inline constexpr std::size_t most_objects = 8;
 inline constexpr int most_players = 16;
 
 using Properties = std::map<std::string, TypedValue>;
+
+// Reasons for a refusal that a player is told of in the game's own words.
+inline constexpr std::string_view no_such_room = "there is no such room";
+inline constexpr std::string_view room_is_full = "the room is full";
+/// "too many tries, wait 30 s": a client that has guessed too many room names.
+std::string too_many_tries(std::chrono::seconds wait);
+/// None unless the reason is `too_many_tries`.
+std::optional<std::chrono::seconds> wait_after_tries(std::string_view reason);
 
 /// None if the key is missing or its value is of another type.
 template <class T>

@@ -80,6 +80,8 @@ void RoomClient::receive(const Transport::Event& event) {
         transport_->send(server, encode(Hello{game_version}));
     } else if (event.kind == closed_by_peer) {
         end_connection(DisconnectCause::by_server_logic);
+    } else if (event.kind == turned_away) {
+        end_connection(DisconnectCause::server_full);
     } else if (const auto reply = event.kind == message ? decode_reply(event.message) : std::nullopt) {
         std::visit([this](const auto& fields) { handle(fields); }, *reply);
     } else {

@@ -23,7 +23,8 @@ struct Room {
     std::map<int, Player> players;
 };
 
-enum class DisconnectCause { by_client, by_server_logic, unreachable, lost };
+/// `server_full`: the server had no place for this client.
+enum class DisconnectCause { by_client, by_server_logic, unreachable, lost, server_full };
 
 /// A component that hears from the scene's `RoomClient` while it is live, always at the start of a frame.
 class Callbacks : public Component {

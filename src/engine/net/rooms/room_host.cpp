@@ -4,22 +4,53 @@
 
 namespace brinehold::rooms {
 
-RoomHost::RoomHost(const std::string& address, int port)
-    : transport_({.listen_address = address,
+namespace {
+/// Places, beyond the players', in which to tell newcomers that the server is full.
+constexpr int turning_away = 64;
+}  // namespace
+
+RoomHost::RoomHost(const std::string& address, int port, const Limits& limits)
+    : players_(limits.players),
+      transport_({.listen_address = address,
                   .port = port,
-                  .peers = Transport::most_peers,
-                  .longest_message = longest_request}),
+                  .peers = limits.players + turning_away,
+                  .longest_message = longest_request,
+                  .most_waiting_bytes = limits.waiting_bytes,
+                  .peers_per_address = limits.players_per_address,
+                  .handshakes = limits.handshakes,
+                  .handshakes_per_address = limits.handshakes_per_address}),
       server_([this](RoomServer::ClientId client, const Reply& reply) { transport_.send(client, encode(reply)); },
-              std::random_device{}()) {}
+              std::random_device{}()),
+      seated_(std::size_t(limits.players + turning_away)) {}
 
 bool RoomHost::serve(int milliseconds) {
     std::optional<Transport::Event> event = transport_.poll(milliseconds);
     if (!event) return false;
-    if (event->kind != Transport::Event::Kind::message)
-        server_.forget(event->peer);
-    else if (!server_.receive(event->peer, std::move(event->message)))
+    using enum Transport::Event::Kind;
+    if (event->kind == connected) {
+        arrive(event->peer);
+    } else if (event->kind != message) {
+        depart(event->peer);
+    } else if (!seated_[std::size_t(event->peer)]) {
+        // From one that is being turned away.
+    } else if (!server_.receive(event->peer, std::move(event->message), transport_.address_of(event->peer))) {
         transport_.close(event->peer);
+        depart(event->peer);
+    }
     return true;
+}
+
+void RoomHost::arrive(Transport::PeerId peer) {
+    if (seated_count_ >= players_) return transport_.turn_away(peer);
+    seated_[std::size_t(peer)] = true;
+    ++seated_count_;
+}
+
+void RoomHost::depart(Transport::PeerId peer) {
+    server_.forget(peer);
+    if (!seated_[std::size_t(peer)]) return;
+    seated_[std::size_t(peer)] = false;
+    --seated_count_;
 }
 
 }  // namespace brinehold::rooms

@@ -9,6 +9,11 @@
 
 namespace brinehold::rooms {
 
+const Ration::Terms RoomServer::guesses_per_client{3, std::chrono::seconds(2), std::chrono::minutes(1),
+                                                   std::chrono::hours(1)};
+const Ration::Terms RoomServer::guesses_per_address{10, std::chrono::seconds(5), std::chrono::minutes(15),
+                                                    std::chrono::hours(1)};
+
 namespace {
 constexpr const char* already_in_a_room = "already in a room";
 
@@ -35,9 +40,9 @@ Properties RoomServer::Room::lobby_properties() const {
     return shown;
 }
 
-bool RoomServer::receive(ClientId client, Bytes message) {
+bool RoomServer::receive(ClientId client, Bytes message, Address from) {
     const std::optional<Request> request = decode_request(std::move(message));
-    const auto [entry, is_new] = clients_.try_emplace(client, Client{.id = client});
+    const auto [entry, is_new] = clients_.try_emplace(client, Client{.id = client, .address = from});
     // A client says hello first, and only then.
     const bool sound =
         request && is_new == std::holds_alternative<Hello>(*request) &&
@@ -65,8 +70,7 @@ bool RoomServer::tell_all(const Room& room, const Reply& reply) {
 
 bool RoomServer::handle(Client& client, const Hello& request) {
     client.version = request.version;
-    const auto uptime =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    const auto uptime = std::chrono::duration_cast<std::chrono::milliseconds>(now_() - started_);
     return answer(client, Welcome{int(uptime.count())});
 }
 
@@ -85,10 +89,33 @@ RoomServer::Room* RoomServer::find_room(const Client& client, const std::string&
     return found == rooms_.end() ? nullptr : &*found;
 }
 
+std::optional<std::string> RoomServer::refuse_guess(const Client& client) {
+    const auto now = now_();
+    const auto own = client.guesses.wait(now);
+    const auto found = guesses_.find(client.address);
+    const auto shared = found == guesses_.end() ? std::nullopt : found->second.wait(now);
+    if (!own && !shared) return std::nullopt;
+    return too_many_tries(std::max(own.value_or(std::chrono::seconds(0)), shared.value_or(std::chrono::seconds(0))));
+}
+
+void RoomServer::count_guess(Client& client) {
+    const auto now = now_();
+    client.guesses.miss(now);
+    guesses_.try_emplace(client.address, guesses_per_address).first->second.miss(now);
+    if (guesses_.size() < guesses_swept_at_) return;
+    std::erase_if(guesses_, [&](const auto& entry) { return entry.second.forgotten(now); });
+    guesses_swept_at_ = std::max(guesses_swept_at_, 2 * guesses_.size());
+}
+
 bool RoomServer::handle(Client& client, const CreateRoom& request) {
     if (request.options.max_players < 1 || request.options.max_players > most_players) return false;
     if (client.room) return answer(client, CreateFailed{already_in_a_room});
     std::string name = request.name;
+    if (!name.empty()) {
+        // Whether the name is free tells as much as a join.
+        if (auto refusal = refuse_guess(client)) return answer(client, CreateFailed{std::move(*refusal)});
+        count_guess(client);
+    }
     if (name.empty()) name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
     if (find_room(client, name)) return answer(client, CreateFailed{"that name is taken"});
     answer(client, RoomCreated{});
@@ -97,9 +124,12 @@ bool RoomServer::handle(Client& client, const CreateRoom& request) {
 
 bool RoomServer::handle(Client& client, const JoinRoom& request) {
     if (client.room) return answer(client, JoinFailed{already_in_a_room});
+    // Refused unseen, so that waiting out the answer is the only way on.
+    if (auto refusal = refuse_guess(client)) return answer(client, JoinFailed{std::move(*refusal)});
     Room* room = find_room(client, request.name);
-    if (!room) return answer(client, JoinFailed{"there is no such room"});
-    return room->full() ? answer(client, JoinFailed{"the room is full"}) : enter(client, *room);
+    if (room && !room->full()) return enter(client, *room);
+    count_guess(client);
+    return answer(client, JoinFailed{std::string(room ? room_is_full : no_such_room)});
 }
 
 bool RoomServer::handle(Client& client, const JoinRandomRoom& request) {

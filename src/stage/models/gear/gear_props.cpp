@@ -89,6 +89,7 @@ Object& build_float(Object& parent, const MeshPtr& mesh) {
     object.add<prop>();
     MeshRenderer& model = add_model(object, "model", mesh, paint);
     model.draw_distance = float_draw_distance;
+    model.object().layer = object.scene().layer(float_layer);
     model.object().add<Bobbing>();
     return object;
 }

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/virtual_camera.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_manager.h"
 #include "game/fishing/aquarium.h"
@@ -63,15 +68,34 @@ void add_record(Panel window, aquarium& tank) {
     tank.lure = add_tackle_line(tackle, "LURE");
 }
 
+/// Keeps the fish framed on `center` however the screen changes, and widens the fish camera's view on a narrow
+/// screen, so that a fish at rest keeps clear of the arrows either side.
+void frame_the_fish(Panel view, aquarium& tank, const Rect& left, const Rect& right) {
+    // Every model is 36 inches (0.9144 m) long at scale 1, and the camera stands 0.618 times the length of its scale
+    // vector away: so a fish is this wide for each metre of the camera's distance, whatever its record.
+    static constexpr float fish_width = 0.9144f / (0.618f * 1.7320508f);
+    static constexpr float share_of_the_room = 0.75f, narrowest_view = 61;
+    every_frame(view, [&tank, &left, &right] {
+        const Vec2 screen = input().screen_size();
+        const Vec2 centre = tank.center->screen_position();
+        tank.vcam_fish->screen_position = {centre.x / screen.x, 1 - centre.y / screen.y};
+        const float room = right.screen_area().min.x - left.screen_area().max.x;
+        if (room <= 0) return;
+        const float half_height = fish_width / 2 * screen.y / (share_of_the_room * room);
+        tank.vcam_fish->lens.field_of_view = std::max(narrowest_view, 2 * degrees(std::atan(half_height)));
+    });
+}
+
 void add_view(Panel view, aquarium& tank) {
     constexpr float above_the_plaque = 34;
     tank.center = view.box().size(1, 1).at(Anchor::centre, {0, above_the_plaque});
-    view.icon_button(icon::chevron_left, BIND(tank, toggle_left))
-        .at(Anchor::left, {0, above_the_plaque})
-        .keys({Key::left, Key::up});
-    view.icon_button(icon::chevron_right, BIND(tank, toggle_right))
-        .at(Anchor::right, {0, above_the_plaque})
-        .keys({Key::right, Key::down});
+    const auto left = view.icon_button(icon::chevron_left, BIND(tank, toggle_left))
+                          .at(Anchor::left, {0, above_the_plaque})
+                          .keys({Key::left, Key::up});
+    const auto right = view.icon_button(icon::chevron_right, BIND(tank, toggle_right))
+                           .at(Anchor::right, {0, above_the_plaque})
+                           .keys({Key::right, Key::down});
+    frame_the_fish(view, tank, left.rect(), right.rect());
 
     const Panel invitation = view.pill().at(Anchor::bottom);
     invitation.label("Choose a species to see your best catch.").fit();

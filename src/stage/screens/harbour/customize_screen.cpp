@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/graphics/material.h"
@@ -178,14 +180,21 @@ void build_decals(Stage& stage, Panel room, customize& style) {
         add_decal_slider(controls, "OPACITY", 0, 1, BIND(style, value_paint_transparency));
 }
 
-/// Gives the row that scrolls sideways in `bar`.
+/// Gives the row that scrolls sideways in `bar`. The row ends where a flag would begin, so that none stands cut off at
+/// its edge until the player scrolls.
 Rect& add_flag_bar(Panel sheet, Ref<Object>& bar) {
-    const Panel view = sheet.box("flags").height(tile_size.y + 8);
+    constexpr float height = tile_size.y + 8, lead = customize::first_button - tile_size.x / 2;
+    const Panel room = sheet.box("flags").height(height);
+    const Panel view = loose_panel(room.object().add_child("flag row"), {0, height});
+    every_frame(room, [&room = room.rect(), &view = view.rect()] {
+        const float flags = std::max(1.0f, std::floor((room.extent().x - lead) / customize::button_pitch));
+        view.size.x = lead + flags * customize::button_pitch;
+    });
     ScrollView& scroll = view.add<ScrollView>();
     scroll.horizontal = true;
     scroll.content = add_tile_row(view, 0);
-    scroll.thumb = view.shape(theme::line, 2).size(0, 4).at(Anchor::bottom, {0, -4}).rect();
-    bar = view;
+    scroll.thumb = view.shape(theme::line, 2).size(0, 4).at(Anchor::bottom).rect();
+    bar = room;
     return *scroll.content;
 }
 

@@ -86,7 +86,9 @@ void build_soak_questions(const StripWindows& windows) {
                                        "The gear that you have placed comes back aboard.")
                              .answers;
     windows.decline(cancel, "Stay");
-    cancel.primary_button({}, "Leave", BIND(strip, toggle_cancel_soak_yes)).grow();
+    // A step back asks first, and a second step back, while it asks, leaves.
+    for (Control* control : strip.cancel_soak->find_all<Control>(true)) std::erase(control->keys, Key::back);
+    cancel.primary_button({}, "Leave", BIND(strip, toggle_cancel_soak_yes)).grow().keys({Key::back});
 }
 
 void build_species_card(const StripWindows& windows) {

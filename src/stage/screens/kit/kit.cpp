@@ -32,7 +32,8 @@ public:
 class EveryFrame : public Component {
 public:
     explicit EveryFrame(std::function<void()> step) : step_(std::move(step)) {}
-    void on_update() override { step_(); }
+    // Late, so that a part that was shown during this frame, by a tap or a routine, is filled before it is drawn.
+    void on_late_update() override { step_(); }
 
 private:
     std::function<void()> step_;

@@ -28,7 +28,7 @@ Panel menu_page(Stage& stage, Object& page);
 /// The room beside a `rail` and below the top bar.
 Panel beside_rail(Panel page);
 
-/// Runs `step` in every frame in which the part shows.
+/// Runs `step` in every frame in which the part shows, after the updates and routines and before the drawing.
 void every_frame(Panel part, std::function<void()> step);
 /// Keeps a label up to date for as long as it shows.
 Part<Text> live(Part<Text> label, std::function<std::string()> words);

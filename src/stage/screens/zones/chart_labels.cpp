@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
+#include "game/boat/boat.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/object_manager.h"
+#include "game/core/object_pooler.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
+#include "stage/screens/kit/theme.h"
 
 namespace brinehold {
 
@@ -22,6 +31,12 @@ namespace {
 constexpr float gap = 3;
 /// Rounds of sliding, each of which moves a marker off every one that it lies on.
 constexpr int slide_rounds = 3;
+/// Canvas units, before the chart's zoom: where a boat's disc stands on its stalk, how wide it is, and from one disc to
+/// the next in a bunch.
+constexpr Vec2 stalk_top{0, 92};
+constexpr float disc_diameter = 96, bunch_spacing = 104;
+/// Canvas units over which a marker fades as it nears a button.
+constexpr float fade_length = 14;
 
 /// Lower goes first. None for a marker that has no name and is never slid.
 std::optional<int> importance(pin_type type) {
@@ -72,6 +87,113 @@ Vec2 slide_off(const Area& disc, const std::vector<Area>& placed) {
     return offset;
 }
 
+/// How far apart two areas lie; negative by as much as they overlap.
+float separation(const Area& a, const Area& b) {
+    return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
+}
+
+/// Where each disc of a bunch stands from the first, nearest first: a honeycomb that grows upwards and to the sides,
+/// and never down over the stalk and the boats' own place.
+const std::vector<Vec2>& bunch_places() {
+    static const std::vector<Vec2> places = [] {
+        constexpr int rows = 5, columns = 6;
+        constexpr float row_height = bunch_spacing * 0.8660254f;
+        std::vector<Vec2> found;
+        for (int row = 0; row < rows; ++row)
+            for (int column = -columns; column <= columns; ++column)
+                found.emplace_back((float(column) + 0.5f * float(row % 2)) * bunch_spacing, float(row) * row_height);
+        std::ranges::stable_sort(found, [](Vec2 a, Vec2 b) {
+            const float nearer = std::round(glm::length(a)) - std::round(glm::length(b));
+            return nearer != 0                      ? nearer < 0
+                   : std::abs(a.x) != std::abs(b.x) ? std::abs(a.x) < std::abs(b.x)
+                                                    : a.x < b.x;
+        });
+        return found;
+    }();
+    return places;
+}
+
+bool shows_a_boat(const pop_up_pin& pop_up) {
+    return pop_up.content_boat_disc && pop_up.content_boat->active() && pop_up.pin && pop_up.pin->boat;
+}
+
+/// The current boat first, then the others as the fleet lists them.
+std::size_t fleet_order(const boat& one) {
+    if (&one == GameManager::instance->current_boat.get()) return 0;
+    const auto& fleet = DataManager::instance->owned_boats;
+    return 1 + std::size_t(std::ranges::find(fleet, &one, [](const Ref<boat>& owned) { return owned.get(); }) -
+                           fleet.begin());
+}
+
+/// The boats of one bunch, the first standing on the stalk.
+struct Bunch {
+    std::vector<pop_up_pin*> boats;
+
+    /// Where the `nth` disc lies on the screen.
+    Area disc(std::size_t nth) const {
+        const Area first = boats.front()->content_boat_disc->screen_area();
+        const Vec2 offset = bunch_places()[nth] * (first.size().x / disc_diameter);
+        return {first.min + offset, first.max + offset};
+    }
+    bool touches(const Bunch& other) const {
+        for (std::size_t i = 0; i < boats.size(); ++i)
+            for (std::size_t j = 0; j < other.boats.size(); ++j)
+                if (glm::distance(disc(i).centre(), other.disc(j).centre()) < disc(i).size().x + gap) return true;
+        return false;
+    }
+};
+
+/// Boats left together at sea would stack into one marker that only the top one answers. Boats whose discs would
+/// touch are gathered into one bunch, on the stalk of the first, until no two bunches touch.
+void gather_boats(const map_menu& chart) {
+    std::vector<pop_up_pin*> boats;
+    for (const Ref<pop_up_pin>& each : chart.pop_ups)
+        if (each->object().active() && shows_a_boat(*each)) {
+            each->content_boat_disc->position = stalk_top;
+            boats.push_back(each.get());
+        }
+    std::ranges::stable_sort(boats, {}, [](const pop_up_pin* pop_up) { return fleet_order(*pop_up->pin->boat); });
+
+    std::vector<Bunch> bunches;
+    for (pop_up_pin* pop_up : boats) bunches.push_back({{pop_up}});
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < bunches.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < bunches.size() && !merged; ++j) {
+                const std::size_t size = bunches[i].boats.size() + bunches[j].boats.size();
+                if (size > bunch_places().size() || !bunches[i].touches(bunches[j])) continue;
+                bunches[i].boats.insert(bunches[i].boats.end(), bunches[j].boats.begin(), bunches[j].boats.end());
+                bunches.erase(bunches.begin() + std::ptrdiff_t(j));
+                merged = true;
+            }
+    }
+    for (const Bunch& bunch : bunches)
+        for (std::size_t nth = 1; nth < bunch.boats.size(); ++nth) {
+            pop_up_pin& pop_up = *bunch.boats[nth];
+            pop_up.rt->set_screen_position(bunch.boats.front()->rt->screen_position());
+            pop_up.content_boat_disc->position = stalk_top + bunch_places()[nth];
+        }
+}
+
+/// What of a marker keeps clear of the buttons; none for a region's name, which fades at the edges by itself.
+Rect* footprint(const pop_up_pin& pop_up) {
+    if (shows_a_boat(pop_up)) return pop_up.content_boat_disc.get();
+    for (const Ref<Object>& group : {pop_up.content_trap, pop_up.content_location, pop_up.content_waypoint,
+                                     pop_up.content_chest, pop_up.content_pin, pop_up.content_fish})
+        if (group && group->active()) return &group->get<Rect>();
+    return nullptr;
+}
+
+/// The route's fuel tag stands over its pin, or below it where a boat's marker is in the way.
+void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::vector<Area>& taken) {
+    const pop_up_pin* pop_up = chart.drag_pin ? chart.drag_pin->pop_up.get() : nullptr;
+    if (!pop_up || !pop_up->content_pin_fuel->active()) return;
+    Rect& tag = pop_up->content_pin_fuel->get<Rect>();
+    tag.position.y = std::abs(tag.position.y);
+    if (!clear_of(tag.screen_area().grown(gap), boats)) tag.position.y = -tag.position.y;
+    taken.push_back(tag.screen_area().grown(gap));
+}
+
 std::vector<Marker> markers_of(const map_menu& chart) {
     std::vector<Marker> markers;
     for (const Ref<pop_up_pin>& each : chart.pop_ups) {
@@ -98,32 +220,13 @@ std::vector<Marker> markers_of(const map_menu& chart) {
     return markers;
 }
 
-}  // namespace
-
-void ChartLabels::on_late_update() {
-    const std::vector<Marker> markers = markers_of(*chart);
-    std::vector<Area> discs;
-    for (const Marker& marker : markers) {
-        if (!marker.disc) continue;
-        const Area disc = marker.disc->screen_area();
-        const Vec2 offset = slide_off(disc, discs);
-        Rect& root = *marker.pop_up->rt;
-        if (offset != Vec2{0}) root.set_screen_position(root.screen_position() + offset);
-        discs.push_back({disc.min + offset, disc.max + offset});
-    }
-
-    std::vector<Area> taken;
-    for (const Ref<Object>& each : keep_clear)
-        if (each && each->active()) taken.push_back(each->get<Rect>().screen_area().grown(gap));
-    // A boat's marker stands on its stalk wherever the boat is, often in front of the harbour that she came from.
-    for (const Ref<pop_up_pin>& each : chart->pop_ups)
-        if (each->content_boat_disc && each->content_boat_disc->object().active())
-            taken.push_back(each->content_boat_disc->screen_area().grown(gap));
+void place_names(const map_menu& chart, const std::vector<Marker>& markers, const std::vector<Area>& discs,
+                 std::vector<Area>& taken) {
     for (const Marker& marker : markers) {
         if (!marker.name) continue;
         Rect& name = *marker.name;
         const bool region = marker.pop_up->pin->type == pin_type::region;
-        if (region && !chart->button_labels->is_on()) continue;
+        if (region && !chart.button_labels->is_on()) continue;
 
         // A region's name lies over its place; any other is lifted above its disc or hung below it.
         const Area here = name.screen_area().grown(gap);
@@ -141,6 +244,58 @@ void ChartLabels::on_late_update() {
         if (marker.disc && (place->centre().y >= marker.disc->screen_area().centre().y) != (name.position.y >= 0))
             name.position.y = -name.position.y;
         taken.push_back(*place);
+    }
+}
+
+void fade_under(const map_menu& chart, const std::vector<Area>& buttons, float fade_pixels) {
+    for (const Ref<pop_up_pin>& each : chart.pop_ups) {
+        const Rect* foot = footprint(*each);
+        float spare = std::numeric_limits<float>::max();
+        if (foot)
+            for (const Area& button : buttons) spare = std::min(spare, separation(foot->screen_area(), button));
+        each->rt->opacity = smooth_step(0, fade_pixels, spare);
+        each->rt->takes_input = spare > 0;
+    }
+}
+
+}  // namespace
+
+void ChartLabels::on_late_update() {
+    gather_boats(*chart);
+    const std::vector<Marker> markers = markers_of(*chart);
+    std::vector<Area> discs;
+    for (const Marker& marker : markers) {
+        if (!marker.disc) continue;
+        const Area disc = marker.disc->screen_area();
+        const Vec2 offset = slide_off(disc, discs);
+        Rect& root = *marker.pop_up->rt;
+        if (offset != Vec2{0}) root.set_screen_position(root.screen_position() + offset);
+        discs.push_back({disc.min + offset, disc.max + offset});
+    }
+
+    const Canvas& canvas = scene().system<Canvas>();
+    const Vec2 screen = canvas.size() * canvas.scale();
+    std::vector<Area> buttons{{{0, screen.y - theme::top_bar_height * canvas.scale()}, screen}};
+    for (const Ref<Object>& each : keep_clear)
+        if (each && each->active()) buttons.push_back(each->get<Rect>().screen_area());
+    std::vector<Area> taken, boats;
+    for (const Area& button : buttons) taken.push_back(button.grown(gap));
+    // A boat's marker stands on its stalk wherever the boat is, often in front of the harbour that she came from.
+    for (const Ref<pop_up_pin>& each : chart->pop_ups)
+        if (shows_a_boat(*each)) boats.push_back(each->content_boat_disc->screen_area().grown(gap));
+    taken.insert(taken.end(), boats.begin(), boats.end());
+    place_fuel_tag(*chart, boats, taken);
+    place_names(*chart, markers, discs, taken);
+    fade_under(*chart, buttons, fade_length * canvas.scale());
+}
+
+void ChartLabels::on_disable() {
+    // The helm's GPS takes these pop-ups as the chart left them.
+    for (const Ref<Object>& copy : ObjectManager::instance->pop_up_pin->pool) {
+        const pop_up_pin& pop_up = copy->get<pop_up_pin>();
+        pop_up.rt->opacity = 1;
+        pop_up.rt->takes_input = true;
+        if (pop_up.content_boat_disc) pop_up.content_boat_disc->position = stalk_top;
     }
 }
 

@@ -6,17 +6,24 @@ namespace brinehold {
 
 class map_menu;
 
-/// Keeps the chart's names off each other, off the other markers, the boats' among them, and off the map's own buttons.
-/// The names go in order of importance: a harbour's, a landmark's, a lighthouse's and last a region's. Each takes its
-/// place above its marker, or else below it, and if neither is clear it is left out at this zoom. A marker that would
-/// lie on a more important one is slid aside until it touches it.
+/// Lays out the chart's markers every frame, after they have followed their pins:
+/// - boats that lie so close together that their markers would cover each other are gathered on one stalk, as a bunch
+///   of markers that each answer for their own boat;
+/// - a marker that would lie on a more important one is slid aside until it touches it;
+/// - the names keep off each other, off the other markers, the boats' among them, off the route's fuel tag and off
+///   the map's own buttons. They go in order of importance: a harbour's, a landmark's, a lighthouse's and last a
+///   region's. Each takes its place above its marker, or else below it, and if neither is clear it is left out at this
+///   zoom. The fuel tag likewise goes below its pin where a boat's marker stands above;
+/// - a marker fades out as it nears the map's buttons, hints or top bar, and under them answers no finger, so that
+///   the buttons always win and nothing sits half hidden.
 class ChartLabels : public Component {
 public:
     Ref<map_menu> chart;
-    /// The buttons and hints that the names keep clear of, while they are shown.
+    /// The buttons and hints that the markers keep clear of, while they are shown.
     Refs<Object> keep_clear;
 
     void on_late_update() override;
+    void on_disable() override;
 };
 
 }  // namespace brinehold

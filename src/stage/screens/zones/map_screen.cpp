@@ -178,14 +178,17 @@ Panel add_hints(Panel room, const map_menu& chart, Ref<Object> species_card) {
     return hints;
 }
 
-/// The names keep clear of every button in these, of the compass and the hints, and of the pivot and its hint while a
-/// route or a line is being laid.
-void keep_names_clear(ChartLabels& names, const map_menu& chart, std::initializer_list<Panel> buttons, Panel hints) {
+/// The markers and their names keep clear of every button in these, of the compass and the hints, of the pivot and
+/// its hint while a route or a line is being laid, of the banner that asks for a tap, and of the species card.
+void keep_markers_clear(ChartLabels& labels, const map_menu& chart, std::initializer_list<Panel> buttons, Panel hints,
+                        std::initializer_list<Catcher> catchers, Ref<Object> species_card) {
     for (const Panel group : buttons)
-        for (Control* button : group.object().find_all<Control>(true)) names.keep_clear.push_back(button->object());
-    names.keep_clear.push_back(chart.compass->object());
+        for (Control* button : group.object().find_all<Control>(true)) labels.keep_clear.push_back(button->object());
+    labels.keep_clear.push_back(chart.compass->object());
     for (const Object* group : {&hints.object(), chart.button_place_drag_pin.get()})
-        for (Object* part : group->children()) names.keep_clear.push_back(*part);
+        for (Object* part : group->children()) labels.keep_clear.push_back(*part);
+    for (const Catcher& catcher : catchers) labels.keep_clear.push_back(*catcher.prompt->object().parent());
+    labels.keep_clear.push_back(species_card);
 }
 
 }  // namespace
@@ -207,7 +210,8 @@ void build_map_screen(Stage& stage) {
     chart.touchbox = sea.add<touchbox>();
     sea.add<ChartArea>().control_name = "chart";
 
-    chart.button_waypoint = add_catcher(page, "TAP TO PLACE WAYPOINT", BIND(chart, place_waypoint)).object;
+    const Catcher waypoint = add_catcher(page, "TAP TO PLACE WAYPOINT", BIND(chart, place_waypoint));
+    chart.button_waypoint = waypoint.object;
     const Catcher gear = add_catcher(page, "TAP TO PLACE TRAP", BIND(chart, place_pin));
     chart.button_place_pin = gear.object;
     chart.button_place_pin_message = gear.prompt;
@@ -218,9 +222,9 @@ void build_map_screen(Stage& stage) {
     const Panel hints = add_hints(room, chart, species_card);
     const Panel view = add_view_controls(room, chart);
     const Panel actions = add_actions(room, chart);
-    auto& names = page.add<ChartLabels>();
-    names.chart = chart;
-    keep_names_clear(names, chart, {filters, view, actions}, hints);
+    auto& labels = page.add<ChartLabels>();
+    labels.chart = chart;
+    keep_markers_clear(labels, chart, {filters, view, actions}, hints, {waypoint, gear}, species_card);
 }
 
 Object& build_species_tile(Object& parent) {

@@ -15,8 +15,8 @@ constexpr float round = 1000;
 constexpr float catch_row_seconds = 3.4f;
 
 /// A dark disc with a soft shadow.
-Panel medal(Panel holder, float diameter) {
-    const Panel disc = holder.box().size(diameter, diameter);
+Panel medal(Panel holder, float diameter, std::string name = {}) {
+    const Panel disc = holder.box(std::move(name)).size(diameter, diameter);
     disc.shape(theme::abyss.with_alpha(0.45f), round)->softness = 12;
     disc.shape(theme::deep, round);
     return disc;
@@ -51,7 +51,7 @@ void fade_at_the_edges(Panel name) {
 }
 
 void add_trap(Panel root, pop_up_pin& pop_up) {
-    const Panel disc = medal(root, 88);
+    const Panel disc = medal(root, 88, "float");
     ring(disc, theme::line, 10);
     pop_up.content_trap = disc;
     pop_up.trap_bar = ring(disc, theme::kelp, 10);
@@ -95,7 +95,7 @@ void add_waypoint(Panel root, pop_up_pin& pop_up) {
 }
 
 void add_chest(Panel root, pop_up_pin& pop_up) {
-    const Panel disc = medal(root, 92);
+    const Panel disc = medal(root, 92, "chest");
     ring(disc, theme::brass, 6);
     disc.icon(art::chest(), 60);
     pop_up.content_chest = disc;
