@@ -1,6 +1,7 @@
 // Each action of the table is killed before each of its file operations in turn, and separately has each operation
-// and every one after it fail until the action is over. Whatever the next start finds, the player owns exactly what
-// they owned before the action or after it: nothing lost, nothing minted.
+// and every one after it fail until the action is over, after which the game is either killed or saves a setting.
+// Whatever the next start finds, the player owns exactly what they owned before the action or after it: nothing lost,
+// nothing minted.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -182,10 +183,15 @@ TEST_P(FaultSweep, NothingIsLostOrMinted) {
         EXPECT_TRUE(files.revive()) << "the kill before operation " << nth << " never came";
         note(nth, "killed before operation", judge(killed));
 
+        // A disk that fails and then a kill, before anything else is saved; and a disk that fails and comes back.
+        take_action([&] { files.fail_from_operation(nth); });
+        files.stop_failing();
+        note(nth, "killed after failing from operation", judge(killed));
+
         take_action([&] { files.fail_from_operation(nth); });
         files.stop_failing();
         save_a_setting();
-        note(nth, "failing from operation", judge(failed));
+        note(nth, "saved a setting after failing from operation", judge(failed));
     }
     fmt::print("{}: {} kill points and {} fail points, {} faults\n", action.name, count, count, faults.size());
     RecordProperty("kill_points", count);
