@@ -143,7 +143,8 @@ TEST_P(FaultSweep, NothingIsLostOrMinted) {
     scene_ = files.files;
     scene_time_ = player.clock().now() + TimeSpan::from_minutes(1);
 
-    // The action without a fault, and what a kill finds before it and after it.
+    // The action without a fault, and what a kill finds before it and after it, which is also all that a kill may find
+    // after a failing run.
     Folder approached;
     take_action([&] {
         approached = files.files;
@@ -177,6 +178,12 @@ TEST_P(FaultSweep, NothingIsLostOrMinted) {
         if (!fault.empty())
             faults.push_back(fmt::format("{} {} ({}): {}", how, nth, operations.at(size_t(nth - 1)), fault));
     };
+    const auto fail_from = [&](int nth) {
+        const int failures = files.failure_count();
+        take_action([&] { files.fail_from_operation(nth); });
+        files.stop_failing();
+        EXPECT_GT(files.failure_count(), failures) << "operation " << nth << " never failed";
+    };
     const int count = int(operations.size());
     for (int nth = 1; nth <= count; ++nth) {
         take_action([&] { files.kill_before_operation(nth); });
@@ -184,12 +191,10 @@ TEST_P(FaultSweep, NothingIsLostOrMinted) {
         note(nth, "killed before operation", judge(killed));
 
         // A disk that fails and then a kill, before anything else is saved; and a disk that fails and comes back.
-        take_action([&] { files.fail_from_operation(nth); });
-        files.stop_failing();
+        fail_from(nth);
         note(nth, "killed after failing from operation", judge(killed));
 
-        take_action([&] { files.fail_from_operation(nth); });
-        files.stop_failing();
+        fail_from(nth);
         save_a_setting();
         note(nth, "saved a setting after failing from operation", judge(failed));
     }
