@@ -261,6 +261,31 @@ TEST_F(Chart, TheFuelTagAndTheNamesKeepOffTheBoatsMarkerWhileARouteIsLaid) {
                 << each->content_text_value->text;
 }
 
+TEST_F(Chart, TheFuelTagGoesBelowItsPinWhereAHarbourLiesJustAbove) {
+    sail_and_open_map();
+    play("tap toggle_quick_travel\nwait 1");
+    // The pins come and go from view with their pop-ups, so each is read afresh.
+    const auto end = [&]() -> const pop_up_pin& { return *chart().drag_pin->pop_up; };
+    const marina& cannery = *DataManager::instance->marina_dictionary.at("cannery_wharf");
+    const auto disc = [&] { return cannery.marker->get<pin>().pop_up->content_location->get<Rect>().screen_area(); };
+    const Vec2 place = chart_position(cannery.object());
+    look_at(place);
+    const Vec2 middle = disc().centre();
+    look_at(place + Vec2{100, 0});
+    const float per_metre = (disc().centre().y - middle.y) / 100;
+
+    int below = 0;
+    const float reach = 2 * std::abs(end().content_pin_fuel->get<Rect>().screen_area().max.y - middle.y);
+    for (float lift = 0; lift < reach; lift += 4) {
+        look_at(place + Vec2{lift / per_metre, 0});
+        ASSERT_TRUE(end().content_pin_fuel->active());
+        const Area tag = end().content_pin_fuel->get<Rect>().screen_area();
+        below += tag.max.y < end().content_pin->get<Rect>().screen_area().max.y;
+        EXPECT_TRUE(tag.overlap(disc()).empty()) << lift << " px";
+    }
+    EXPECT_GT(below, 0) << "the tag never had to go below";
+}
+
 TEST_F(Chart, BoatsLeftTogetherAtSeaEachAnswerForThemselves) {
     for (const int berth : {1, 2, 3}) {
         give_boat("skipjack", berth);

@@ -210,13 +210,34 @@ std::vector<Area> footprint(const pop_up_pin& pop_up) {
     return {};
 }
 
-/// The route's fuel tag stands over its pin, or below it where a boat's marker is in the way.
+/// How much of `area` the `others` cover, in square pixels.
+float covered(const Area& area, const std::vector<Area>& others) {
+    float sum = 0;
+    for (const Area& other : others)
+        if (const Area both = area.overlap(other); !both.empty()) sum += both.size().x * both.size().y;
+    return sum;
+}
+
+/// The route's fuel tag stands over its pin, or below it where another marker is in the way above and none below.
+/// Where both are taken it goes where less of it is covered, and never over a boat's marker, which the route starts
+/// under.
 void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::vector<Area>& taken) {
     const pop_up_pin* pop_up = chart.drag_pin ? chart.drag_pin->pop_up.get() : nullptr;
     if (!pop_up || !pop_up->content_pin_fuel->active()) return;
+    std::vector<Area> others;
+    for (const Ref<pop_up_pin>& each : chart.pop_ups)
+        if (each.get() != pop_up && each->object().active())
+            for (const Area& part : footprint(*each)) others.push_back(part);
+
     Rect& tag = pop_up->content_pin_fuel->get<Rect>();
-    tag.position.y = std::abs(tag.position.y);
-    if (!clear_of(tag.screen_area().grown(gap), boats)) tag.position.y = -tag.position.y;
+    const float above = std::abs(tag.position.y);
+    const auto cost = [&](float y) {
+        tag.position.y = y;
+        const Area area = tag.screen_area().grown(gap);
+        return clear_of(area, boats) ? covered(area, others) : std::numeric_limits<float>::max();
+    };
+    const float up = cost(above);
+    tag.position.y = up > 0 && cost(-above) < up ? -above : above;
     taken.push_back(tag.screen_area().grown(gap));
 }
 
