@@ -343,6 +343,45 @@ TEST_F(Chart, ABunchOfBoatsBelowTheFiltersGrowsSidewaysWhereEveryBoatCanBeReache
     EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty());
 }
 
+TEST_F(Chart, ABunchOfBoatsOffTheirHarbourLeavesItAndTheirFloatsInSightAtEveryZoom) {
+    constexpr int fleet = 5;
+    const Vec2 harbour = chart_position(home().object()), off_the_harbour = harbour + Vec2{400, 0};
+    for (int berth = 1; berth <= fleet; ++berth) {
+        give_boat("skipjack", berth, {"crab_pot"});
+        put_to_sea(berth, off_the_harbour);
+    }
+    deploy_gear();
+    put_boat(off_the_harbour);
+    settle();
+    open_map();
+
+    for (int zoom_out = 0; zoom_out <= 10; ++zoom_out) {
+        look_at(off_the_harbour);
+        const auto own = std::ranges::find_if(chart().boat_markers,
+                                              [](const Ref<pin>& marker) { return marker->boat.get() == &current(); });
+        ASSERT_NE(own, chart().boat_markers.end());
+        const Rect& first_boat = *(*own)->pop_up->content_boat_disc;
+        SCOPED_TRACE(std::to_string(zoom_out) + " steps out");
+        std::vector<Area> bunched, others;
+        for (const Ref<pop_up_pin>& each : chart().pop_ups) {
+            if (!each->object().active() || each->rt->opacity < 0.5f) continue;
+            if (each->content_boat->active()) {
+                // The first stands on the top of its stalk, where the others have left it.
+                const Rect& disc = *each->content_boat_disc;
+                if (glm::distance(disc.position, first_boat.position) > 1) bunched.push_back(disc.screen_area());
+            } else {
+                for (const Ref<Object>& disc : {each->content_location, each->content_trap})
+                    if (disc->active()) others.push_back(disc->get<Rect>().screen_area());
+            }
+        }
+        EXPECT_EQ(bunched.size(), std::size_t(fleet - 1));
+        ASSERT_GE(others.size(), 2u) << "the harbour and the float are in sight";
+        for (const Area& boat : bunched)
+            for (const Area& other : others) EXPECT_TRUE(boat.overlap(other).empty());
+        player.tap("toggle_minus");
+    }
+}
+
 TEST_F(Chart, ABoatAboveTheScreenLeavesNoStalkStandingInTheTopBar) {
     sail_and_open_map();
     const Vec2 screen = player.input().screen_size();

@@ -117,6 +117,22 @@ bool shows_a_boat(const pop_up_pin& pop_up) {
     return pop_up.content_boat_disc && pop_up.content_boat->active() && pop_up.pin && pop_up.pin->boat;
 }
 
+/// What of a marker keeps clear of the buttons: a boat's disc, stalk and foot, or any other marker's disc; nothing of a
+/// region's name, which fades at the edges by itself.
+std::vector<Area> footprint(const pop_up_pin& pop_up) {
+    if (shows_a_boat(pop_up)) {
+        // The stalk hangs below the disc, and stands in the top bar while the disc is above the screen.
+        std::vector<Area> parts;
+        for (const Object* part : pop_up.content_boat->children())
+            if (part->active()) parts.push_back(part->get<Rect>().screen_area());
+        return parts;
+    }
+    for (const Ref<Object>& group : {pop_up.content_trap, pop_up.content_location, pop_up.content_waypoint,
+                                     pop_up.content_chest, pop_up.content_pin, pop_up.content_fish})
+        if (group && group->active()) return {group->get<Rect>().screen_area()};
+    return {};
+}
+
 /// The current boat first, then the others as the fleet lists them.
 std::size_t fleet_order(const boat& one) {
     if (&one == GameManager::instance->current_boat.get()) return 0;
@@ -158,19 +174,26 @@ struct Bunch {
 
 /// Boats left together at sea would stack into one marker that only the top one answers. Boats whose discs would
 /// touch are gathered into one bunch, on the stalk of the first, until no two bunches touch. A bunch passes over the
-/// places of its honeycomb that lie near the `buttons`, where a disc would fade, and takes the next that is clear.
+/// places of its honeycomb that lie near the `buttons`, where a disc would fade, or on another marker, such as the
+/// floats and the harbour that the boats lie by, and takes the next that is clear.
 void gather_boats(const map_menu& chart, const std::vector<Area>& buttons, float fade_pixels) {
     std::vector<pop_up_pin*> boats;
-    for (const Ref<pop_up_pin>& each : chart.pop_ups)
-        if (each->object().active() && shows_a_boat(*each)) {
-            each->content_boat_disc->position = stalk_top;
-            boats.push_back(each.get());
+    std::vector<Area> others;
+    for (const Ref<pop_up_pin>& each : chart.pop_ups) {
+        if (!each->object().active()) continue;
+        if (!shows_a_boat(*each)) {
+            for (const Area& part : footprint(*each)) others.push_back(part.grown(gap));
+            continue;
         }
+        each->content_boat_disc->position = stalk_top;
+        boats.push_back(each.get());
+    }
     std::ranges::stable_sort(boats, {}, [](const pop_up_pin* pop_up) { return fleet_order(*pop_up->pin->boat); });
 
     const auto clear = [&](const Area& disc) {
-        return std::ranges::all_of(buttons,
-                                   [&](const Area& button) { return separation(disc, button) >= fade_pixels; });
+        return clear_of(disc, others) && std::ranges::all_of(buttons, [&](const Area& button) {
+                   return separation(disc, button) >= fade_pixels;
+               });
     };
     std::vector<Bunch> bunches;
     for (pop_up_pin* pop_up : boats) bunches.push_back({{pop_up}});
@@ -192,22 +215,6 @@ void gather_boats(const map_menu& chart, const std::vector<Area>& buttons, float
             pop_up.rt->set_screen_position(bunch.boats.front()->rt->screen_position());
             pop_up.content_boat_disc->position = stalk_top + bunch_places()[bunch.places[nth]];
         }
-}
-
-/// What of a marker keeps clear of the buttons: a boat's disc, stalk and foot, or any other marker's disc; nothing of a
-/// region's name, which fades at the edges by itself.
-std::vector<Area> footprint(const pop_up_pin& pop_up) {
-    if (shows_a_boat(pop_up)) {
-        // The stalk hangs below the disc, and stands in the top bar while the disc is above the screen.
-        std::vector<Area> parts;
-        for (const Object* part : pop_up.content_boat->children())
-            if (part->active()) parts.push_back(part->get<Rect>().screen_area());
-        return parts;
-    }
-    for (const Ref<Object>& group : {pop_up.content_trap, pop_up.content_location, pop_up.content_waypoint,
-                                     pop_up.content_chest, pop_up.content_pin, pop_up.content_fish})
-        if (group && group->active()) return {group->get<Rect>().screen_area()};
-    return {};
 }
 
 /// How much of `area` the `others` cover, in square pixels.
