@@ -81,6 +81,17 @@ TEST_F(Programs, TheDriverKeepsItsDataFolderAndTheSameSeedGivesTheSameGame) {
     EXPECT_NE(drive(script, "--seed 6").output, first.output);
 }
 
+TEST_F(Programs, TheDriverComparesWhatThePlayerOwnsWithWhatItPrintedBefore) {
+    EXPECT_EQ(run("echo 'set gold 77' | brinehold-drive --data saves; echo possessions | brinehold-drive --data saves "
+                  ">owned; echo 'set gold 78' | brinehold-drive --data saves")
+                  .status,
+              0);
+    const Outcome now = drive("expect possessions owned", "--data saves");
+    EXPECT_EQ(now.status, 1);
+    EXPECT_THAT(now.output, HasSubstr("against owned:\n/player/gold: 77 became 78"));
+    EXPECT_EQ(drive("set gold 77\nexpect possessions owned owned", "--data saves").status, 0);
+}
+
 TEST_F(Programs, AFailedCommandEndsTheDriveWithItsLineAndReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap toggle_go_fishing", "a finger cannot reach"},  // A message covers it.
@@ -90,6 +101,7 @@ TEST_F(Programs, AFailedCommandEndsTheDriveWithItsLineAndReason) {
         {"set drone_unlocked 2", "is not a value"},
         {"boat", "no boat"},
         {"dance", "no such command"},
+        {"expect possessions nowhere", "cannot read nowhere"},
     };
     for (const auto& [command, reason] : cases) {
         const auto [status, output] = drive(std::string("wait 1\n") + command + "\nlook");

@@ -66,6 +66,15 @@ protected:
         settle();
     }
 
+    /// After a start, to the helm of the first boat.
+    void go_aboard() {
+        player.dismiss();
+        game().set_current_boat(owned(0));
+        current().start_driving();
+        ui_hud::instance->switch_menu(menu_state::boat);
+        settle();
+    }
+
     /// Reads whatever discoveries and achievements have to say.
     void settle() {
         player.wait(1);

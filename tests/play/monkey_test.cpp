@@ -7,9 +7,11 @@
 #include "apps/driver/monkey/checks.h"
 #include "apps/driver/rich_game.h"
 #include "engine/widgets/canvas.h"
+#include "game/boat/boat_controls.h"
 #include "game/core/data_manager.h"
 #include "game/core/metadata.h"
 #include "game/fishing/fishing_manager.h"
+#include "game/ui/ui_hud.h"
 #include "play/harbour_test.h"
 
 namespace brinehold {
@@ -89,6 +91,18 @@ TEST_F(MonkeyChecks, NoticeAScreenThatCannotBeLeft) {
         if (auto* button = dynamic_cast<Button*>(control); button && button->name() != "callback")
             button->on_click = {};
     EXPECT_THAT([&] { check_way_home(player, rng()); }, fails_with("no taps lead home from screen map"));
+}
+
+TEST_F(MonkeyChecks, NoticeAScreenThatOffersNothingAndThatTheBackKeyCannotLeave) {
+    ui_hud::instance->boat_controls->hide();
+    Stranding stranding;
+    EXPECT_FALSE(stranding.stranded(player));
+    player.wait(10);
+    EXPECT_FALSE(stranding.stranded(player));
+    player.wait(25);
+    EXPECT_TRUE(stranding.stranded(player));
+    EXPECT_THAT([&] { leave_by_back_key(player); }, fails_with("screen boat has offered nothing to touch"));
+    EXPECT_THAT([&] { wait_for_controls(player); }, fails_with("the back key leads nowhere"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "play/old_save_files.h"
 
+#include "engine/storage/memory_file_system.h"
+#include "engine/storage/preferences.h"
+#include "game/save/save_files.h"
+#include "game/save/user_data.h"
+
 namespace brinehold {
 namespace {
 
@@ -223,6 +228,40 @@ std::map<std::string, OldTags> oldest_generation_files() {
             {"metrics.txt", oldest_metrics()},  {"logs.txt", oldest_logs()},
             {"boat_0.txt", oldest_boat(false)}, {"dat_0.txt", OldTags()({{"pin_count", 0}})},
             {"boat_4.txt", oldest_boat(true)},  {"dat_4.txt", oldest_pins()}};
+}
+
+std::map<std::string, Bytes> stored_files(const std::map<std::string, OldTags>& tagged) {
+    std::map<std::string, Bytes> folder;
+    for (const auto& [name, tags] : tagged) folder[name] = tags.bytes();
+    return folder;
+}
+
+std::map<std::string, Bytes> middle_generation_folder(const std::string& version) {
+    MemoryFileSystem folder;
+    folder.files = middle_generation_files(version == "6.0");
+    PlayerState state{.version_number = version,
+                      .username = "Ahab",
+                      .cash = 250.75f,
+                      .cash_sport_fishing = 88,
+                      .gold = 77,
+                      .auto_soaks_remaining = 14,
+                      .level = 9,
+                      .exp = 33,
+                      .level_sport_fishing = 5,
+                      .current_marina = "gullhaven",
+                      .current_boat_point_index = 2,
+                      .sale_count = 5,
+                      .wave_settings_index = 2,
+                      .sensitivity = 1.35f,
+                      .drone_unlocked = true};
+    // The reward track starts over, which stores the running version before the old files are safely converted.
+    state.metric_reset_timestamp = DateTime::parse(old_game::tomorrow).value();
+    Preferences store(folder);
+    write_user_data(state, store);
+    store.flush();
+    folder.files[journal_file] =
+        OldStream()({2, "5/2/2026 12:00:00 AM", 2, "Out.", "Back.", "5/1/2026 12:00:00 AM", 0}).bytes();
+    return folder.files;
 }
 
 }  // namespace brinehold

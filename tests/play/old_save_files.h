@@ -39,5 +39,10 @@ inline const std::string dropped = "6/1/2026 11:58:00 AM", tomorrow = "6/2/2026 
 std::map<std::string, Bytes> middle_generation_files(bool with_levels);
 /// The eight ".txt" files, to be changed or stored.
 std::map<std::string, OldTags> oldest_generation_files();
+/// Each file's bytes, as they lie on the device.
+std::map<std::string, Bytes> stored_files(const std::map<std::string, OldTags>& tagged = oldest_generation_files());
+/// The middle generation's files as `version` left them, with the preference store and the journal, whose formats
+/// have not changed since.
+std::map<std::string, Bytes> middle_generation_folder(const std::string& version);
 
 }  // namespace brinehold

@@ -58,41 +58,6 @@ class OldSaves : public PlayedGameTest {
 protected:
     void SetUp() override {}
 
-    static Folder stored(const std::map<std::string, OldTags>& tagged = oldest_generation_files()) {
-        Folder folder;
-        for (const auto& [name, tags] : tagged) folder[name] = tags.bytes();
-        return folder;
-    }
-
-    /// With the preference store and the journal, whose formats have not changed since.
-    static Folder middle_folder(const std::string& version) {
-        MemoryFileSystem folder;
-        folder.files = middle_generation_files(version == "6.0");
-        PlayerState state{.version_number = version,
-                          .username = "Ahab",
-                          .cash = 250.75f,
-                          .cash_sport_fishing = 88,
-                          .gold = 77,
-                          .auto_soaks_remaining = 14,
-                          .level = 9,
-                          .exp = 33,
-                          .level_sport_fishing = 5,
-                          .current_marina = "gullhaven",
-                          .current_boat_point_index = 2,
-                          .sale_count = 5,
-                          .wave_settings_index = 2,
-                          .sensitivity = 1.35f,
-                          .drone_unlocked = true};
-        // The reward track starts over, which stores the running version before the old files are safely converted.
-        state.metric_reset_timestamp = DateTime::parse(old_game::tomorrow).value();
-        Preferences store(folder);
-        write_user_data(state, store);
-        store.flush();
-        folder.files[journal_file] =
-            OldStream()({2, "5/2/2026 12:00:00 AM", 2, "Out.", "Back.", "5/1/2026 12:00:00 AM", 0}).bytes();
-        return folder.files;
-    }
-
     void expect_only_current_files() {
         EXPECT_THAT(files.list(), ElementsAre("boat_0.dat", "boat_4.dat", "core.dat", "core.dat.copy", "logs.pb",
                                               "preferences.dat", "preferences.dat.copy"));
@@ -209,27 +174,27 @@ protected:
 };
 
 TEST_F(OldSaves, TheMiddleGenerationMigratesOnceWithOrWithoutItsLevels) {
-    expect_to_migrate_once(middle_folder("5.18"));
-    expect_to_migrate_once(middle_folder("6.0"));
-    restart_on(middle_folder("6.0"));
+    expect_to_migrate_once(middle_generation_folder("5.18"));
+    expect_to_migrate_once(middle_generation_folder("6.0"));
+    restart_on(middle_generation_folder("6.0"));
     EXPECT_EQ(FishingManager::instance->fish_level_dictionary.at("bluefish").level, 3);
 }
 
 TEST_F(OldSaves, TheOldestGenerationMigratesOnceAndOutranksTheMiddle) {
-    expect_to_migrate_once(stored());
-    Folder both = stored();
+    expect_to_migrate_once(stored_files());
+    Folder both = stored_files();
     both.merge(middle_generation_files(true));
     expect_to_migrate_once(both);
     play("tap toggle_go_fishing\ntap deploy\nexpect screen boat");
 }
 
 TEST_F(OldSaves, AnInterruptedMiddleMigrationLosesNothing) {
-    expect_to_survive_interruptions(middle_folder("5.18"), &MemoryFileSystem::fail_from_operation);
+    expect_to_survive_interruptions(middle_generation_folder("5.18"), &MemoryFileSystem::fail_from_operation);
 }
 
 // A disk that recovers is the harder case here, because it would let the old files be deleted after a failed write.
 TEST_F(OldSaves, AnInterruptedOldestMigrationLosesNothing) {
-    expect_to_survive_interruptions(stored(), &MemoryFileSystem::fail_operation);
+    expect_to_survive_interruptions(stored_files(), &MemoryFileSystem::fail_operation);
 }
 
 TEST_F(OldSaves, AStoredBoatHasNoPlaceOfItsOwnAndIsSetDownBesideAMotherWithoutADavit) {
@@ -237,7 +202,7 @@ TEST_F(OldSaves, AStoredBoatHasNoPlaceOfItsOwnAndIsSetDownBesideAMotherWithoutAD
     dinghy({"puddle_jumper", 0.0f, 1.0f, 0, 0, 0, 0, "Tot", old_game::name_color, 0, "Atlantis"});
     dinghy({false, true, false, false, true})({0, 0, 0, 0, 0, 0, 0, 0, 0})({5000.0f, 4, false, false});
     dinghy({0, 0, 0, 0})({0})({0})({0})({0})({0})({1, 0.0f});
-    Folder middle = middle_folder("6.0");
+    Folder middle = middle_generation_folder("6.0");
     middle["boat_0.pb"] = dinghy.bytes();
 
     auto tagged = oldest_generation_files();
@@ -245,7 +210,7 @@ TEST_F(OldSaves, AStoredBoatHasNoPlaceOfItsOwnAndIsSetDownBesideAMotherWithoutAD
         {{"stored", true}, {"parent_sale_index", 4}, {"out_of_fuel", true}, {"current_fuel_capacity", 0.0f}});
     tagged["boat_0.txt"]({{"material_flag_name", "Atlantis"}, {"marina_name", 1}});
 
-    for (const Folder& old : {middle, stored(tagged)}) {
+    for (const Folder& old : {middle, stored_files(tagged)}) {
         EXPECT_EQ(restart_on(old), "");
         expect_only_current_files();
         EXPECT_TRUE(owned(0).deployed && owned(0).out_of_fuel && !owned(0).totaled);
@@ -261,7 +226,7 @@ TEST_F(OldSaves, OnlyFilesThatWereConvertedAreTouched) {
     for (const char* name : {"notes.txt", "my_boat_1.txt", "boat_01.txt", "boat_+1.txt", "boat_-1.txt", "boat_1x.txt",
                              "boat_1.old.txt", "boat_.txt", "boat_99999999999.txt", "dat_04.txt"})
         tagged[name] = tagged["boat_0.txt"];
-    const Folder old = stored(tagged);
+    const Folder old = stored_files(tagged);
     restart_on(old);
     expect_old_game();
     EXPECT_THAT(player.warnings(), Contains("load_boats() Error: boat id ark DNE."));
@@ -273,14 +238,14 @@ TEST_F(OldSaves, TheSaleCountCoversEveryMigratedBoatAndNeverFalls) {
     player.start();
     const Folder new_game = files.files;
     auto tagged = oldest_generation_files();
-    Folder lone_boat = stored({{"boat_0.txt", tagged["boat_0.txt"]}, {"dat_0.txt", tagged["dat_0.txt"]}});
+    Folder lone_boat = stored_files({{"boat_0.txt", tagged["boat_0.txt"]}, {"dat_0.txt", tagged["dat_0.txt"]}});
     lone_boat.merge(Folder(new_game));
     restart_on(lone_boat);
     EXPECT_EQ(wallet().sale_count, 1);
     EXPECT_EQ(boats_owned(), 1u);
 
     tagged["usr.txt"]({{"sale_count", 9}});
-    restart_on(stored(tagged));
+    restart_on(stored_files(tagged));
     EXPECT_EQ(wallet().sale_count, 9);
 }
 
@@ -288,9 +253,9 @@ TEST_F(OldSaves, ADamagedFileIsKeptAndLeavesNoHalfReadBoat) {
     auto no_place = oldest_generation_files();
     no_place["boat_4.txt"]({{"location", "somewhere"}});
     const auto cut = [](Folder folder, const std::string& name) { return folder.at(name).pop_back(), folder; };
-    for (const auto& [name, old] : {std::pair("boat_4.pb", cut(middle_folder("6.0"), "boat_4.pb")),
-                                    {"boat_4.txt", cut(stored(), "boat_4.txt")},
-                                    {"boat_4.txt", stored(no_place)}}) {
+    for (const auto& [name, old] : {std::pair("boat_4.pb", cut(middle_generation_folder("6.0"), "boat_4.pb")),
+                                    {"boat_4.txt", cut(stored_files(), "boat_4.txt")},
+                                    {"boat_4.txt", stored_files(no_place)}}) {
         EXPECT_THAT(restart_on(old), HasSubstr(std::string(name) + " is damaged"));
         EXPECT_EQ(files.files[std::string(name) + ".damaged"], old.at(name));
         EXPECT_EQ(files.exists("dat_4.txt"), old.contains("dat_4.txt"));
@@ -298,8 +263,8 @@ TEST_F(OldSaves, ADamagedFileIsKeptAndLeavesNoHalfReadBoat) {
         for (const pin* each : game().pins->find_all<pin>()) EXPECT_FALSE(each->gear_data);
         expect_old_player();
     }
-    for (const auto& [name, old] :
-         {std::pair("core.pb", cut(middle_folder("6.0"), "core.pb")), {"core.txt", cut(stored(), "core.txt")}}) {
+    for (const auto& [name, old] : {std::pair("core.pb", cut(middle_generation_folder("6.0"), "core.pb")),
+                                    {"core.txt", cut(stored_files(), "core.txt")}}) {
         EXPECT_THAT(restart_on(old), HasSubstr(std::string(name) + " is damaged"));
         wallet().save_progress();
         EXPECT_EQ(files.files[std::string(name) + ".damaged"], old.at(name));
@@ -309,7 +274,7 @@ TEST_F(OldSaves, ADamagedFileIsKeptAndLeavesNoHalfReadBoat) {
 }
 
 TEST_F(OldSaves, ThePinsOfADamagedBoatAreKeptWhenAnotherBoatHasItsSaleIndex) {
-    Folder old = stored();
+    Folder old = stored_files();
     old.at("boat_4.txt").pop_back();
     restart_on(old);
     files.files[boat_file(4)] = files.read(boat_file(0));
@@ -318,7 +283,7 @@ TEST_F(OldSaves, ThePinsOfADamagedBoatAreKeptWhenAnotherBoatHasItsSaleIndex) {
 }
 
 TEST_F(OldSaves, AMiddleContractForAPlaceThatIsGoneLeavesItsSlotFree) {
-    Folder old = middle_folder("6.0");
+    Folder old = middle_generation_folder("6.0");
     Bytes& core = old.at("core.pb");
     const std::string place = "saltmarsh";
     core.replace(core.find(place), place.size(), "lyonnesse");
@@ -336,7 +301,7 @@ TEST_F(OldSaves, AFailingTagCostsOnlyItsSectionAndItsFileIsKept) {
     tagged["logs.txt"]({{"log_count", 5}, {"1_entry_count", 1}});
     tagged["boat_0.txt"]({{"marina_name", 1}, {"hull_level", "high"}, {"traps_equipped0", 0}});
     tagged["dat_4.txt"]({{"pin_2_drop_time", "dawn"}});
-    EXPECT_THAT(restart_on(stored(tagged)), testing::Not(HasSubstr("damaged")));
+    EXPECT_THAT(restart_on(stored_files(tagged)), testing::Not(HasSubstr("damaged")));
     for (const std::string name : {"usr", "core", "metrics", "logs", "boat_0", "boat_4", "dat_4"})
         EXPECT_TRUE(files.exists(name + ".txt.damaged")) << name;
     for (const char* line :
@@ -358,7 +323,7 @@ TEST_F(OldSaves, AFailingTagCostsOnlyItsSectionAndItsFileIsKept) {
 }
 
 TEST_F(OldSaves, TheOldWritersStoreWhatTheReadersTake) {
-    restart_on(stored());
+    restart_on(stored_files());
     const auto before = possessions();
     legacy_save& old = *wallet().legacy_save;
     files.files.clear();

@@ -33,15 +33,6 @@ protected:
     void skip_achievements() {
         for (auto& [id, unlocked] : CareerManager::instance->achievement_dictionary) unlocked = true;
     }
-
-    /// After a restart, to the helm of the first boat.
-    void go_aboard() {
-        this->player.dismiss();
-        this->game().set_current_boat(this->owned(0));
-        this->current().start_driving();
-        ui_hud::instance->switch_menu(menu_state::boat);
-        this->settle();
-    }
 };
 
 class SavedAtTheRod : public SavingActions<RodTest> {

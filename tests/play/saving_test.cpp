@@ -12,6 +12,7 @@
 #include "game/save/brinehold_player_data.h"
 #include "game/save/data_boat.h"
 #include "game/save/save_files.h"
+#include "game/save/user_data.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
 #include "play/played_game_test.h"
@@ -415,10 +416,14 @@ TEST_F(CloudRestore, AFailedReadChangesNothingAndClaimsNothing) {
     }
 }
 
-TEST_F(CloudRestore, AnUploadIsNotedAndItsBackupDeleted) {
+TEST_F(CloudRestore, AnUploadFindsTheBackupOnDiskAndIsNotedAndItsBackupDeleted) {
+    // The platform calls the hooks between frames, and uploads the backup as soon as the first has returned.
+    play("set gold 123");
+    wallet().MOBILE_write_backup();
+    ASSERT_TRUE(files.files.contains(backup_file));
+    EXPECT_EQ(decode_backup(files.files.at(backup_file), {}).gold, 123);
     wallet().MOBILE_cloud_upload_success(synced);
     wallet().MOBILE_delete_backup();
-    player.commit_saves();
     EXPECT_FALSE(files.exists(backup_file));
     wallet().MOBILE_delete_backup();
     EXPECT_EQ(player.warnings().back(), "MOBILE_delete_backup DNE");

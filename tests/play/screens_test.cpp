@@ -4,7 +4,9 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/animator.h"
+#include "engine/widgets/canvas.h"
 #include "game/boat/davit.h"
+#include "game/boat/map.h"
 #include "game/boat/rig_camera.h"
 #include "game/core/audio_manager.h"
 #include "game/ui/background.h"
@@ -130,22 +132,135 @@ TEST_F(Screens, TheScreensAtSeaLeadBackToTheHelm) {
     EXPECT_EQ(graphics().screen_camera(), game().rig_camera->root_cam.get());
 }
 
-TEST_F(Screens, OfTwoScreensAskedForAtOnceTheLaterIsTheOneThatShows) {
+/// What can change the screen at an awkward moment, and where the player must find themselves afterwards.
+struct Upset {
+    const char* what;
+    /// Whether it starts at sea, rather than at the berth.
+    bool at_sea;
+    /// Those changes, by fingers and keys, or as a dialog or a message does it.
+    std::function<void(Driver&)> act;
+    /// Then "escape" is the key, and anything else is tapped.
+    const char *screen, *leave, *left_for;
+};
+
+/// Both fingers lift in one frame: each control is tapped, and the first of them changes the screen.
+void lift_together(Driver& player, const char* first, const char* second) {
+    const Vec2 one = player.locate(first), other = player.locate(second);
+    player.input().finger_down(0, one);
+    player.input().finger_down(1, other);
+    player.step();
+    player.input().finger_up(0, one);
+    player.input().finger_up(1, other);
+    player.step();
+}
+
+void switch_to(menu_state state) { ui_hud::instance->switch_menu(state); }
+
+/// Whether what the screen is about is to be seen, rather than the black of a view laid over nothing.
+bool shows_its_picture(const std::string& screen) {
+    GameManager& game = *GameManager::instance;
+    if (screen == "map") return game.map->shown();
+    if (screen == "boat" || screen == "dock" || screen == "screenshot")
+        return game.world->shown() && !game.map->shown();
+    return true;
+}
+
+TEST_F(Screens, WhateverChangesTheScreenLeavesAWayOut) {
     wallet().screenshot_mode = true;
+    give_boat("skipjack", 1, {"crab_pot"});
+    const Upset upsets[]{
+        // The screenshot mode is put away again by going back, to the screen that it was laid over.
+        {"the store and the way in at once", false,
+         [](Driver& p) { lift_together(p, "toggle_purchase", "toggle_screenshot"); }, "purchase_gold", "escape",
+         "dock"},
+        {"two screens in one frame while the view is up", false,
+         [](Driver& p) {
+             p.tap("toggle_screenshot");
+             switch_to(menu_state::purchase_gold);
+             switch_to(menu_state::screenshot);
+         },
+         "purchase_gold", "escape", "dock"},
+        {"the view entered over itself", false,
+         [](Driver& p) {
+             p.tap("toggle_screenshot");
+             switch_to(menu_state::screenshot);
+         },
+         "screenshot", "escape", "dock"},
+        {"the soak view left just as the map is opened", false,
+         [](Driver& p) {
+             p.tap("toggle_auto_soak");
+             p.tap("back");
+             const Vec2 yes = p.locate("toggle_cancel_soak_yes");
+             p.input().finger_down(0, yes);
+             p.step();
+             p.input().finger_up(0, yes);
+             p.step();
+             switch_to(menu_state::map);
+         },
+         "map", "escape", "dock"},
+        {"the map and the way in at once", true, [](Driver& p) { lift_together(p, "toggle_map", "toggle_screenshot"); },
+         "map", "escape", "boat"},
+        {"the way in tapped twice in one frame", true,
+         [](Driver& p) { lift_together(p, "toggle_screenshot", "toggle_screenshot"); }, "boat", "toggle_map", "map"},
+        {"a short balance while the view is up", true,
+         [](Driver& p) {
+             p.tap("toggle_screenshot");
+             switch_to(menu_state::purchase_gold);
+         },
+         "purchase_gold", "escape", "boat"},
+        {"a chest opened from the view", true,
+         [](Driver& p) {
+             p.tap("toggle_screenshot");
+             switch_to(menu_state::loot);
+             p.wait(1.5f);
+         },
+         "loot", "toggle_queue_next", "boat"},
+        {"the map left just as it is opened again", true,
+         [](Driver& p) {
+             p.tap("toggle_map");
+             ui_hud::instance->back();
+             switch_to(menu_state::map);
+         },
+         "map", "escape", "boat"},
+        {"a restart in the view", true,
+         [](Driver& p) {
+             p.tap("toggle_screenshot");
+             p.start();
+             p.dismiss();
+         },
+         "main_menu_home", "toggle_go_fishing", "dock"},
+    };
+    for (const Upset& upset : upsets) {
+        SCOPED_TRACE(upset.what);
+        if (!upset.at_sea)
+            visit_berth(1);
+        else if (!current().deployed)
+            put_to_sea(1);
+        else
+            switch_to(menu_state::boat);
+        player.wait(1);
+        upset.act(player);
+        player.wait(1);
+        player.dismiss();
+        ASSERT_EQ(player.screen(), upset.screen);
+        EXPECT_TRUE(player.scene().system<Canvas>().offers_a_control());
+        EXPECT_TRUE(shows_its_picture(upset.screen));
+        play(upset.leave == std::string("escape") ? "key back\nwait 1" : std::string("tap ") + upset.leave);
+        player.dismiss();
+        ASSERT_EQ(player.screen(), upset.left_for);
+        EXPECT_TRUE(player.scene().system<Canvas>().offers_a_control());
+        EXPECT_TRUE(shows_its_picture(upset.left_for));
+    }
+}
+
+TEST_F(Screens, TheBackKeyLeavesAScreenThatHasLostItsControls) {
     give_boat("skipjack", 1);
     put_to_sea(1);
-    // Two fingers lift in one frame. The map's entry waits a frame before it lays out the chart; it must not lay it
-    // over the later screen.
-    const Vec2 map = player.locate("toggle_map"), camera = player.locate("toggle_screenshot");
-    player.input().finger_down(0, map);
-    player.input().finger_down(1, camera);
-    player.step();
-    player.input().finger_up(0, map);
-    player.input().finger_up(1, camera);
-    player.wait(1);
-    ASSERT_EQ(player.screen(), "screenshot");
-    EXPECT_FALSE(player.can_reach("compass_rotate_left"));
-    walk({{"escape", "map"}, {"escape", "boat"}});
+    player.tap("toggle_map");
+    for (const SeenControl& seen : player.controls()) seen.control->hide();
+    ASSERT_FALSE(player.scene().system<Canvas>().offers_a_control());
+    play("key back\nwait 1");
+    EXPECT_EQ(player.screen(), "boat");
 }
 
 TEST_F(Screens, TheStoreLeadsOnlyBackToARodThatIsInHand) {

@@ -70,6 +70,8 @@ public:
     /// Lands what was saved between frames, as the end of the next frame would.
     void commit_saves();
     ManualClock& clock() { return clock_; }
+    /// Every draw of the game comes from it; a test that repeats a scene puts a fresh one in its place.
+    RandomSource& random() { return random_; }
     Input& input() { return input_; }
     RecordingDevice& device() { return device_; }
     Renderer& renderer();

@@ -72,6 +72,9 @@ json possessions() {
     json all = json::parse(to_save_json(record));
     all["player"] = json::parse(to_save_json<PlayerState>(player));
     all["counts"] = {player.exp, player.exp_sport_fishing, player.sale_count, player.weekly_reward_count};
+    all["chests"] = {{"pro", player.chest_pro_count},
+                     {"elite", player.chest_elite_count},
+                     {"won_boat", player.claim_exclusive_boat ? player.claim_exclusive_boat_id : ""}};
     all["boats"] = json::array();
     for (const auto& owned : DataManager::instance->owned_boats) {
         DATA_boat boat;
@@ -101,6 +104,7 @@ json stocktake(const json& possessions) {
     for (const json& place : possessions.at("ref_MARINA"))
         stock["marinas"][std::string(place.at("ID"))] = {place.at("LOCKED"), place.at("BP_LOCK")};
     stock["flags"] = possessions.at("ref_FLAG");
+    stock["chests"] = possessions.at("chests");
     return stock;
 }
 

@@ -4,10 +4,12 @@
 #include <fmt/ostream.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "apps/driver/monkey/monkey.h"
+#include "apps/driver/possessions.h"
 #include "apps/driver/rich_game.h"
 #include "apps/driver/shortcuts.h"
 #include "engine/base/format.h"
@@ -36,6 +38,12 @@ public:
     explicit Words(std::string_view line) : rest_(trimmed(line)) {}
 
     bool empty() const { return rest_.empty(); }
+    /// Takes the next word if it is this one.
+    bool next_is(std::string_view word) {
+        if (!rest_.starts_with(word) || (rest_.size() > word.size() && rest_[word.size()] != ' ')) return false;
+        rest_ = trimmed(rest_.substr(word.size()));
+        return true;
+    }
     std::string rest() { return std::string(std::exchange(rest_, {})); }
 
     /// A text in double quotes is one word, quotes and all.
@@ -87,7 +95,27 @@ void look(Driver& driver, std::ostream& out) {
                    area.size().y);
 }
 
+/// Each file holds a line that `possessions` printed.
+void expect_possessions(Words& words) {
+    const nlohmann::json owned = possessions();
+    std::string mismatches;
+    bool found = false;
+    while (!words.empty()) {
+        const std::string name = unquoted(words.word());
+        std::ifstream file(name);
+        std::string line;
+        if (!std::getline(file, line)) throw DriveError("cannot read " + name);
+        const std::string_view prefix = "possessions ";
+        if (line.starts_with(prefix)) line.erase(0, prefix.size());
+        const std::string changes = differences(nlohmann::json::parse(line), owned);
+        found = found || changes.empty();
+        mismatches += "against " + name + ":\n" + changes;
+    }
+    if (!found) throw DriveError("the player owns something else; " + mismatches);
+}
+
 void expect(Driver& driver, Words& words) {
+    if (words.next_is("possessions")) return expect_possessions(words);
     if (read_condition(driver, words)()) return;
     std::string texts;
     for (const SeenText& seen : driver.texts()) texts += " \"" + on_one_line(seen.text) + "\"";
@@ -139,6 +167,7 @@ void run_command(Driver& driver, std::optional<Monkey>& monkey, Words& words, st
              const Vec2 in_plane = words.pair();
              driver.input().tilt({in_plane, words.number()});
          }},
+        {"possessions", [&] { fmt::print(out, "possessions {}\n", possessions().dump()); }},
         {"warnings",
          [&] {
              for (const std::string& warning : driver.warnings()) fmt::print(out, "warning {}\n", warning);

@@ -15,6 +15,19 @@ void MemoryFileSystem::fail_from_operation(int nth) {
 
 void MemoryFileSystem::stop_failing() { first_failing_ = last_failing_ = 0; }
 
+void MemoryFileSystem::kill_before_operation(int nth) {
+    kill_before_ = operations_ + nth;
+    left_by_kill_.reset();
+}
+
+bool MemoryFileSystem::revive() {
+    kill_before_ = 0;
+    if (!left_by_kill_) return false;
+    files = std::move(*left_by_kill_);
+    left_by_kill_.reset();
+    return true;
+}
+
 std::vector<std::string> MemoryFileSystem::list() const {
     std::vector<std::string> names;
     for (const auto& file : files) names.push_back(file.first);
@@ -36,7 +49,8 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
 void MemoryFileSystem::remove(const std::string& name) { files.erase(begin_on_existing("delete", name)); }
 
 void MemoryFileSystem::begin(std::string_view action, const std::string& name) {
-    ++operations_;
+    if (++operations_ == kill_before_) left_by_kill_ = files;
+    if (note_operations) history.push_back(fmt::format("{} {}", action, name));
     if (operations_ < first_failing_ || operations_ > last_failing_) return;
     ++failures_;
     throw FileError(fmt::format("Cannot {} {}: Input/output error", action, name));

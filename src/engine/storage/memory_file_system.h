@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/storage/file_system.h"
 
@@ -11,12 +12,20 @@ class MemoryFileSystem final : public FileSystem {
 public:
     /// The files by name, for looking at or damaging without it counting as an operation.
     std::map<std::string, Bytes> files;
+    /// While true, each operation is noted in `history`, as "write core.dat".
+    bool note_operations = false;
+    std::vector<std::string> history;
 
     /// Fails the `nth` operation from now (1 is the next) and no other.
     void fail_operation(int nth);
     /// Fails every operation from the `nth` on, as a full or unplugged disk would.
     void fail_from_operation(int nth);
     void stop_failing();
+    /// Keeps the folder as it stands just before the `nth` operation from now, as a process killed there would
+    /// leave it, whatever is done after.
+    void kill_before_operation(int nth);
+    /// Puts back the folder that the kill left, and ends the kill. False if the kill never came.
+    bool revive();
     int operation_count() const { return operations_; }
     int failure_count() const { return failures_; }
 
@@ -31,7 +40,9 @@ private:
     void begin(std::string_view action, const std::string& name);
     std::map<std::string, Bytes>::iterator begin_on_existing(std::string_view action, const std::string& name);
 
+    std::optional<std::map<std::string, Bytes>> left_by_kill_;
     int operations_ = 0;
+    int kill_before_ = 0;
     int failures_ = 0;
     int first_failing_ = 0;
     int last_failing_ = 0;

@@ -50,6 +50,12 @@ public:
     static Control* control_at(const std::vector<Item>& items, Vec2 pixel);
     /// A finger on its centre would work it.
     bool reachable(const Control& control) const;
+    /// A finger could reach something to press: more than an area to drag in or a list to scroll.
+    bool offers_a_control() const { return offers_a_control(items()); }
+    static bool offers_a_control(const std::vector<Item>& items);
+
+    /// The back key, pressed while nothing is offered: the last way off a screen that has lost its own.
+    Event<> on_stranded_back;
 
     const DrawList& paint();
     void dispatch_pointers() override;

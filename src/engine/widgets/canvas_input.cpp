@@ -38,6 +38,14 @@ bool Canvas::reachable(const Control& control) const {
     return control_at(control.rect().screen_area().centre()) == &control;
 }
 
+bool Canvas::offers_a_control(const std::vector<Item>& items) {
+    return std::ranges::any_of(items, [&](const Item& item) {
+        const bool pressable = item.own_control && !dynamic_cast<PointerArea*>(item.own_control) &&
+                               !dynamic_cast<ScrollView*>(item.own_control);
+        return pressable && control_at(items, item.centre()) == item.own_control;
+    });
+}
+
 void Canvas::set_focus(Ref<TextInput> input) {
     if (bool(input) != bool(focus_)) scene_.platform().device->set_text_entry(bool(input));
     focus_ = input;
@@ -113,6 +121,8 @@ void Canvas::dispatch_keys() {
         });
         if (target != shown.rend())
             press({{finger_id_of(key), target->centre()}, target->centre(), target->own_control, key});
+        else if (key == Key::back && !offers_a_control(shown))
+            on_stranded_back();
     }
 }
 

@@ -119,10 +119,13 @@ void show_restored_game() {
 }  // namespace
 
 void SaveManager::MOBILE_write_backup() {
-    try_write([this] {
+    const bool written = try_write([this] {
         note_version_and_place();
         data_folder().write(backup_file, encode_backup(*this));
     });
+    // The platform uploads the file as soon as this returns, between frames, so it lands now and not at the end of
+    // the next frame. Nothing else is waiting then but what a failed commit left, which goes with it.
+    if (written) data_folder().commit();
 }
 
 bool SaveManager::MOBILE_load_backup() {
@@ -145,6 +148,7 @@ void SaveManager::MOBILE_cloud_upload_success(DateTime timestamp) {
 void SaveManager::MOBILE_delete_backup() {
     try {
         data_folder().remove(backup_file);
+        data_folder().commit();
     } catch (const FileError&) {
         log_warning("MOBILE_delete_backup DNE");
     }

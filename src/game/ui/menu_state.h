@@ -59,6 +59,10 @@ constexpr bool is_tacklebox(menu_state state) {
 constexpr bool is_customizing(menu_state state) {
     return state == menu_state::dock_customize || state == menu_state::dock_customize_selection;
 }
+/// The screens whose view the screenshot mode can show with the HUD put away. Over any other it would show nothing.
+constexpr bool can_be_photographed(menu_state state) {
+    return state == menu_state::boat || state == menu_state::dock || state == menu_state::shop;
+}
 /// The screens that show the current berth, and so need one.
 constexpr bool is_at_berth(menu_state state) {
     return (state >= menu_state::dock && state <= menu_state::dock_maintenance) ||

@@ -19,6 +19,7 @@
 #include "game/boat/map.h"
 #include "game/boat/rig_boat_controls.h"
 #include "game/boat/rig_camera.h"
+#include "game/boat/touchbox.h"
 #include "game/career/loot_scene.h"
 #include "game/career/results.h"
 #include "game/career/shop.h"
@@ -328,6 +329,9 @@ void enter_aquarium(ui_hud& ui) {
 void enter_screenshot(ui_hud& ui) {
     hide_all(ui.background, ui.top_bar);
     ui.screenshot->show();
+    // Its own way out, whichever way it was come to.
+    ui.screenshot->touchbox->show();
+    ui.screenshot->content->show();
     if (ui.prev_menu_state == menu_state::shop) {
         show_showroom(ui);
     } else if (ui.prev_menu_state == menu_state::boat || ui.prev_menu_state == menu_state::dock) {

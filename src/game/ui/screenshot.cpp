@@ -9,10 +9,9 @@ namespace brinehold {
 
 void screenshot::toggle_screenshot() {
     ui_hud& hud = *ui_hud::instance;
-    const bool entering = hud.menu_state != menu_state::screenshot;
-    touchbox->set_shown(entering);
-    content->set_shown(entering);
-    if (!entering) return hud.back();
+    if (hud.menu_state == menu_state::screenshot) return hud.back();
+    // A finger can lift on the way in just as another changes the screen, in the same frame.
+    if (!can_be_photographed(hud.menu_state)) return;
     hud.overlay->fade("SCREENSHOT MODE");
     hud.switch_menu(menu_state::screenshot);
 }

@@ -115,6 +115,8 @@ public:
     /// steps that wait. A later switch calls those off, so that an earlier screen is never laid over it.
     void switch_menu(brinehold::menu_state state);
     Routine switch_menu_routine(brinehold::menu_state state);
+    /// How many switches there have been. A step that waits compares it, so as not to act on a later screen.
+    int switches() const { return switches_; }
     /// Leaves the screen for its parent, if it has one.
     void back();
 
@@ -135,10 +137,12 @@ public:
 
 private:
     RoutineHandle switching_;
+    int switches_ = 0;
 
     Routine back_routine();
-    /// The state itself or, if it shows a berth and there is none, the nearest that can be shown.
-    brinehold::menu_state showable(brinehold::menu_state state) const;
+    /// The state itself or, if it shows a berth and there is none, the nearest that can be shown. The screenshot
+    /// view is laid only over a screen `from` that it can show; over any other, that screen stays.
+    brinehold::menu_state showable(brinehold::menu_state state, brinehold::menu_state from) const;
 };
 
 }  // namespace brinehold

@@ -51,6 +51,7 @@ Routine leave_map(ui_hud& ui) {
     // Before the switch, because a berth may make another boat current.
     if (game().current_boat) current_boat().object().set_parent(game().boat_group);
     ui.switch_menu(ui.gameplay_menu_state);
+    const int switches = ui.switches();
     game().ocean->hide();
     linger_on_map();
     game().map->camera_map->hide();
@@ -58,9 +59,12 @@ Routine leave_map(ui_hud& ui) {
     ui.overlay->black_flash();
     co_await end_of_frame;
 
-    catalogue().reset_terrain_objects();
-    return_to_sea();
-    if (game().current_boat) current_boat().update_world_position();
+    // A screen chosen meanwhile has laid out a picture of its own.
+    if (ui.switches() == switches) {
+        catalogue().reset_terrain_objects();
+        return_to_sea();
+        if (game().current_boat) current_boat().update_world_position();
+    }
     co_await end_of_frame;
 
     camera_rig().cam->blend_time = rig_camera::usual_blend_time;
@@ -70,16 +74,19 @@ Routine leave_map(ui_hud& ui) {
 Routine leave_auto_soak(ui_hud& ui) {
     // After a visit to the store, that would only lead back here.
     ui.switch_menu(is_store_page(ui.prev_menu_state) ? ui.gameplay_menu_state : ui.prev_menu_state);
+    const int switches = ui.switches();
     linger_on_map();
     game().map->camera_map->set_enabled(true);
     camera_rig().disable_sky();
     co_await wait_seconds(rig_camera::usual_blend_time);
 
+    game().trap_range->hide();
+    game().map->vcam_overhead->show();
+    // A screen chosen meanwhile has laid out a picture of its own.
+    if (ui.switches() != switches) co_return;
     return_to_sea();
     // The screen that was switched to showed the sky before the chart took it away again.
     camera_rig().enable_sky();
-    game().trap_range->hide();
-    game().map->vcam_overhead->show();
     game().map->camera_map->set_enabled(false);
 }
 

@@ -98,18 +98,21 @@ void clear_the_deck(ui_hud& ui) {
 }  // namespace
 
 void ui_hud::switch_menu(brinehold::menu_state state) {
+    ++switches_;
     switching_.stop();
     switching_ = start_routine(switch_menu_routine(state));
 }
 
 Routine ui_hud::switch_menu_routine(brinehold::menu_state state) {
-    state = showable(state);
+    // The screenshot view is the screen under it with the HUD put away: whatever leaves it leaves that screen, and
+    // nothing returns to the bare view, which has nothing to show without the screen under it.
+    const brinehold::menu_state from = menu_state == menu_state::screenshot ? prev_menu_state : menu_state;
+    state = showable(state, from);
     // Chests are opened from the store, so coming back from them is no new visit.
-    if (is_store_page(state) && !is_store_page(menu_state) && menu_state != menu_state::loot)
-        pre_purchase_menu_state = menu_state;
+    if (is_store_page(state) && !is_store_page(from) && from != menu_state::loot) pre_purchase_menu_state = from;
     // The settings are saved as their page is left, and Back is not the only way off it.
     if (menu_state == menu_state::main_menu_settings) player().save_user_data();
-    prev_menu_state = menu_state;
+    prev_menu_state = from;
     menu_state = state;
 
     clear_the_deck(*this);
@@ -117,7 +120,8 @@ Routine ui_hud::switch_menu_routine(brinehold::menu_state state) {
     co_await end_of_frame;
 }
 
-menu_state ui_hud::showable(brinehold::menu_state state) const {
+menu_state ui_hud::showable(brinehold::menu_state state, brinehold::menu_state from) const {
+    if (state == menu_state::screenshot) return can_be_photographed(from) ? state : from;
     if (!is_at_berth(state) || game().current_boat_point) return state;
     if (!is_at_berth(gameplay_menu_state)) return gameplay_menu_state;
     return game().current_boat ? menu_state::boat : menu_state::main_menu_home;

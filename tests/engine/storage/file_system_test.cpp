@@ -89,6 +89,27 @@ TEST(FileSystem, TheSameBytesAgainLeaveTheFileOnDiskAlone) {
     EXPECT_EQ(disk.list(), (Names{"core.dat", "core.dat.damaged", "other.dat"}));
 }
 
+TEST(FileSystem, AKillInMemoryKeepsTheFolderAsItStoodBeforeThatOperation) {
+    MemoryFileSystem memory;
+    memory.write("a.dat", "old");
+    EXPECT_FALSE(memory.revive()) << "no kill was asked for";
+    memory.kill_before_operation(3);
+    memory.write("a.dat", "new");
+    memory.write("b.dat", "new");
+    memory.remove("a.dat");
+    memory.write("c.dat", "later");
+    EXPECT_EQ(memory.read("c.dat"), "later") << "the game goes on as if nothing happened";
+    ASSERT_TRUE(memory.revive());
+    EXPECT_EQ(memory.files, (std::map<std::string, Bytes>{{"a.dat", "new"}, {"b.dat", "new"}}));
+
+    memory.kill_before_operation(2);
+    memory.write("d.dat", "");
+    EXPECT_FALSE(memory.revive()) << "it never came";
+    memory.write("e.dat", "");
+    EXPECT_FALSE(memory.revive()) << "a revival ends it";
+    EXPECT_EQ(memory.list(), (Names{"a.dat", "b.dat", "d.dat", "e.dat"}));
+}
+
 TEST(FileSystem, ADataFolderThatCannotBeMadeIsRefused) {
     const TemporaryFolder folder;
     folder.put("file", "");

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "apps/driver/possessions.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_point.h"
@@ -125,9 +126,35 @@ void check_way_home(Driver& driver, RandomSource& random) {
 
 std::vector<SeenControl> wait_for_controls(Driver& driver) {
     std::vector<SeenControl> controls;
-    driver.until(
-        "anything to touch", [&] { return !(controls = driver.controls()).empty(); }, longest_ceremony);
+    const auto found = [&] { return !(controls = driver.controls()).empty(); };
+    for (long frames = std::lround(longest_ceremony / Driver::frame_seconds); !found(); --frames) {
+        if (frames > 0) {
+            driver.step();
+            continue;
+        }
+        leave_by_back_key(driver);
+        driver.until("anything to touch after the back key", found, longest_ceremony);
+    }
     return controls;
+}
+
+bool Stranding::stranded(const Driver& driver) {
+    if (driver.scene().system<Canvas>().offers_a_control()) {
+        bare_since_.reset();
+        return false;
+    }
+    if (!bare_since_) bare_since_ = driver.seconds_played();
+    if (driver.seconds_played() - *bare_since_ < longest_ceremony) return false;
+    bare_since_.reset();
+    return true;
+}
+
+void leave_by_back_key(Driver& driver) {
+    const std::string screen = driver.screen();
+    driver.press_key(Key::back);
+    if (driver.screen() == screen && !driver.scene().system<Canvas>().offers_a_control())
+        throw DriveError(fmt::format("screen {} has offered nothing to touch for {} s, and the back key leads nowhere",
+                                     screen, longest_ceremony));
 }
 
 }  // namespace brinehold

@@ -46,6 +46,11 @@ void Monkey::run(int actions) {
         try {
             ++screens_[driver_.screen()];
             act();
+            if (stranding_.stranded(driver_)) {
+                note("key back, with nothing to touch");
+                ++left_bare_[driver_.screen()];
+                leave_by_back_key(driver_);
+            }
             check_numbers(driver_);
             check_whereabouts();
         } catch (const std::exception& failure) {
@@ -61,6 +66,7 @@ std::map<std::string, int> Monkey::coverage() const {
         if (const std::string name{name_of(menu_state(state))}; !name.empty()) counts["screen " + name] = 0;
     for (const auto& [name, visits] : screens_) counts["screen " + name] = visits;
     for (const auto& [name, uses] : curiosity_.coverage(driver_.scene())) counts["control " + name] = uses;
+    for (const auto& [name, times] : left_bare_) counts["bare " + name] = times;
     return counts;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/driver/driver.h"
+#include "apps/driver/monkey/checks.h"
 #include "apps/driver/monkey/curiosity.h"
 
 namespace brinehold {
@@ -18,7 +19,8 @@ public:
     void run(int actions);
 
     int screens_seen() const { return int(screens_.size()); }
-    /// How many actions began on each "screen NAME" of the game, and went to each "control SCREEN/NAME".
+    /// How many actions began on each "screen NAME" of the game, and went to each "control SCREEN/NAME"; and how
+    /// often each "bare NAME" offered nothing to press for so long that only the back key led off it.
     std::map<std::string, int> coverage() const;
 
 private:
@@ -50,7 +52,8 @@ private:
     Driver& driver_;
     RandomSource random_;
     Curiosity curiosity_;
-    std::map<std::string, int> screens_;
+    Stranding stranding_;
+    std::map<std::string, int> screens_, left_bare_;
     std::deque<std::string> recent_;
 };
 

@@ -1,5 +1,7 @@
 #include "stage/screens/hud/hud.h"
 
+#include "engine/scene/bind.h"
+#include "engine/widgets/canvas.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/dinghy_menu.h"
 #include "game/boat/dock.h"
@@ -38,6 +40,8 @@ void build_hud(Stage& stage) {
     enter(hud.fishing_controls, hud.tacklebox, hud.aquarium);
     enter(hud.results, hud.transfer, hud.shop, hud.purchase);
     fill_hud_icons(hud);
+    // However a screen comes to offer nothing, the back key still leaves it by the back table.
+    stage.scene().system<Canvas>().on_stranded_back.add(BIND(hud, back));
 
     build_background(stage);
     build_top_bar(stage);

@@ -1,0 +1,295 @@
+// Each action of the table is killed before each of its file operations in turn, and separately has each operation
+// and every one after it fail until the action is over, after which the game is either killed or saves a setting.
+// Whatever the next start finds, the player owns exactly what they owned before the action or after it: nothing lost,
+// nothing minted.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "apps/driver/possessions.h"
+#include "game/career/career_manager.h"
+#include "play/gear_test.h"
+#include "play/old_save_files.h"
+
+namespace brinehold {
+namespace {
+
+using Folder = std::map<std::string, Bytes>;
+using nlohmann::json;
+
+class FaultSweep;
+using Step = std::function<void(FaultSweep&)>;
+
+/// A boat, or a table of them, by its model.
+std::string shown(const json& value) {
+    if (value.is_null()) return "nothing";
+    if (value.is_object() && value.contains("ID")) return "a " + std::string(value.at("ID"));
+    if (value.is_object() && !value.empty() && value.begin()->is_object() && value.begin()->contains("ID")) {
+        std::vector<std::string> each;
+        for (const auto& [key, item] : value.items()) each.push_back(key + ": " + shown(item));
+        return fmt::format("{{{}}}", fmt::join(each, ", "));
+    }
+    const std::string text = value.dump();
+    return text.size() > 80 ? text.substr(0, 77) + "..." : text;
+}
+
+/// A line for each thing that differs, briefly, and no more than a few.
+std::string brief_differences(const json& before, const json& after) {
+    constexpr size_t most_lines = 8;
+    const json changes = json::diff(before, after);
+    std::string lines;
+    for (size_t line = 0; line < changes.size(); ++line) {
+        if (line == most_lines) {
+            lines += fmt::format("  and {} more\n", changes.size() - most_lines);
+            break;
+        }
+        const json& change = changes[line];
+        const std::string path = change.at("path");
+        const json was = change.at("op") == "add" ? json() : before.at(json::json_pointer(path));
+        lines += fmt::format("  {}: {} became {}\n", path, shown(was), shown(change.value("value", json())));
+    }
+    return lines;
+}
+
+struct Action {
+    /// As the test is named.
+    std::string name;
+    /// Turns a new game into the one in which the action is taken, by any means.
+    Step set_up;
+    /// From the start of the game to where the action begins. Without it, the action is the start itself, which
+    /// converts the files that it finds.
+    Step approach;
+    /// As a player takes it.
+    Step act;
+};
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
+class FaultSweep : public GearTest, public testing::WithParamInterface<Action> {
+public:
+    static std::vector<Action> actions();
+
+protected:
+    static constexpr std::uint64_t seed = 7;
+    static constexpr Vec2 line_start{2400, 100};
+
+    static Step script(std::string lines) {
+        return [lines = std::move(lines)](FaultSweep& sweep) { sweep.play(lines); };
+    }
+
+    /// With the clock and the dice as they were the first time; `interrupt` is armed as the action begins. Without
+    /// `acting`, it stops there.
+    void take_action(const std::function<void()>& interrupt, bool acting = true) {
+        files.files = scene_;
+        player.clock().set(scene_time_);
+        player.random() = RandomSource(seed);
+        const Action& action = GetParam();
+        if (action.approach) {
+            player.start();
+            action.approach(*this);
+        }
+        interrupt();
+        if (acting) action.act(*this);
+    }
+
+    /// Ends the game without warning and starts it again, always at the same moment and with the same dice.
+    json possessions_on_restart() {
+        player.clock().set(scene_time_ + TimeSpan::from_minutes(10));
+        player.random() = RandomSource(seed);
+        player.start();
+        json owned = possessions();
+        owned["player"].erase("vibrate");
+        return owned;
+    }
+
+    /// Once the disk works again, as a player would: a setting, which is saved as its page is left. On the way the
+    /// player reads the messages, and takes what they pay.
+    void save_a_setting() {
+        player.dismiss();
+        if (player.can_reach("toggle_settings"))
+            player.tap("toggle_settings");
+        else
+            ui_hud::instance->switch_menu(menu_state::main_menu_settings);
+        play("wait 0.5\ndismiss\ntap toggle_vibrate\ntap toggle_journal\nwait 0.5");
+    }
+
+    /// What the player owns after a start, before the action and after it.
+    struct Outcomes {
+        json before, after;
+    };
+
+    /// What the start after an interrupted action finds, if it is neither of the outcomes.
+    std::string judge(const Outcomes& expected) {
+        const auto& [before, after] = expected;
+        const json now = possessions_on_restart();
+        if (differences(before, now).empty() || differences(after, now).empty()) return {};
+        const json stock = stocktake(now);
+        if (differences(stocktake(before), stock).empty() || differences(stocktake(after), stock).empty())
+            return "neither before nor after, though it owns the same; against after:\n" +
+                   brief_differences(after, now);
+        return "lost or minted; against before:\n" + brief_differences(stocktake(before), stock) + "against after:\n" +
+               brief_differences(stocktake(after), stock);
+    }
+
+    Folder scene_;
+    DateTime scene_time_;
+};
+
+TEST_P(FaultSweep, NothingIsLostOrMinted) {
+    const Action& action = GetParam();
+    action.set_up(*this);
+    if (action.approach) wallet().save_progress();
+    player.commit_saves();
+    scene_ = files.files;
+    scene_time_ = player.clock().now() + TimeSpan::from_minutes(1);
+
+    // The action without a fault, and what a kill finds before it and after it, which is also all that a kill may find
+    // after a failing run.
+    Folder approached;
+    take_action([&] {
+        approached = files.files;
+        files.note_operations = true;
+    });
+    files.note_operations = false;
+    const std::vector<std::string> operations = std::exchange(files.history, {});
+    const Folder done = files.files;
+    ASSERT_NE(done, approached) << "the action saves nothing";
+    Outcomes killed;
+    files.files = approached;
+    killed.before = possessions_on_restart();
+    files.files = done;
+    killed.after = possessions_on_restart();
+
+    // A failing run ends with a setting saved, which may save more.
+    Outcomes failed;
+    take_action([] {});
+    save_a_setting();
+    failed.after = possessions_on_restart();
+    if (action.approach) {
+        take_action([] {}, false);
+        save_a_setting();
+        failed.before = possessions_on_restart();
+    } else {
+        failed.before = failed.after;  // The start converts the files, whatever stopped it the time before.
+    }
+
+    std::vector<std::string> faults;
+    const auto note = [&](int nth, const char* how, const std::string& fault) {
+        if (!fault.empty())
+            faults.push_back(fmt::format("{} {} ({}): {}", how, nth, operations.at(size_t(nth - 1)), fault));
+    };
+    const auto fail_from = [&](int nth) {
+        const int failures = files.failure_count();
+        take_action([&] { files.fail_from_operation(nth); });
+        files.stop_failing();
+        EXPECT_GT(files.failure_count(), failures) << "operation " << nth << " never failed";
+    };
+    const int count = int(operations.size());
+    for (int nth = 1; nth <= count; ++nth) {
+        take_action([&] { files.kill_before_operation(nth); });
+        EXPECT_TRUE(files.revive()) << "the kill before operation " << nth << " never came";
+        note(nth, "killed before operation", judge(killed));
+
+        // A disk that fails and then a kill, before anything else is saved; and a disk that fails and comes back.
+        fail_from(nth);
+        note(nth, "killed after failing from operation", judge(killed));
+
+        fail_from(nth);
+        save_a_setting();
+        note(nth, "saved a setting after failing from operation", judge(failed));
+    }
+    fmt::print("{}: {} kill points and {} fail points, {} faults\n", action.name, count, count, faults.size());
+    RecordProperty("kill_points", count);
+    RecordProperty("fail_points", count);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+std::vector<Action> FaultSweep::actions() {
+    const auto at_the_berth = [](FaultSweep& sweep) {
+        sweep.give_boat("skipjack", 1);
+        sweep.play("set cash 100000");
+    };
+    const auto at_sea = [](FaultSweep& sweep) {
+        sweep.give_boat("bluewater", 1, {"rig_long_line", "long_line"});
+        sweep.put_to_sea(1, line_start);
+        sweep.lay_line(line_start, 60);
+        sweep.play("set cash_sport_fishing 500");
+        sweep.settle();
+    };
+    const auto from_files = [](Folder folder) { return [=](FaultSweep& sweep) { sweep.files.files = folder; }; };
+    const Step start_up = [](FaultSweep& sweep) { sweep.player.start(); };
+    const Step aboard = [](FaultSweep& sweep) { sweep.go_aboard(); };
+    const auto aboard_and = [](std::string lines) {
+        return [=](FaultSweep& sweep) {
+            sweep.go_aboard();
+            sweep.play(lines);
+        };
+    };
+    return {
+        {
+            .name = "BuyABoat",
+            .set_up = script("set cash 100000"),
+            .approach = script("dismiss\ntap toggle_go_fishing\ntap open_selection\ntap go_to_shop:fishing"),
+            .act = script("tap toggle_buy_cash\nexpect screen dock"),
+        },
+        {
+            .name = "SellABoat",
+            .set_up = at_the_berth,
+            .approach = script("dismiss\ntap toggle_go_fishing\ntap go_to_maintenance"),
+            .act = script("tap toggle_sell_boat\ntap toggle_sell_yes\nwait 1"),
+        },
+        {
+            .name = "SellACatch",
+            .set_up =
+                [](FaultSweep& sweep) {
+                    boat& seller = sweep.give_boat("skipjack", 1);
+                    seller.add_fish(species("bluefish"), 40, false);
+                    seller.add_fish(species("blue_crab"), 20, false);
+                    sweep.wallet().save_boat(seller);
+                },
+            .approach = script("dismiss\ntap toggle_go_fishing\ntap deploy\nuntil text \"Tap to dock boat.\"\n"
+                               "tap toggle_notification\nexpect screen transfer\ntap toggle_set_max"),
+            .act = script("tap toggle_continue:0\nexpect screen results\nwait 1"),
+        },
+        {
+            .name = "HaulGear",
+            .set_up = at_sea,
+            .approach = aboard,
+            .act = script("tap toggle_gear\nexpect screen minigame_menu\ntap toggle_auto_complete\nuntil screen boat"),
+        },
+        {
+            .name = "BuyTackle",
+            .set_up = at_sea,
+            .approach = aboard_and("wait 2\ndismiss\ntap open\nexpect screen fishing_cast\nwait 1\n"
+                                   "tap toggle_tacklebox\ntap toggle_reel\ntap toggle_header_left"),
+            .act = script("tap toggle_buy_cash"),
+        },
+        {
+            .name = "BuyATrap",
+            .set_up = at_the_berth,
+            .approach = script("dismiss\ntap toggle_go_fishing\ntap go_to_upgrade\ntap load_gear_menu:traps"),
+            .act = script("tap toggle_buy_cash"),
+        },
+        {
+            .name = "UpgradeABoat",
+            .set_up = at_the_berth,
+            .approach = script("dismiss\ntap toggle_go_fishing\ntap go_to_upgrade\ntap load_upgrade_menu"),
+            .act = script("tap toggle_level_up"),
+        },
+        {
+            .name = "OpenAChest",
+            .set_up = script("set chest_pro_count 2"),
+            .approach = script("dismiss\ntap toggle_purchase\ntap toggle_chests\ntap toggle_pro_chest\n"
+                               "until text \"REMAINING\""),
+            .act = script("tap toggle_open_chest\nwait 3"),
+        },
+        {.name = "MigrateTheOldestFiles", .set_up = from_files(stored_files()), .act = start_up},
+        {.name = "MigrateTheMiddleFiles", .set_up = from_files(middle_generation_folder("5.18")), .act = start_up},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, FaultSweep, testing::ValuesIn(FaultSweep::actions()),
+                         [](const testing::TestParamInfo<Action>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace brinehold
