@@ -5,6 +5,7 @@
 #include "apps/driver/screen_reader.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat_controls.h"
 #include "game/boat/rig_camera.h"
@@ -16,6 +17,7 @@
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
 #include "play/gear_test.h"
+#include "stage/screens/kit/theme.h"
 #include "stage/world/coast.h"
 
 namespace brinehold {
@@ -33,6 +35,33 @@ protected:
         look_at(place);
         player.tap(button);
         tap_middle();
+    }
+
+    /// Pans the chart so that `place` shows at `pixel`.
+    void show_at(Vec2 place, Vec2 pixel) {
+        const auto seen = [&] { return Vec2{game().map->camera_map->world_to_screen(in_world(place))}; };
+        look_at(place);
+        const Vec2 middle = seen();
+        look_at(place + Vec2{100, 0});
+        const Vec2 along_x = (seen() - middle) / 100.0f;
+        look_at(place + Vec2{0, 100});
+        const Vec2 along_z = (seen() - middle) / 100.0f;
+        // The chart is seen in perspective: a few steps bring the place to the pixel.
+        Vec2 looking = place;
+        for (int step = 0; step < 4; ++step) {
+            looking += glm::inverse(glm::mat2{along_x, along_z}) * (pixel - seen());
+            look_at(looking);
+        }
+    }
+
+    /// Each boat's marker that a finger can reach, with the boat that it answers for.
+    std::vector<std::pair<boat*, SeenControl>> boat_markers_in_reach() {
+        std::vector<std::pair<boat*, SeenControl>> found;
+        for (const SeenControl& seen : player.controls())
+            if (const auto* pop_up = seen.control->object().find_in_parents<pop_up_pin>();
+                pop_up && pop_up->pin && pop_up->pin->boat && seen.name.starts_with("toggle_boat"))
+                found.emplace_back(pop_up->pin->boat.get(), seen);
+        return found;
     }
 
     static bool any_line_is_drawn() {
@@ -233,20 +262,38 @@ TEST_F(Chart, TheFuelTagAndTheNamesKeepOffTheBoatsMarkerWhileARouteIsLaid) {
                 << each->content_text_value->text;
 }
 
+TEST_F(Chart, TheFuelTagGoesBelowItsPinWhereAHarbourLiesJustAbove) {
+    sail_and_open_map();
+    play("tap toggle_quick_travel\nwait 1");
+    // The pins come and go from view with their pop-ups, so each is read afresh.
+    const auto end = [&]() -> const pop_up_pin& { return *chart().drag_pin->pop_up; };
+    const marina& cannery = *DataManager::instance->marina_dictionary.at("cannery_wharf");
+    const auto disc = [&] { return cannery.marker->get<pin>().pop_up->content_location->get<Rect>().screen_area(); };
+    const Vec2 place = chart_position(cannery.object());
+    look_at(place);
+    const Vec2 middle = disc().centre();
+    look_at(place + Vec2{100, 0});
+    const float per_metre = (disc().centre().y - middle.y) / 100;
+
+    int below = 0;
+    const float reach = 2 * std::abs(end().content_pin_fuel->get<Rect>().screen_area().max.y - middle.y);
+    for (float lift = 0; lift < reach; lift += 4) {
+        look_at(place + Vec2{lift / per_metre, 0});
+        ASSERT_TRUE(end().content_pin_fuel->active());
+        const Area tag = end().content_pin_fuel->get<Rect>().screen_area();
+        below += tag.max.y < end().content_pin->get<Rect>().screen_area().max.y;
+        EXPECT_TRUE(tag.overlap(disc()).empty()) << lift << " px";
+    }
+    EXPECT_GT(below, 0) << "the tag never had to go below";
+}
+
 TEST_F(Chart, BoatsLeftTogetherAtSeaEachAnswerForThemselves) {
     for (const int berth : {1, 2, 3}) {
         give_boat("skipjack", berth);
         put_to_sea(berth);
     }
     open_map();
-    const auto markers = [&] {
-        std::vector<std::pair<boat*, SeenControl>> found;
-        for (const SeenControl& seen : player.controls())
-            if (const auto* pop_up = seen.control->object().find_in_parents<pop_up_pin>();
-                pop_up && pop_up->pin && pop_up->pin->boat && seen.name.starts_with("toggle_boat"))
-                found.emplace_back(pop_up->pin->boat.get(), seen);
-        return found;
-    };
+    const auto markers = [&] { return boat_markers_in_reach(); };
     ASSERT_EQ(markers().size(), 3u) << "each boat has a marker in reach";
     for (const auto& [one, seen] : markers())
         for (const auto& [other, elsewhere] : markers())
@@ -268,6 +315,89 @@ TEST_F(Chart, BoatsLeftTogetherAtSeaEachAnswerForThemselves) {
         open_map();
     }
     EXPECT_EQ(taken.size(), 3u);
+}
+
+TEST_F(Chart, ABunchOfBoatsBelowTheFiltersGrowsSidewaysWhereEveryBoatCanBeReached) {
+    constexpr int fleet = 6;
+    for (int berth = 1; berth <= fleet; ++berth) {
+        give_boat("skipjack", berth);
+        put_to_sea(berth);
+    }
+    open_map();
+    // The first disc stands just clear of the filters, where the honeycomb's upper rows would lie under them.
+    const std::vector<SeenControl> controls = player.controls();
+    const auto species = std::ranges::find(controls, "species", &SeenControl::name);
+    ASSERT_NE(species, controls.end());
+    const pop_up_pin& first = *boat_markers_in_reach().front().second.control->object().find_in_parents<pop_up_pin>();
+    const float stalk = first.content_boat_disc->screen_area().max.y - first.rt->screen_position().y;
+    const Area filters = species->area;
+    show_at(open_water, {filters.max.x + 80, filters.min.y - stalk - 20});
+    ASSERT_GT(first.content_boat_disc->screen_area().max.y, filters.min.y - 40) << "the bunch stands below the filters";
+
+    const auto markers = boat_markers_in_reach();
+    EXPECT_EQ(markers.size(), std::size_t(fleet)) << "each boat has a marker in reach";
+    for (const auto& [one, seen] : markers)
+        for (const auto& [other, elsewhere] : markers)
+            if (one != other)
+                EXPECT_GE(glm::distance(seen.area.centre(), elsewhere.area.centre()), seen.area.size().x)
+                    << seen.name << " on " << elsewhere.name;
+    EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty());
+}
+
+TEST_F(Chart, ABunchOfBoatsOffTheirHarbourLeavesItAndTheirFloatsInSightAtEveryZoom) {
+    constexpr int fleet = 5;
+    const Vec2 harbour = chart_position(home().object()), off_the_harbour = harbour + Vec2{400, 0};
+    for (int berth = 1; berth <= fleet; ++berth) {
+        give_boat("skipjack", berth, {"crab_pot"});
+        put_to_sea(berth, off_the_harbour);
+    }
+    deploy_gear();
+    put_boat(off_the_harbour);
+    settle();
+    open_map();
+
+    for (int zoom_out = 0; zoom_out <= 10; ++zoom_out) {
+        look_at(off_the_harbour);
+        const auto own = std::ranges::find_if(chart().boat_markers,
+                                              [](const Ref<pin>& marker) { return marker->boat.get() == &current(); });
+        ASSERT_NE(own, chart().boat_markers.end());
+        const Rect& first_boat = *(*own)->pop_up->content_boat_disc;
+        SCOPED_TRACE(std::to_string(zoom_out) + " steps out");
+        std::vector<Area> bunched, others;
+        for (const Ref<pop_up_pin>& each : chart().pop_ups) {
+            if (!each->object().active() || each->rt->opacity < 0.5f) continue;
+            if (each->content_boat->active()) {
+                // The first stands on the top of its stalk, where the others have left it.
+                const Rect& disc = *each->content_boat_disc;
+                if (glm::distance(disc.position, first_boat.position) > 1) bunched.push_back(disc.screen_area());
+            } else {
+                for (const Ref<Object>& disc : {each->content_location, each->content_trap})
+                    if (disc->active()) others.push_back(disc->get<Rect>().screen_area());
+            }
+        }
+        EXPECT_EQ(bunched.size(), std::size_t(fleet - 1));
+        ASSERT_GE(others.size(), 2u) << "the harbour and the float are in sight";
+        for (const Area& boat : bunched)
+            for (const Area& other : others) EXPECT_TRUE(boat.overlap(other).empty());
+        player.tap("toggle_minus");
+    }
+}
+
+TEST_F(Chart, ABoatAboveTheScreenLeavesNoStalkStandingInTheTopBar) {
+    sail_and_open_map();
+    const Vec2 screen = player.input().screen_size();
+    const Canvas& canvas = player.scene().system<Canvas>();
+    const float top_bar = theme::top_bar_height * canvas.scale();
+    const auto own = std::ranges::find_if(chart().boat_markers,
+                                          [](const Ref<pin>& marker) { return marker->boat.get() == &current(); });
+    ASSERT_NE(own, chart().boat_markers.end());
+    const pop_up_pin& marker = *(*own)->pop_up;
+    for (const float below_the_top : {0.15f, 0.3f}) {
+        show_at(read_boat().position, {screen.x / 2, screen.y - top_bar * below_the_top});
+        ASSERT_GT(marker.rt->screen_position().y, screen.y - top_bar) << "the boat lies in the top bar";
+        ASSERT_GT(marker.content_boat_disc->screen_area().min.y, screen.y) << "and her disc above the screen";
+        EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty()) << below_the_top;
+    }
 }
 
 TEST_F(Chart, QuickTravelChargesFuelAndWearForEveryLeg) {

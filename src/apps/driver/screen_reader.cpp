@@ -245,9 +245,14 @@ std::vector<std::string> markers_under_controls(Scene& scene) {
                                   return seen.control.get() == item.own_control;
                               });
         if (!in_reach && !drawn(item)) continue;
+        // A marker's part is named by its control, its words, or the nearest group of it that has a name.
+        std::string marker = item.control || legible_text(item) ? named(item) : std::string{};
+        for (const Object* part = item.rect->object().parent(); marker.empty() && part && part != &markers;
+             part = part->parent())
+            marker = part->name;
         const Area area = on_screen(item);
         for (const auto& [name, above] : furniture) {
-            const std::string fault = fmt::format("marker {} lies under {}", named(item), name);
+            const std::string fault = fmt::format("marker {} lies under {}", marker, name);
             if (!area.overlap(above).grown(-1).empty() && std::ranges::find(faults, fault) == faults.end())
                 faults.push_back(fault);
         }

@@ -117,6 +117,22 @@ bool shows_a_boat(const pop_up_pin& pop_up) {
     return pop_up.content_boat_disc && pop_up.content_boat->active() && pop_up.pin && pop_up.pin->boat;
 }
 
+/// What of a marker keeps clear of the buttons: a boat's disc, stalk and foot, or any other marker's disc; nothing of a
+/// region's name, which fades at the edges by itself.
+std::vector<Area> footprint(const pop_up_pin& pop_up) {
+    if (shows_a_boat(pop_up)) {
+        // The stalk hangs below the disc, and stands in the top bar while the disc is above the screen.
+        std::vector<Area> parts;
+        for (const Object* part : pop_up.content_boat->children())
+            if (part->active()) parts.push_back(part->get<Rect>().screen_area());
+        return parts;
+    }
+    for (const Ref<Object>& group : {pop_up.content_trap, pop_up.content_location, pop_up.content_waypoint,
+                                     pop_up.content_chest, pop_up.content_pin, pop_up.content_fish})
+        if (group && group->active()) return {group->get<Rect>().screen_area()};
+    return {};
+}
+
 /// The current boat first, then the others as the fleet lists them.
 std::size_t fleet_order(const boat& one) {
     if (&one == GameManager::instance->current_boat.get()) return 0;
@@ -128,12 +144,25 @@ std::size_t fleet_order(const boat& one) {
 /// The boats of one bunch, the first standing on the stalk.
 struct Bunch {
     std::vector<pop_up_pin*> boats;
+    /// The place in the honeycomb of each boat's disc.
+    std::vector<std::size_t> places{0};
 
     /// Where the `nth` disc lies on the screen.
-    Area disc(std::size_t nth) const {
+    Area disc(std::size_t nth) const { return at_place(places[nth]); }
+    /// Where a disc would lie on the `place`th place of the honeycomb.
+    Area at_place(std::size_t place) const {
         const Area first = boats.front()->content_boat_disc->screen_area();
-        const Vec2 offset = bunch_places()[nth] * (first.size().x / disc_diameter);
+        const Vec2 offset = bunch_places()[place] * (first.size().x / disc_diameter);
         return {first.min + offset, first.max + offset};
+    }
+    /// Gives each boat the next place that is `clear`, or if too few are, the next there is.
+    void lay_out(const auto& clear) {
+        places.assign(1, 0);
+        for (std::size_t nth = 1, place = 1; nth < boats.size(); ++nth, ++place) {
+            const std::size_t last_spare = bunch_places().size() - (boats.size() - nth);
+            while (place < last_spare && !clear(at_place(place))) ++place;
+            places.push_back(place);
+        }
     }
     bool touches(const Bunch& other) const {
         for (std::size_t i = 0; i < boats.size(); ++i)
@@ -144,16 +173,28 @@ struct Bunch {
 };
 
 /// Boats left together at sea would stack into one marker that only the top one answers. Boats whose discs would
-/// touch are gathered into one bunch, on the stalk of the first, until no two bunches touch.
-void gather_boats(const map_menu& chart) {
+/// touch are gathered into one bunch, on the stalk of the first, until no two bunches touch. A bunch passes over the
+/// places of its honeycomb that lie near the `buttons`, where a disc would fade, or on another marker, such as the
+/// floats and the harbour that the boats lie by, and takes the next that is clear.
+void gather_boats(const map_menu& chart, const std::vector<Area>& buttons, float fade_pixels) {
     std::vector<pop_up_pin*> boats;
-    for (const Ref<pop_up_pin>& each : chart.pop_ups)
-        if (each->object().active() && shows_a_boat(*each)) {
-            each->content_boat_disc->position = stalk_top;
-            boats.push_back(each.get());
+    std::vector<Area> others;
+    for (const Ref<pop_up_pin>& each : chart.pop_ups) {
+        if (!each->object().active()) continue;
+        if (!shows_a_boat(*each)) {
+            for (const Area& part : footprint(*each)) others.push_back(part.grown(gap));
+            continue;
         }
+        each->content_boat_disc->position = stalk_top;
+        boats.push_back(each.get());
+    }
     std::ranges::stable_sort(boats, {}, [](const pop_up_pin* pop_up) { return fleet_order(*pop_up->pin->boat); });
 
+    const auto clear = [&](const Area& disc) {
+        return clear_of(disc, others) && std::ranges::all_of(buttons, [&](const Area& button) {
+                   return separation(disc, button) >= fade_pixels;
+               });
+    };
     std::vector<Bunch> bunches;
     for (pop_up_pin* pop_up : boats) bunches.push_back({{pop_up}});
     for (bool merged = true; merged;) {
@@ -163,6 +204,7 @@ void gather_boats(const map_menu& chart) {
                 const std::size_t size = bunches[i].boats.size() + bunches[j].boats.size();
                 if (size > bunch_places().size() || !bunches[i].touches(bunches[j])) continue;
                 bunches[i].boats.insert(bunches[i].boats.end(), bunches[j].boats.begin(), bunches[j].boats.end());
+                bunches[i].lay_out(clear);
                 bunches.erase(bunches.begin() + std::ptrdiff_t(j));
                 merged = true;
             }
@@ -171,26 +213,38 @@ void gather_boats(const map_menu& chart) {
         for (std::size_t nth = 1; nth < bunch.boats.size(); ++nth) {
             pop_up_pin& pop_up = *bunch.boats[nth];
             pop_up.rt->set_screen_position(bunch.boats.front()->rt->screen_position());
-            pop_up.content_boat_disc->position = stalk_top + bunch_places()[nth];
+            pop_up.content_boat_disc->position = stalk_top + bunch_places()[bunch.places[nth]];
         }
 }
 
-/// What of a marker keeps clear of the buttons; none for a region's name, which fades at the edges by itself.
-Rect* footprint(const pop_up_pin& pop_up) {
-    if (shows_a_boat(pop_up)) return pop_up.content_boat_disc.get();
-    for (const Ref<Object>& group : {pop_up.content_trap, pop_up.content_location, pop_up.content_waypoint,
-                                     pop_up.content_chest, pop_up.content_pin, pop_up.content_fish})
-        if (group && group->active()) return &group->get<Rect>();
-    return nullptr;
+/// How much of `area` the `others` cover, in square pixels.
+float covered(const Area& area, const std::vector<Area>& others) {
+    float sum = 0;
+    for (const Area& other : others)
+        if (const Area both = area.overlap(other); !both.empty()) sum += both.size().x * both.size().y;
+    return sum;
 }
 
-/// The route's fuel tag stands over its pin, or below it where a boat's marker is in the way.
+/// The route's fuel tag stands over its pin, or below it where another marker is in the way above and none below.
+/// Where both are taken it goes where less of it is covered, and never over a boat's marker, which the route starts
+/// under.
 void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::vector<Area>& taken) {
     const pop_up_pin* pop_up = chart.drag_pin ? chart.drag_pin->pop_up.get() : nullptr;
     if (!pop_up || !pop_up->content_pin_fuel->active()) return;
+    std::vector<Area> others;
+    for (const Ref<pop_up_pin>& each : chart.pop_ups)
+        if (each.get() != pop_up && each->object().active())
+            for (const Area& part : footprint(*each)) others.push_back(part);
+
     Rect& tag = pop_up->content_pin_fuel->get<Rect>();
-    tag.position.y = std::abs(tag.position.y);
-    if (!clear_of(tag.screen_area().grown(gap), boats)) tag.position.y = -tag.position.y;
+    const float above = std::abs(tag.position.y);
+    const auto cost = [&](float y) {
+        tag.position.y = y;
+        const Area area = tag.screen_area().grown(gap);
+        return clear_of(area, boats) ? covered(area, others) : std::numeric_limits<float>::max();
+    };
+    const float up = cost(above);
+    tag.position.y = up > 0 && cost(-above) < up ? -above : above;
     taken.push_back(tag.screen_area().grown(gap));
 }
 
@@ -249,10 +303,9 @@ void place_names(const map_menu& chart, const std::vector<Marker>& markers, cons
 
 void fade_under(const map_menu& chart, const std::vector<Area>& buttons, float fade_pixels) {
     for (const Ref<pop_up_pin>& each : chart.pop_ups) {
-        const Rect* foot = footprint(*each);
         float spare = std::numeric_limits<float>::max();
-        if (foot)
-            for (const Area& button : buttons) spare = std::min(spare, separation(foot->screen_area(), button));
+        for (const Area& part : footprint(*each))
+            for (const Area& button : buttons) spare = std::min(spare, separation(part, button));
         each->rt->opacity = smooth_step(0, fade_pixels, spare);
         each->rt->takes_input = spare > 0;
     }
@@ -261,7 +314,13 @@ void fade_under(const map_menu& chart, const std::vector<Area>& buttons, float f
 }  // namespace
 
 void ChartLabels::on_late_update() {
-    gather_boats(*chart);
+    const Canvas& canvas = scene().system<Canvas>();
+    const Vec2 screen = canvas.size() * canvas.scale();
+    std::vector<Area> buttons{{{0, screen.y - theme::top_bar_height * canvas.scale()}, screen}};
+    for (const Ref<Object>& each : keep_clear)
+        if (each && each->active()) buttons.push_back(each->get<Rect>().screen_area());
+
+    gather_boats(*chart, buttons, fade_length * canvas.scale());
     const std::vector<Marker> markers = markers_of(*chart);
     std::vector<Area> discs;
     for (const Marker& marker : markers) {
@@ -273,11 +332,6 @@ void ChartLabels::on_late_update() {
         discs.push_back({disc.min + offset, disc.max + offset});
     }
 
-    const Canvas& canvas = scene().system<Canvas>();
-    const Vec2 screen = canvas.size() * canvas.scale();
-    std::vector<Area> buttons{{{0, screen.y - theme::top_bar_height * canvas.scale()}, screen}};
-    for (const Ref<Object>& each : keep_clear)
-        if (each && each->active()) buttons.push_back(each->get<Rect>().screen_area());
     std::vector<Area> taken, boats;
     for (const Area& button : buttons) taken.push_back(button.grown(gap));
     // A boat's marker stands on its stalk wherever the boat is, often in front of the harbour that she came from.
