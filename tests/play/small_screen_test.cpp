@@ -114,7 +114,7 @@ TEST_F(SmallScreen, TheHelmsSwitchesRiseAboveTheGearsCard) {
     GameManager::instance->current_boat_point = vessel.boat_point;
     ui_hud::instance->switch_menu(menu_state::dock);
     play("wait 0.5\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss\n expect text \"Paravene\"");
-    play("tap toggle_tools\n wait 1\n shot /tmp/ph/kitti.png");
+    play("tap toggle_tools\n wait 1");
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widgets.h"
 #include "stage/screens/kit/kit.h"
 
@@ -66,6 +67,48 @@ float contrast(Color one, Color other) {
     return std::max(ratio, 1 / ratio);
 }
 
+/// How far a finger can go across and up through the middle of what `item` draws and still land on its control, in
+/// pixels. A panel or control over part of it, or the edge of a panel that clips it, ends the way.
+Vec2 tappable_span(const std::vector<Canvas::Item>& items, const Canvas::Item& item, float step) {
+    const Area area = on_screen(item);
+    const Vec2 centre = area.centre();
+    const auto lands = [&](Vec2 pixel) {
+        const Canvas::Item* hit = Canvas::item_at(items, pixel);
+        return hit && hit->control == item.own_control;
+    };
+    const auto reach = [&](Vec2 way, float half) {
+        float reached = 0;
+        for (float along = step; along < half - 0.25f * step; along += step) {
+            if (!lands(centre + way * along)) return reached;
+            reached = along;
+        }
+        return half;
+    };
+    const Vec2 half = area.size() * 0.5f;
+    return {reach({-1, 0}, half.x) + reach({1, 0}, half.x), reach({0, -1}, half.y) + reach({0, 1}, half.y)};
+}
+
+/// The list that it scrolls in, if any.
+const ScrollView* list_around(const Object& object) {
+    return object.parent() ? object.parent()->find_in_parents<ScrollView>() : nullptr;
+}
+
+/// Whether `area` can be seen whole inside what clips it: a panel, or a list, which brings it into view along its way
+/// as far as its content reaches. The screen's own edge is another fault.
+bool seen_whole(const Object& object, const Area& area, const Area& clip, const Area& screen) {
+    Area room = clip;
+    const ScrollView* list = list_around(object);
+    if (!list && clip.grown(0.5f).contains(screen.min) && clip.grown(0.5f).contains(screen.max)) return true;
+    if (list && list->content) {
+        const int along = list->horizontal ? 0 : 1;
+        const Area content = list->content->screen_area();
+        room.min[along] = content.min[along];
+        room.max[along] = content.max[along];
+    }
+    room = room.grown(1);
+    return room.contains(area.min) && room.contains(area.max);
+}
+
 /// What the plain shapes among `items` make of `scenery` at a pixel. Pictures are not looked into.
 Color ground_at(std::span<const Canvas::Item> items, Vec2 pixel, Color scenery) {
     for (const Canvas::Item& item : items) {
@@ -118,6 +161,10 @@ std::vector<std::string> layout_faults(Scene& scene) {
         if (text && text->overflows()) faults.push_back(fmt::format("text \"{}\" does not fit", text->text));
         if (text && spills(text->object(), on_screen(item)))
             faults.push_back(fmt::format("text \"{}\" is partly off the screen", text->text));
+        // Cut by the edge of a panel or a list, where no scrolling brings the rest into view.
+        if (text && !seen_whole(text->object(), item.placement.to_screen(text->inked_area(item.area)), item.clip,
+                                screen.grown(-1)))
+            faults.push_back(fmt::format("text \"{}\" is cut off by the panel that holds it", text->text));
     }
 
     // A control that shows but that a panel or another control on its own layer lies over, where a finger aims.
@@ -148,6 +195,17 @@ std::vector<std::string> layout_faults(Scene& scene) {
         if (spills(object, seen->area)) faults.push_back(seen->name + " is partly off the screen");
         if (std::min(size.x, size.y) < smallest_control - 0.5f)
             faults.push_back(fmt::format("{} is only {:.0f} by {:.0f}", seen->name, size.x, size.y));
+        else if (const auto item = std::ranges::find(items, seen->control.get(), &Canvas::Item::own_control);
+                 item != items.end() && !moves_about(object)) {
+            // What a finger meets: less, where something lies over a part of it or a panel cuts it.
+            const Vec2 span = tappable_span(items, *item, canvas.scale()) / canvas.scale();
+            if (std::min(span.x, span.y) < smallest_control - 1.5f)
+                faults.push_back(fmt::format("{} takes a finger only on {:.0f} by {:.0f}", seen->name, span.x, span.y));
+        }
+        if (!seen_whole(object, seen->area,
+                        std::ranges::find(items, seen->control.get(), &Canvas::Item::own_control)->clip,
+                        screen.grown(-1)))
+            faults.push_back(seen->name + " is cut off by the panel or list that holds it");
         for (auto other = controls.begin(); other != seen; ++other) {
             const Object& below = other->control->object();
             const bool apart = object.is_within(below) || moves_about(object) != moves_about(below);
