@@ -9,6 +9,7 @@
 #include "game/boat/map.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/metadata.h"
 #include "game/core/metadata_fishing_gear.h"
 #include "game/fishing/fishing_gear_data.h"
 #include "game/fishing/part_info.h"
@@ -129,6 +130,23 @@ TEST_F(SmallScreen, ALongHaulTakesTwoRowsAndANewHaulTheOldOnesPlace) {
     player.wait(0.6f);
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
     EXPECT_EQ(layer.display->object().find_all<pop_up_pin>().size(), 5u) << "the empty haul before has gone";
+}
+
+TEST_F(SmallScreen, EverySpeciesNameKeepsItsSizeInTheHoldBesideAFullHoldsWeight) {
+    play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss");
+    // As large as the largest boat's hold and quotas grow.
+    boat& vessel = *GameManager::instance->current_boat;
+    vessel.fish_capacity = 360'000;
+    vessel.fish_quota = vessel.crustacean_quota = vessel.shellfish_quota = 720'000;
+    for (metadata* species : DataManager::instance->fish_list) {
+        vessel.fish_inventory.clear();
+        vessel.flush_inventory();
+        vessel.current_fish_quota = vessel.current_crustacean_quota = vessel.current_shellfish_quota = 0;
+        vessel.add_fish(*species, vessel.fish_capacity, true);
+        play("dismiss\n tap toggle_inventory\n wait 0.5\n scroll dump_fish");
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << species->name;
+        play("tap toggle_inventory\n wait 0.5");
+    }
 }
 
 TEST_F(SmallScreen, TheAutopilotsNoticeStandsBelowAPrompt) {
