@@ -93,8 +93,8 @@ const ScrollView* list_around(const Object& object) {
     return object.parent() ? object.parent()->find_in_parents<ScrollView>() : nullptr;
 }
 
-/// Whether `area` can be seen whole inside what clips it: a panel, or a list, which brings it into view along its way
-/// as far as its content reaches. The screen's own edge is another fault.
+/// Whether `area` can be seen whole inside what clips it: a panel, or a list, which brings into view along its way
+/// whatever its content holds. The screen's own edge is another fault.
 bool seen_whole(const Object& object, const Area& area, const Area& clip, const Area& screen) {
     Area room = clip;
     const ScrollView* list = list_around(object);
@@ -102,8 +102,8 @@ bool seen_whole(const Object& object, const Area& area, const Area& clip, const 
     if (list && list->content) {
         const int along = list->horizontal ? 0 : 1;
         const Area content = list->content->screen_area();
-        room.min[along] = content.min[along];
-        room.max[along] = content.max[along];
+        room.min[along] = std::min(room.min[along], content.min[along]);
+        room.max[along] = std::max(room.max[along], content.max[along]);
     }
     room = room.grown(1);
     return room.contains(area.min) && room.contains(area.max);
