@@ -132,7 +132,7 @@ TEST_F(SmallScreen, ALongHaulTakesTwoRowsAndANewHaulTheOldOnesPlace) {
     EXPECT_EQ(layer.display->object().find_all<pop_up_pin>().size(), 5u) << "the empty haul before has gone";
 }
 
-TEST_F(SmallScreen, EverySpeciesNameKeepsItsSizeInTheHoldBesideAFullHoldsWeight) {
+TEST_F(SmallScreen, EverySpeciesNameKeepsItsSizeInTheHoldAndItsDumpingBesideAFullHoldsWeight) {
     play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss");
     // As large as the largest boat's hold and quotas grow.
     boat& vessel = *GameManager::instance->current_boat;
@@ -145,7 +145,9 @@ TEST_F(SmallScreen, EverySpeciesNameKeepsItsSizeInTheHoldBesideAFullHoldsWeight)
         vessel.add_fish(*species, vessel.fish_capacity, true);
         play("dismiss\n tap toggle_inventory\n wait 0.5\n scroll dump_fish");
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << species->name;
-        play("tap toggle_inventory\n wait 0.5");
+        play("tap dump_fish\n wait 0.5");
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "dumping " << species->name;
+        play("tap \"Keep it\"\n wait 0.5\n tap toggle_inventory\n wait 0.5");
     }
 }
 
