@@ -7,6 +7,7 @@
 #include "game/boat/boat_controls.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/map.h"
+#include "game/career/career_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/metadata.h"
@@ -148,6 +149,25 @@ TEST_F(SmallScreen, EverySpeciesNameKeepsItsSizeInTheHoldAndItsDumpingBesideAFul
         play("tap dump_fish\n wait 0.5");
         EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "dumping " << species->name;
         play("tap \"Keep it\"\n wait 0.5\n tap toggle_inventory\n wait 0.5");
+    }
+}
+
+TEST_F(SmallScreen, TheJournalKeepsALongDaysLinesReadable) {
+    std::string goods;
+    for (metadata* species : DataManager::instance->fish_list)
+        goods += (goods.empty() ? "" : ", ") + fmt::format("360000 lbs of {}", species->name);
+    CareerManager& career = *CareerManager::instance;
+    for (int day = 0; day < 3; ++day) {
+        career.add_log("Golden Hour 80- Caught a Great White Shark(3999.999 lbs, 299.999 inches)");
+        career.add_log(fmt::format("Golden Hour 80- Sold {} for $99999999 @ Gullhaven Bay", goods));
+        career.add_log("You purchased the Golden Hour 80.");
+        play("clock 1440");
+    }
+    ASSERT_EQ(career.journal_list.size(), 3u);
+    play("tap toggle_journal\n wait 1");
+    for (int step = 0; step < 40; ++step) {
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step << " drags down";
+        play("drag scroll 0 200 0.3\n wait 0.3");
     }
 }
 
