@@ -188,6 +188,13 @@ std::vector<std::string> layout_faults(Scene& scene) {
     }
 
     std::vector<SeenControl> controls = reachable_controls(scene);
+    // One that is off for now is still where a finger will go for it once it is on.
+    for (const Canvas::Item& item : items) {
+        const Canvas::Item* hit = item.own_control ? Canvas::item_at(items, item.centre()) : nullptr;
+        const Vec2 size = on_screen(item).size();
+        if (hit && !item.own_control->interactable && hit->control == item.own_control && std::min(size.x, size.y) >= 1)
+            controls.push_back({item.own_control->name() + " (off)", on_screen(item), item.own_control});
+    }
     std::erase_if(controls, [](const SeenControl& seen) { return !is_target(*seen.control); });
     for (auto seen = controls.begin(); seen != controls.end(); ++seen) {
         const Object& object = seen->control->object();
