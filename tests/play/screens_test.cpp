@@ -407,6 +407,7 @@ TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
     window.rect().clips_children = true;
     window.button({}, "Clipped", [] {}).named("clipped").size(160, 48).at(Anchor::top_left, {0, 0});
     window.label("Letters cut short").size(170, 24).at(Anchor::bottom_left, {10, -6});
+    window.label("Half out of its window").size(170, 24).at(Anchor::bottom_left, {10, -16});
     const Panel list = place(cover.box(), 520, 380).size(140, 100).scroll_column();
     list.button({}, "Too wide", [] {}).named("too_wide").size(200, 48);
     list.label("Wider than the list can show").size(260, 30);
@@ -421,7 +422,8 @@ TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
           "\"Laid over\" runs into \"another label\"", "\"Under a button\" lies under on_top", "tray overlaps card",
           "covered lies under a panel", "half_hidden takes a finger only on 160 by",
           "clipped takes a finger only on 160 by 30", "clipped is cut off", "\"Letters cut short\" is cut off",
-          "too_wide is cut off", "\"Wider than the list can show\" is cut off"})
+          "\"Half out of its window\" is cut off", "too_wide is cut off",
+          "\"Wider than the list can show\" is cut off"})
         EXPECT_NE(faults.find(fault), faults.npos) << fault << " in\n" << faults;
     EXPECT_EQ(faults.find("Well made"), faults.npos) << faults;
 }

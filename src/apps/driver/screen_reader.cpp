@@ -23,11 +23,17 @@ constexpr float least_contrast = 4.5f;
 
 Area on_screen(const Canvas::Item& item) { return item.placement.to_screen(item.area); }
 
-Text* legible_text(const Canvas::Item& item) {
+/// Words that show, whether or not their middle is clipped away.
+Text* shown_text(const Canvas::Item& item) {
     Text* text = item.rect->object().find<Text>();
-    const bool legible =
+    const bool shows =
         text && text->enabled() && !text->text.empty() && item.opacity * text->color.a > faintest_visible;
-    return legible && item.clip.contains(item.centre()) ? text : nullptr;
+    return shows ? text : nullptr;
+}
+
+Text* legible_text(const Canvas::Item& item) {
+    Text* text = shown_text(item);
+    return text && item.clip.contains(item.centre()) ? text : nullptr;
 }
 
 /// Lists scroll and markers follow the world, so only what is fixed has to lie wholly on the screen.
@@ -161,10 +167,13 @@ std::vector<std::string> layout_faults(Scene& scene) {
         if (text && text->overflows()) faults.push_back(fmt::format("text \"{}\" does not fit", text->text));
         if (text && spills(text->object(), on_screen(item)))
             faults.push_back(fmt::format("text \"{}\" is partly off the screen", text->text));
-        // Cut by the edge of a panel or a list, where no scrolling brings the rest into view.
-        if (text && !seen_whole(text->object(), item.placement.to_screen(text->inked_area(item.area)), item.clip,
-                                screen.grown(-1)))
-            faults.push_back(fmt::format("text \"{}\" is cut off by the panel that holds it", text->text));
+        // Cut by the edge of a panel or a list, where no scrolling brings the rest into view; also when what is cut
+        // away is its middle.
+        const Text* shown = shown_text(item);
+        const Area inked = shown ? item.placement.to_screen(shown->inked_area(item.area)) : Area{};
+        if (shown && !inked.overlap(item.clip).grown(-1).empty() &&
+            !seen_whole(shown->object(), inked, item.clip, screen.grown(-1)))
+            faults.push_back(fmt::format("text \"{}\" is cut off by the panel that holds it", shown->text));
     }
 
     // A control that shows but that a panel or another control on its own layer lies over, where a finger aims.
