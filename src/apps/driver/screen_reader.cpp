@@ -209,18 +209,16 @@ std::vector<std::string> layout_faults(Scene& scene) {
         const Object& object = seen->control->object();
         const Vec2 size = seen->area.size() / canvas.scale();
         if (spills(object, seen->area)) faults.push_back(seen->name + " is partly off the screen");
-        if (std::min(size.x, size.y) < smallest_control - 0.5f)
+        const auto item = std::ranges::find(items, seen->control.get(), &Canvas::Item::own_control);
+        if (std::min(size.x, size.y) < smallest_control - 0.5f) {
             faults.push_back(fmt::format("{} is only {:.0f} by {:.0f}", seen->name, size.x, size.y));
-        else if (const auto item = std::ranges::find(items, seen->control.get(), &Canvas::Item::own_control);
-                 item != items.end() && !moves_about(object)) {
+        } else if (item != items.end() && !moves_about(object)) {
             // What a finger meets: less, where something lies over a part of it or a panel cuts it.
             const Vec2 span = tappable_span(items, *item, canvas.scale()) / canvas.scale();
             if (std::min(span.x, span.y) < smallest_control - 1.5f)
                 faults.push_back(fmt::format("{} takes a finger only on {:.0f} by {:.0f}", seen->name, span.x, span.y));
         }
-        if (!seen_whole(object, seen->area,
-                        std::ranges::find(items, seen->control.get(), &Canvas::Item::own_control)->clip,
-                        screen.grown(-1)))
+        if (item != items.end() && !seen_whole(object, seen->area, item->clip, screen.grown(-1)))
             faults.push_back(seen->name + " is cut off by the panel or list that holds it");
         for (auto other = controls.begin(); other != seen; ++other) {
             const Object& below = other->control->object();
