@@ -435,6 +435,17 @@ TEST_F(RodFishing, TheBaitAndDepthChosenAreTheOnesCastAndTheRigCardSaysWhatTheyT
     EXPECT_EQ(spot().depth_type, depth_profile::bottom);
 }
 
+TEST_F(RodFishing, AHookWhoseLastBaitWasEatenIsBareThoughTheBaitIsListedAgain) {
+    rig_hook("hook_j", 1);
+    ASSERT_EQ(spot().bait_key, "bait_herring_0");
+    EXPECT_EQ(spot().get_lure_capabilities().find("BUY BAIT"), std::string::npos);
+    manager().remove_bait(spot().bait_key, 1);
+    EXPECT_NE(spot().get_lure_capabilities().find("BUY BAIT"), std::string::npos);
+    // As the next start lists every bait of the catalogue, with none of it.
+    manager().bait_inventory["bait_herring_0"] = 0;
+    EXPECT_NE(spot().get_lure_capabilities().find("BUY BAIT"), std::string::npos);
+}
+
 TEST_F(RodFishing, TheRodsAngleAndFeelAreKept) {
     play("tap toggle_settings\n drag set_angle 300 0 0.2\n drag set_sensitivity 300 0 0.2");
     play("key escape\n wait 1\n expect screen fishing_cast");

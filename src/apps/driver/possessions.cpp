@@ -100,7 +100,9 @@ json stocktake(const json& possessions) {
     for (const json& boat : possessions.at("boats"))
         stock["boats"][boat.at("SALE_INDEX").dump()] = take_stock_of_boat(boat, stock["tackle"]);
     for (const json& item : possessions.at("ref_GEAR_FISHING")) count(stock["tackle"], item.at("ID"));
-    for (const json& bait : possessions.at("ref_BAIT")) stock["bait"][std::string(bait.at("ID"))] = bait.at("VALUE");
+    // A bait of which none is left is the same as one never bought: a start lists every bait, at nought.
+    for (const json& bait : possessions.at("ref_BAIT"))
+        if (bait.at("VALUE") != 0) stock["bait"][std::string(bait.at("ID"))] = bait.at("VALUE");
     for (const json& place : possessions.at("ref_MARINA"))
         stock["marinas"][std::string(place.at("ID"))] = {place.at("LOCKED"), place.at("BP_LOCK")};
     stock["flags"] = possessions.at("ref_FLAG");

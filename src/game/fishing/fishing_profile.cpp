@@ -112,8 +112,10 @@ void fishing_profile::load_lure_values() {
     update_depth();
 }
 
+// Every bait of the catalogue is listed from the start with a count of nought, so it is the count that says whether
+// the hook is baited, not whether the bait is listed.
 void fishing_profile::load_bait_chances() {
-    if (manager().bait_inventory.contains(bait_key)) take_chances(bait_metadata->tier_list.at(bait_index));
+    if (manager().bait_inventory.get(bait_key) > 0) take_chances(bait_metadata->tier_list.at(bait_index));
 }
 
 void fishing_profile::take_chances(const fishing_gear_profile& tier) {
@@ -170,7 +172,7 @@ std::string fishing_profile::get_lure_capabilities() const {
     if (data_lure->holds(fishing_gear_type::lure) || data_lure->holds(fishing_gear_type::floater))
         return fmt::format("*{}-star fish and below", data_lure->profile->star_rating);
     if (!data_lure->holds(fishing_gear_type::hook)) return {};
-    if (!manager().bait_inventory.contains(bait_key)) return "*BUY BAIT to catch fish with the hook";
+    if (manager().bait_inventory.get(bait_key) <= 0) return "*BUY BAIT to catch fish with the hook";
     return bait_capabilities(bait_metadata->bait_type);
 }
 
