@@ -18,6 +18,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_manager.h"
 #include "game/core/object_pooler.h"
+#include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
@@ -313,7 +314,13 @@ void fade_under(const map_menu& chart, const std::vector<Area>& buttons, float f
 
 }  // namespace
 
-void ChartLabels::on_late_update() {
+void ChartLabels::on_start() {
+    chart->on_pop_up_added.add([this] {
+        if (live()) lay_out();
+    });
+}
+
+void ChartLabels::lay_out() {
     const Canvas& canvas = scene().system<Canvas>();
     const Vec2 screen = canvas.size() * canvas.scale();
     std::vector<Area> buttons{{{0, screen.y - theme::top_bar_height * canvas.scale()}, screen}};
@@ -339,11 +346,19 @@ void ChartLabels::on_late_update() {
         if (shows_a_boat(*each)) boats.push_back(each->content_boat_disc->screen_area().grown(gap));
     taken.insert(taken.end(), boats.begin(), boats.end());
     place_fuel_tag(*chart, boats, taken);
+    // Floats, waypoints and the route's pins are never slid, so the names keep off them too.
+    for (const Ref<pop_up_pin>& each : chart->pop_ups)
+        if (each->object().active() && !shows_a_boat(*each) && !importance(each->pin->type))
+            for (const Area& part : footprint(*each)) taken.push_back(part.grown(gap));
     place_names(*chart, markers, discs, taken);
     fade_under(*chart, buttons, fade_length * canvas.scale());
 }
 
 void ChartLabels::on_disable() {
+    // A window that opens over the chart leaves its markers as they were laid out, faded where they lie under the
+    // top bar, until it closes.
+    const menu_state state = ui_hud::instance->menu_state;
+    if (state == menu_state::map || state == menu_state::auto_soak) return;
     // The helm's GPS takes these pop-ups as the chart left them.
     for (const Ref<Object>& copy : ObjectManager::instance->pop_up_pin->pool) {
         const pop_up_pin& pop_up = copy->get<pop_up_pin>();

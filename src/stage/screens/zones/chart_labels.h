@@ -22,7 +22,12 @@ public:
     /// The buttons and hints that the markers keep clear of, while they are shown.
     Refs<Object> keep_clear;
 
-    void on_late_update() override;
+    /// Lays out the markers as they lie now. Pins that come into sight are given pop-ups once the cameras have moved,
+    /// after this frame's layout, so those are laid out at once, before they are drawn.
+    void lay_out();
+
+    void on_start() override;
+    void on_late_update() override { lay_out(); }
     void on_disable() override;
 };
 
