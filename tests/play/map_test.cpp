@@ -329,6 +329,28 @@ TEST_F(Chart, TheFuelTagAndTheNamesKeepOffTheBoatsMarkerWhileARouteIsLaid) {
                 << each->content_text_value->text;
 }
 
+TEST_F(Chart, TheFuelTagKeepsOffTheRoutesStartWhenItsEndIsBroughtBackBesideIt) {
+    sail_and_open_map();
+    play("tap toggle_quick_travel\nwait 1");
+    const pop_up_pin& end = *chart().drag_pin->pop_up;
+    // The route starts under the boat's marker; its end is dragged about just beside the start.
+    for (const Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{-40, 0}, Vec2{0, 40}, Vec2{0, -40}, Vec2{80, 0}, Vec2{-80, 0},
+                            Vec2{0, 80}, Vec2{0, -80}}) {
+        look_at(read_boat().position + step);
+        SCOPED_TRACE(std::to_string(int(step.x)) + " " + std::to_string(int(step.y)));
+        ASSERT_TRUE(end.content_pin_fuel->active());
+        const Area tag = end.content_pin_fuel->get<Rect>().screen_area();
+        for (const Ref<pop_up_pin>& each : chart().pop_ups) {
+            if (each.get() == &end || !each->object().active()) continue;
+            for (const Ref<Object> part : {each->content_pin, Ref<Object>(each->content_boat_disc->object())})
+                if (part->active()) EXPECT_TRUE(tag.overlap(part->get<Rect>().screen_area()).empty());
+        }
+        if (std::getenv("SHOTS"))
+            player.shot("/tmp/chart2sweep/fuel" + std::to_string(int(step.x)) + "_" + std::to_string(int(step.y)) +
+                        ".png");
+    }
+}
+
 TEST_F(Chart, TheFuelTagGoesBelowItsPinWhereAHarbourLiesJustAbove) {
     sail_and_open_map();
     play("tap toggle_quick_travel\nwait 1");

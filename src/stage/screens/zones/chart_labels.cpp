@@ -226,9 +226,9 @@ float covered(const Area& area, const std::vector<Area>& others) {
     return sum;
 }
 
-/// The route's fuel tag stands over its pin, or below it where another marker is in the way above and none below.
-/// Where both are taken it goes where less of it is covered, and never over a boat's marker, which the route starts
-/// under.
+/// The route's fuel tag stands over its pin, or below it where another marker is in the way above, or else beside it
+/// or further down, as where the route's end is brought back to its start under the boat. Where every place is taken
+/// it goes where least of it is covered, and never over a boat's marker.
 void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::vector<Area>& taken) {
     const pop_up_pin* pop_up = chart.drag_pin ? chart.drag_pin->pop_up.get() : nullptr;
     if (!pop_up || !pop_up->content_pin_fuel->active()) return;
@@ -239,13 +239,31 @@ void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::
 
     Rect& tag = pop_up->content_pin_fuel->get<Rect>();
     const float above = std::abs(tag.position.y);
-    const auto cost = [&](float y) {
-        tag.position.y = y;
-        const Area area = tag.screen_area().grown(gap);
+    const auto area_at = [&](Vec2 place) {
+        tag.position = place;
+        return tag.screen_area();
+    };
+    // Beside the pin, the tag's middle stands as far out as half of it and half of the pin, in the pin's own units.
+    const Area high = area_at({0, above}), low = area_at({0, -above});
+    const float pixels_per_unit = (high.centre().y - low.centre().y) / (2 * above);
+    const float aside =
+        (high.size().x + pop_up->content_pin->get<Rect>().screen_area().size().x) / 2 / pixels_per_unit + gap;
+
+    const auto cost = [&](Vec2 place) {
+        const Area area = area_at(place).grown(gap);
         return clear_of(area, boats) ? covered(area, others) : std::numeric_limits<float>::max();
     };
-    const float up = cost(above);
-    tag.position.y = up > 0 && cost(-above) < up ? -above : above;
+    Vec2 best{0, above};
+    float least = cost(best);
+    for (const Vec2 place : {Vec2{0, -above}, Vec2{aside, -above / 2}, Vec2{-aside, -above / 2}, Vec2{aside, -above},
+                             Vec2{-aside, -above}, Vec2{0, -2 * above}}) {
+        if (least <= 0) break;
+        if (const float here = cost(place); here < least) {
+            least = here;
+            best = place;
+        }
+    }
+    tag.position = best;
     taken.push_back(tag.screen_area().grown(gap));
 }
 
