@@ -18,6 +18,7 @@
 #include "game/zones/pop_up_pin.h"
 #include "play/gear_test.h"
 #include "stage/screens/kit/theme.h"
+#include "stage/screens/zones/chart_labels.h"
 #include "stage/world/coast.h"
 
 namespace brinehold {
@@ -345,10 +346,10 @@ TEST_F(Chart, TheFuelTagKeepsOffTheRoutesStartWhenItsEndIsBroughtBackBesideIt) {
             for (const Ref<Object> part : {each->content_pin, Ref<Object>(each->content_boat_disc->object())})
                 if (part->active()) EXPECT_TRUE(tag.overlap(part->get<Rect>().screen_area()).empty());
         }
-        if (std::getenv("SHOTS"))
-            player.shot("/tmp/chart2sweep/fuel" + std::to_string(int(step.x)) + "_" + std::to_string(int(step.y)) +
-                        ".png");
     }
+    // Out on its own again, it stands where it stood at first.
+    look_at(read_boat().position + Vec2{1500, 1500});
+    EXPECT_EQ(end.content_pin_fuel->get<Rect>().position, (Vec2{0, ChartLabels::fuel_tag_rise}));
 }
 
 TEST_F(Chart, TheFuelTagGoesBelowItsPinWhereAHarbourLiesJustAbove) {

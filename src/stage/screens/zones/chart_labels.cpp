@@ -238,7 +238,7 @@ void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::
             for (const Area& part : footprint(*each)) others.push_back(part);
 
     Rect& tag = pop_up->content_pin_fuel->get<Rect>();
-    const float above = std::abs(tag.position.y);
+    constexpr float above = ChartLabels::fuel_tag_rise;
     const auto area_at = [&](Vec2 place) {
         tag.position = place;
         return tag.screen_area();

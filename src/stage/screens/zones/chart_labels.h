@@ -18,6 +18,9 @@ class map_menu;
 ///   the buttons always win and nothing sits half hidden.
 class ChartLabels : public Component {
 public:
+    /// How far the route's fuel tag stands above its pin, in the pin's units, when it has room there.
+    static constexpr float fuel_tag_rise = 88;
+
     Ref<map_menu> chart;
     /// The buttons and hints that the markers keep clear of, while they are shown.
     Refs<Object> keep_clear;
