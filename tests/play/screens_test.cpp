@@ -399,13 +399,31 @@ TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
     place(cover.button({}, "Tray", [] {}).named("tray").width(160), 700, 100);
     place(cover.button({}, "Covered", [] {}).named("covered").width(120), 600, 300);
     place(cover.glass().size(120, 60), 640, 290);
+    // A panel over the top of a button, clear of its middle, leaves a finger a strip of it.
+    place(cover.button({}, "Half hidden", [] {}).named("half_hidden").width(160), 140, 420);
+    place(cover.glass().size(200, 36), 120, 446);
+    // A panel that clips what it holds, and a list too narrow for its row and its words.
+    const Panel window = place(cover.box(), 300, 440).size(180, 30);
+    window.rect().clips_children = true;
+    window.button({}, "Clipped", [] {}).named("clipped").size(160, 48).at(Anchor::top_left, {0, 0});
+    window.label("Letters cut short").size(170, 24).at(Anchor::bottom_left, {10, -6});
+    window.label("Half out of its window").size(170, 24).at(Anchor::bottom_left, {10, -16});
+    const Panel list = place(cover.box(), 520, 380).size(140, 100).scroll_column();
+    list.button({}, "Too wide", [] {}).named("too_wide").size(200, 48);
+    list.label("Wider than the list can show").size(260, 30);
+    // Off for now, but where a finger will go once it is on.
+    place(cover.icon_button(icon::close, [] {}).named("off_for_now").size(40, 40), 700, 380)->interactable = false;
     player.wait(0.1f);
 
     const std::string faults = play("audit");
     for (const char* fault :
-         {"margined is only 44 by 34", "narrow is only 40 by 48", "\"Fine print\" is set at only 12",
-          "\"Squeezed into a narrow box\" is set at only", "\"Laid over\" runs into \"another label\"",
-          "\"Under a button\" lies under on_top", "tray overlaps card", "covered lies under a panel"})
+         {"margined is only 44 by 34", "off_for_now (off) is only 40 by 40", "narrow is only 40 by 48",
+          "\"Fine print\" is set at only 12", "\"Squeezed into a narrow box\" is set at only",
+          "\"Laid over\" runs into \"another label\"", "\"Under a button\" lies under on_top", "tray overlaps card",
+          "covered lies under a panel", "half_hidden takes a finger only on 160 by",
+          "clipped takes a finger only on 160 by 30", "clipped is cut off", "\"Letters cut short\" is cut off",
+          "\"Half out of its window\" is cut off", "too_wide is cut off",
+          "\"Wider than the list can show\" is cut off"})
         EXPECT_NE(faults.find(fault), faults.npos) << fault << " in\n" << faults;
     EXPECT_EQ(faults.find("Well made"), faults.npos) << faults;
 }

@@ -7,8 +7,10 @@
 #include "game/boat/boat_controls.h"
 #include "game/boat/boat_point.h"
 #include "game/boat/map.h"
+#include "game/career/career_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/metadata.h"
 #include "game/core/metadata_fishing_gear.h"
 #include "game/fishing/fishing_gear_data.h"
 #include "game/fishing/part_info.h"
@@ -114,7 +116,7 @@ TEST_F(SmallScreen, TheHelmsSwitchesRiseAboveTheGearsCard) {
     GameManager::instance->current_boat_point = vessel.boat_point;
     ui_hud::instance->switch_menu(menu_state::dock);
     play("wait 0.5\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss\n expect text \"Paravene\"");
-    play("tap toggle_tools\n wait 1\n shot /tmp/ph/kitti.png");
+    play("tap toggle_tools\n wait 1");
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
 }
 
@@ -129,6 +131,44 @@ TEST_F(SmallScreen, ALongHaulTakesTwoRowsAndANewHaulTheOldOnesPlace) {
     player.wait(0.6f);
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty());
     EXPECT_EQ(layer.display->object().find_all<pop_up_pin>().size(), 5u) << "the empty haul before has gone";
+}
+
+TEST_F(SmallScreen, EverySpeciesNameKeepsItsSizeInTheHoldAndItsDumpingBesideAFullHoldsWeight) {
+    play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n boat 900 0\n wait 1\n dismiss");
+    // As large as the largest boat's hold and quotas grow.
+    boat& vessel = *GameManager::instance->current_boat;
+    vessel.fish_capacity = 360'000;
+    vessel.fish_quota = vessel.crustacean_quota = vessel.shellfish_quota = 720'000;
+    for (metadata* species : DataManager::instance->fish_list) {
+        vessel.fish_inventory.clear();
+        vessel.flush_inventory();
+        vessel.current_fish_quota = vessel.current_crustacean_quota = vessel.current_shellfish_quota = 0;
+        vessel.add_fish(*species, vessel.fish_capacity, true);
+        play("dismiss\n tap toggle_inventory\n wait 0.5\n scroll dump_fish");
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << species->name;
+        play("tap dump_fish\n wait 0.5");
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "dumping " << species->name;
+        play("tap \"Keep it\"\n wait 0.5\n tap toggle_inventory\n wait 0.5");
+    }
+}
+
+TEST_F(SmallScreen, TheJournalKeepsALongDaysLinesReadable) {
+    std::string goods;
+    for (metadata* species : DataManager::instance->fish_list)
+        goods += (goods.empty() ? "" : ", ") + fmt::format("360000 lbs of {}", species->name);
+    CareerManager& career = *CareerManager::instance;
+    for (int day = 0; day < 3; ++day) {
+        career.add_log("Golden Hour 80- Caught a Great White Shark(3999.999 lbs, 299.999 inches)");
+        career.add_log(fmt::format("Golden Hour 80- Sold {} for $99999999 @ Gullhaven Bay", goods));
+        career.add_log("You purchased the Golden Hour 80.");
+        play("clock 1440");
+    }
+    ASSERT_EQ(career.journal_list.size(), 3u);
+    play("tap toggle_journal\n wait 1");
+    for (int step = 0; step < 40; ++step) {
+        EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << step << " drags down";
+        play("drag scroll 0 200 0.3\n wait 0.3");
+    }
 }
 
 TEST_F(SmallScreen, TheAutopilotsNoticeStandsBelowAPrompt) {

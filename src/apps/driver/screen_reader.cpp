@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widgets.h"
 #include "stage/screens/kit/kit.h"
 
@@ -22,11 +23,17 @@ constexpr float least_contrast = 4.5f;
 
 Area on_screen(const Canvas::Item& item) { return item.placement.to_screen(item.area); }
 
-Text* legible_text(const Canvas::Item& item) {
+/// Words that show, whether or not their middle is clipped away.
+Text* shown_text(const Canvas::Item& item) {
     Text* text = item.rect->object().find<Text>();
-    const bool legible =
+    const bool shows =
         text && text->enabled() && !text->text.empty() && item.opacity * text->color.a > faintest_visible;
-    return legible && item.clip.contains(item.centre()) ? text : nullptr;
+    return shows ? text : nullptr;
+}
+
+Text* legible_text(const Canvas::Item& item) {
+    Text* text = shown_text(item);
+    return text && item.clip.contains(item.centre()) ? text : nullptr;
 }
 
 /// Lists scroll and markers follow the world, so only what is fixed has to lie wholly on the screen.
@@ -64,6 +71,48 @@ float luminance(Color color) {
 float contrast(Color one, Color other) {
     const float ratio = (luminance(one) + 0.05f) / (luminance(other) + 0.05f);
     return std::max(ratio, 1 / ratio);
+}
+
+/// How far a finger can go across and up through the middle of what `item` draws and still land on its control, in
+/// pixels. A panel or control over part of it, or the edge of a panel that clips it, ends the way.
+Vec2 tappable_span(const std::vector<Canvas::Item>& items, const Canvas::Item& item, float step) {
+    const Area area = on_screen(item);
+    const Vec2 centre = area.centre();
+    const auto lands = [&](Vec2 pixel) {
+        const Canvas::Item* hit = Canvas::item_at(items, pixel);
+        return hit && hit->control == item.own_control;
+    };
+    const auto reach = [&](Vec2 way, float half) {
+        float reached = 0;
+        for (float along = step; along < half - 0.25f * step; along += step) {
+            if (!lands(centre + way * along)) return reached;
+            reached = along;
+        }
+        return half;
+    };
+    const Vec2 half = area.size() * 0.5f;
+    return {reach({-1, 0}, half.x) + reach({1, 0}, half.x), reach({0, -1}, half.y) + reach({0, 1}, half.y)};
+}
+
+/// The list that it scrolls in, if any.
+const ScrollView* list_around(const Object& object) {
+    return object.parent() ? object.parent()->find_in_parents<ScrollView>() : nullptr;
+}
+
+/// Whether `area` can be seen whole inside what clips it: a panel, or a list, which brings into view along its way
+/// whatever its content holds. The screen's own edge is another fault.
+bool seen_whole(const Object& object, const Area& area, const Area& clip, const Area& screen) {
+    Area room = clip;
+    const ScrollView* list = list_around(object);
+    if (!list && clip.grown(0.5f).contains(screen.min) && clip.grown(0.5f).contains(screen.max)) return true;
+    if (list && list->content) {
+        const int along = list->horizontal ? 0 : 1;
+        const Area content = list->content->screen_area();
+        room.min[along] = std::min(room.min[along], content.min[along]);
+        room.max[along] = std::max(room.max[along], content.max[along]);
+    }
+    room = room.grown(1);
+    return room.contains(area.min) && room.contains(area.max);
 }
 
 /// What the plain shapes among `items` make of `scenery` at a pixel. Pictures are not looked into.
@@ -118,6 +167,13 @@ std::vector<std::string> layout_faults(Scene& scene) {
         if (text && text->overflows()) faults.push_back(fmt::format("text \"{}\" does not fit", text->text));
         if (text && spills(text->object(), on_screen(item)))
             faults.push_back(fmt::format("text \"{}\" is partly off the screen", text->text));
+        // Cut by the edge of a panel or a list, where no scrolling brings the rest into view; also when what is cut
+        // away is its middle.
+        const Text* shown = shown_text(item);
+        const Area inked = shown ? item.placement.to_screen(shown->inked_area(item.area)) : Area{};
+        if (shown && !inked.overlap(item.clip).grown(-1).empty() &&
+            !seen_whole(shown->object(), inked, item.clip, screen.grown(-1)))
+            faults.push_back(fmt::format("text \"{}\" is cut off by the panel that holds it", shown->text));
     }
 
     // A control that shows but that a panel or another control on its own layer lies over, where a finger aims.
@@ -141,13 +197,29 @@ std::vector<std::string> layout_faults(Scene& scene) {
     }
 
     std::vector<SeenControl> controls = reachable_controls(scene);
+    // One that is off for now is still where a finger will go for it once it is on.
+    for (const Canvas::Item& item : items) {
+        const Canvas::Item* hit = item.own_control ? Canvas::item_at(items, item.centre()) : nullptr;
+        const Vec2 size = on_screen(item).size();
+        if (hit && !item.own_control->interactable && hit->control == item.own_control && std::min(size.x, size.y) >= 1)
+            controls.push_back({item.own_control->name() + " (off)", on_screen(item), item.own_control});
+    }
     std::erase_if(controls, [](const SeenControl& seen) { return !is_target(*seen.control); });
     for (auto seen = controls.begin(); seen != controls.end(); ++seen) {
         const Object& object = seen->control->object();
         const Vec2 size = seen->area.size() / canvas.scale();
         if (spills(object, seen->area)) faults.push_back(seen->name + " is partly off the screen");
-        if (std::min(size.x, size.y) < smallest_control - 0.5f)
+        const auto item = std::ranges::find(items, seen->control.get(), &Canvas::Item::own_control);
+        if (std::min(size.x, size.y) < smallest_control - 0.5f) {
             faults.push_back(fmt::format("{} is only {:.0f} by {:.0f}", seen->name, size.x, size.y));
+        } else if (item != items.end() && !moves_about(object)) {
+            // What a finger meets: less, where something lies over a part of it or a panel cuts it.
+            const Vec2 span = tappable_span(items, *item, canvas.scale()) / canvas.scale();
+            if (std::min(span.x, span.y) < smallest_control - 1.5f)
+                faults.push_back(fmt::format("{} takes a finger only on {:.0f} by {:.0f}", seen->name, span.x, span.y));
+        }
+        if (item != items.end() && !seen_whole(object, seen->area, item->clip, screen.grown(-1)))
+            faults.push_back(seen->name + " is cut off by the panel or list that holds it");
         for (auto other = controls.begin(); other != seen; ++other) {
             const Object& below = other->control->object();
             const bool apart = object.is_within(below) || moves_about(object) != moves_about(below);

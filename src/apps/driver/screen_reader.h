@@ -29,8 +29,11 @@ std::vector<SeenControl> reachable_controls(Scene& scene);
 
 /// One line for each text that spills out of its room or off the screen, and for each control that is partly off the
 /// screen, overlapping another, shown but lying under a panel or control of its own layer where a finger aims at it,
-/// or too small for a finger: under 48 by 48 pixels on a screen of 960 by 540, as it is drawn. A margin that takes
-/// fingers beyond what is drawn does not count, since a finger aims at what it sees.
+/// or too small for a finger: under 48 by 48 pixels on a screen of 960 by 540, as it is drawn, or through its middle
+/// where something over a part of it or the edge of a panel that clips it leaves a finger less. A margin that takes
+/// fingers beyond what is drawn does not count, since a finger aims at what it sees. Also each control or text that
+/// the panel or list holding it cuts short where no scrolling brings the rest into view. A control that is off for
+/// now counts as well, where a finger would reach it.
 std::vector<std::string> layout_faults(Scene& scene);
 /// One line for each text that is set smaller than 15 pixels would be on a screen of 960 by 540, shrunk or scaled
 /// down as it shows.

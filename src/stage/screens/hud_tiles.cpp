@@ -35,20 +35,24 @@ Object& build_fish_entry(Object& parent) {
     const Panel row = list_row(tile.object(), theme::touch).padding(4, 0);
     tile.rt = tile.object().widget();
     tile.icon = row.picture().size(44, 32);
-    tile.title = row.text({}, {Font::medium, theme::least_type, theme::foam});
-    tile.amount = row.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
+    // The weight stands under the name, so that the longest name and a full hold's weight both keep their size.
+    const Panel words = row.column(2).pack(Pack::centre);
+    tile.title = words.text({}, {Font::medium, theme::least_type, theme::foam});
+    tile.amount = words.text({}, {Font::bold, theme::least_type, theme::foam});
     row.icon_button(icon::delete_forever, BIND(tile, dump_fish), Tone::quiet);
     return tile.object();
 }
 
 Object& build_storage_row(Object& parent) {
     auto& tile = parent.add_child("storage").add<tile_storage>();
-    const Panel lines = list_row(tile.object(), 38, Color::clear).padding(4, 0).column(3).pack(Pack::centre);
+    const Panel lines = list_row(tile.object(), 46, Color::clear).padding(4, 0).column(3).pack(Pack::centre);
     tile.rt = tile.object().widget();
-    const Panel heading = lines.row();
-    tile.title = heading.overline();
-    tile.ratio = heading.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
-    tile.bar = lines.bar(theme::lagoon, 8);
+    // The name has the whole width and the count stands beside the bar, so that a long name and the largest hold's
+    // count both keep their size.
+    tile.title = lines.overline().height(17);
+    const Panel beside = lines.row(8).height(17);
+    tile.bar = beside.bar(theme::lagoon, 8).grow();
+    tile.ratio = beside.text({}, {Font::bold, theme::least_type, theme::foam}).right().fit();
     return tile.object();
 }
 
