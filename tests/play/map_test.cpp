@@ -18,6 +18,7 @@
 #include "game/zones/pop_up_pin.h"
 #include "play/gear_test.h"
 #include "stage/screens/kit/theme.h"
+#include "stage/screens/zones/chart_labels.h"
 #include "stage/world/coast.h"
 
 namespace brinehold {
@@ -242,6 +243,73 @@ TEST_F(Chart, NoMarkerLiesUnderTheChartsOwnControlsAtAnySize) {
     check("laying a route");
 }
 
+TEST_F(Chart, AHarbourThatComesIntoSightUnderTheTopBarIsFadedFromItsFirstFrame) {
+    sail_and_open_map();
+    const Vec2 screen = player.input().screen_size();
+    const float top_bar = theme::top_bar_height * player.scene().system<Canvas>().scale();
+    const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();
+    const Vec2 harbour = chart_position(home.object());
+    // Where the chart must look for the harbour to lie under the top bar, and its marker fully drawn before that.
+    show_at(harbour, {screen.x / 2, screen.y - top_bar / 2});
+    const Vec3 under_the_bar = game().map->target_position;
+    look_at(harbour);
+    ASSERT_TRUE(home.pop_up);
+    ASSERT_GT(home.pop_up->rt->opacity, 0.9f);
+    look_at(harbour + Vec2{30000, 30000});
+    ASSERT_FALSE(home.pop_up) << "the harbour is out of sight";
+
+    // One flick of the chart brings it into sight: the pin is given its pop-up after the cameras have moved.
+    game().map->snap(under_the_bar);
+    for (int frame = 0; frame < 3; ++frame) {
+        player.step();
+        EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty()) << "frame " << frame;
+    }
+    ASSERT_TRUE(home.pop_up) << "the harbour came into sight";
+}
+
+TEST_F(Chart, AMarkerFadedUnderTheTopBarStaysFadedWhileAWindowCoversTheChart) {
+    sail_and_open_map();
+    const Vec2 screen = player.input().screen_size();
+    const float top_bar = theme::top_bar_height * player.scene().system<Canvas>().scale();
+    const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();
+    const Vec2 harbour = chart_position(home.object());
+    look_at(harbour);
+    tap_pop_up(home);
+    // The harbour's card is up while the chart slides the harbour under the top bar, where it fades.
+    show_at(harbour, {screen.x / 2, screen.y - top_bar / 2});
+    ASSERT_TRUE(home.pop_up);
+    ASSERT_GT(home.pop_up->content_location->get<Rect>().screen_area().max.y, screen.y - top_bar);
+    ASSERT_LT(home.pop_up->rt->opacity, 0.05f);
+    play("tap toggle_port_info\nwait 1\nexpect text \"Marina\"");
+    EXPECT_LT(home.pop_up->rt->opacity, 0.05f) << "the window does not bring it back under the top bar";
+    EXPECT_FALSE(home.pop_up->rt->takes_input);
+    EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty());
+    play("key escape\nwait 0.5");
+    EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty());
+}
+
+TEST_F(Chart, AHarboursNameKeepsOffTheFloatsAndWaypointsBesideIt) {
+    sail_and_open_map();
+    const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();
+    look_at(chart_position(home.object()));
+    ASSERT_TRUE(home.pop_up);
+    const Rect& name = *home.pop_up->content_location_tag;
+    ASSERT_TRUE(name.object().active());
+    // A waypoint dropped on the harbour's name, where the name would stand.
+    const Vec2 on_the_name = name.screen_area().centre();
+    player.tap("toggle_gps");
+    player.tap(std::to_string(int(on_the_name.x)) + "," + std::to_string(int(on_the_name.y)));
+    player.wait(0.5f);
+    ASSERT_NE(chart().waypoints[0], nullptr);
+    const pop_up_pin* mark = chart().waypoints[0]->pin->pop_up.get();
+    ASSERT_TRUE(mark && mark->content_waypoint->active());
+    const Area waypoint = mark->content_waypoint->get<Rect>().screen_area();
+    if (name.object().active())
+        EXPECT_TRUE(name.screen_area().overlap(waypoint).empty()) << "the name stands clear of the waypoint";
+    for (const std::string& fault : audit(player.scene()))
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("lies under toggle_waypoint")));
+}
+
 TEST_F(Chart, TheFuelTagAndTheNamesKeepOffTheBoatsMarkerWhileARouteIsLaid) {
     for (Object* marked : game().pins->children())
         if (pin* sight = marked->find<pin>()) sight->discovered = true;
@@ -260,6 +328,28 @@ TEST_F(Chart, TheFuelTagAndTheNamesKeepOffTheBoatsMarkerWhileARouteIsLaid) {
         if (each->content_text->active() && each->object().active())
             EXPECT_TRUE(each->content_text->get<Rect>().screen_area().overlap(tag).empty())
                 << each->content_text_value->text;
+}
+
+TEST_F(Chart, TheFuelTagKeepsOffTheRoutesStartWhenItsEndIsBroughtBackBesideIt) {
+    sail_and_open_map();
+    play("tap toggle_quick_travel\nwait 1");
+    const pop_up_pin& end = *chart().drag_pin->pop_up;
+    // The route starts under the boat's marker; its end is dragged about just beside the start.
+    for (const Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{-40, 0}, Vec2{0, 40}, Vec2{0, -40}, Vec2{80, 0}, Vec2{-80, 0},
+                            Vec2{0, 80}, Vec2{0, -80}}) {
+        look_at(read_boat().position + step);
+        SCOPED_TRACE(std::to_string(int(step.x)) + " " + std::to_string(int(step.y)));
+        ASSERT_TRUE(end.content_pin_fuel->active());
+        const Area tag = end.content_pin_fuel->get<Rect>().screen_area();
+        for (const Ref<pop_up_pin>& each : chart().pop_ups) {
+            if (each.get() == &end || !each->object().active()) continue;
+            for (const Ref<Object> part : {each->content_pin, Ref<Object>(each->content_boat_disc->object())})
+                if (part->active()) EXPECT_TRUE(tag.overlap(part->get<Rect>().screen_area()).empty());
+        }
+    }
+    // Out on its own again, it stands where it stood at first.
+    look_at(read_boat().position + Vec2{1500, 1500});
+    EXPECT_EQ(end.content_pin_fuel->get<Rect>().position, (Vec2{0, ChartLabels::fuel_tag_rise}));
 }
 
 TEST_F(Chart, TheFuelTagGoesBelowItsPinWhereAHarbourLiesJustAbove) {

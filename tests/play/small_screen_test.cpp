@@ -196,6 +196,18 @@ TEST_F(SmallScreen, TheGearsCardAndTheRouteKeepClearOfTheSpeciesCardAndTheMarker
     EXPECT_THAT(audit(player.scene()), testing::IsEmpty()) << "laying a route, the card closed";
 }
 
+TEST_F(SmallScreen, TheMarkersKeepClearOfTheGearsCardOnTheFrameThatItMovesAsideForTheSpecies) {
+    fit(*DataManager::instance->owned_boats.at(0), "crab_pot");
+    play("tap toggle_go_fishing\n tap toggle_auto_soak\n wait 1\n dismiss\n drag 480,270 200 -190 0.5\n wait 1");
+    // The card goes aside over the harbour while the species card is open, and back off it when it closes.
+    for (int turn = 0; turn < 4; ++turn) {
+        player.hold("species");
+        player.release("species");
+        EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty()) << "on the frame of turn " << turn;
+        player.wait(1);
+    }
+}
+
 TEST_F(SmallScreen, EveryTacklesNameAndFiguresAreReadable) {
     play("tap toggle_go_fishing\n tap deploy\n wait 1\n dismiss\n tap open\n wait 1\n dismiss\n tap toggle_tacklebox");
     tacklebox& box = *ui_hud::instance->tacklebox;

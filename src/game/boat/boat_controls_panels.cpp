@@ -60,7 +60,10 @@ void boat_controls::update_side_panels() {
         if (sonar_timer <= 0) ZoneManager::instance->ping_sonar();
     }
     if (!gps->shown()) return;
+    // The chart fades the markers that lie under its buttons, and may have been left with a window over it.
     for (Ref<pop_up_pin> pop_up : ui_hud::instance->map_menu->pop_ups) {
+        pop_up->rt->opacity = 1;
+        pop_up->rt->takes_input = true;
         pop_up->object().set_local_scale(minimap_pop_up_scale);
         pop_up->update_position_minimap();
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
 #include "game/zones/pin_type.h"
@@ -72,6 +73,8 @@ public:
     bool drag_pin_valid = false;
     /// The pop-ups' scale in this frame.
     Vec3 zoom{1};
+    /// Raised when a pin has been given a pop-up, which may come after this frame's pop-ups were laid out.
+    Event<> on_pop_up_added;
     /// The land and the water, for every ray that the map casts.
     std::uint32_t layermask = 0;
 

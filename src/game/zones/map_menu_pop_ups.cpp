@@ -78,6 +78,7 @@ void map_menu::register_pin(pin& marked) {
 
     pop_ups.push_back(pop_up);
     stack_pop_ups();
+    on_pop_up_added();
 }
 
 int map_menu::sort_popup(const pop_up_pin& first, const pop_up_pin& second) {

@@ -18,6 +18,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_manager.h"
 #include "game/core/object_pooler.h"
+#include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
 #include "game/zones/pop_up_pin.h"
@@ -225,9 +226,9 @@ float covered(const Area& area, const std::vector<Area>& others) {
     return sum;
 }
 
-/// The route's fuel tag stands over its pin, or below it where another marker is in the way above and none below.
-/// Where both are taken it goes where less of it is covered, and never over a boat's marker, which the route starts
-/// under.
+/// The route's fuel tag stands over its pin, or below it where another marker is in the way above, or else beside it
+/// or further down, as where the route's end is brought back to its start under the boat. Where every place is taken
+/// it goes where least of it is covered, and never over a boat's marker.
 void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::vector<Area>& taken) {
     const pop_up_pin* pop_up = chart.drag_pin ? chart.drag_pin->pop_up.get() : nullptr;
     if (!pop_up || !pop_up->content_pin_fuel->active()) return;
@@ -237,14 +238,32 @@ void place_fuel_tag(const map_menu& chart, const std::vector<Area>& boats, std::
             for (const Area& part : footprint(*each)) others.push_back(part);
 
     Rect& tag = pop_up->content_pin_fuel->get<Rect>();
-    const float above = std::abs(tag.position.y);
-    const auto cost = [&](float y) {
-        tag.position.y = y;
-        const Area area = tag.screen_area().grown(gap);
+    constexpr float above = ChartLabels::fuel_tag_rise;
+    const auto area_at = [&](Vec2 place) {
+        tag.position = place;
+        return tag.screen_area();
+    };
+    // Beside the pin, the tag's middle stands as far out as half of it and half of the pin, in the pin's own units.
+    const Area high = area_at({0, above}), low = area_at({0, -above});
+    const float pixels_per_unit = (high.centre().y - low.centre().y) / (2 * above);
+    const float aside =
+        (high.size().x + pop_up->content_pin->get<Rect>().screen_area().size().x) / 2 / pixels_per_unit + gap;
+
+    const auto cost = [&](Vec2 place) {
+        const Area area = area_at(place).grown(gap);
         return clear_of(area, boats) ? covered(area, others) : std::numeric_limits<float>::max();
     };
-    const float up = cost(above);
-    tag.position.y = up > 0 && cost(-above) < up ? -above : above;
+    Vec2 best{0, above};
+    float least = cost(best);
+    for (const Vec2 place : {Vec2{0, -above}, Vec2{aside, -above / 2}, Vec2{-aside, -above / 2}, Vec2{aside, -above},
+                             Vec2{-aside, -above}, Vec2{0, -2 * above}}) {
+        if (least <= 0) break;
+        if (const float here = cost(place); here < least) {
+            least = here;
+            best = place;
+        }
+    }
+    tag.position = best;
     taken.push_back(tag.screen_area().grown(gap));
 }
 
@@ -313,7 +332,13 @@ void fade_under(const map_menu& chart, const std::vector<Area>& buttons, float f
 
 }  // namespace
 
-void ChartLabels::on_late_update() {
+void ChartLabels::on_start() {
+    chart->on_pop_up_added.add([this] {
+        if (live()) lay_out();
+    });
+}
+
+void ChartLabels::lay_out() {
     const Canvas& canvas = scene().system<Canvas>();
     const Vec2 screen = canvas.size() * canvas.scale();
     std::vector<Area> buttons{{{0, screen.y - theme::top_bar_height * canvas.scale()}, screen}};
@@ -339,11 +364,19 @@ void ChartLabels::on_late_update() {
         if (shows_a_boat(*each)) boats.push_back(each->content_boat_disc->screen_area().grown(gap));
     taken.insert(taken.end(), boats.begin(), boats.end());
     place_fuel_tag(*chart, boats, taken);
+    // Floats, waypoints and the route's pins are never slid, so the names keep off them too.
+    for (const Ref<pop_up_pin>& each : chart->pop_ups)
+        if (each->object().active() && !shows_a_boat(*each) && !importance(each->pin->type))
+            for (const Area& part : footprint(*each)) taken.push_back(part.grown(gap));
     place_names(*chart, markers, discs, taken);
     fade_under(*chart, buttons, fade_length * canvas.scale());
 }
 
 void ChartLabels::on_disable() {
+    // A window that opens over the chart leaves its markers as they were laid out, faded where they lie under the
+    // top bar, until it closes.
+    const menu_state state = ui_hud::instance->menu_state;
+    if (state == menu_state::map || state == menu_state::auto_soak) return;
     // The helm's GPS takes these pop-ups as the chart left them.
     for (const Ref<Object>& copy : ObjectManager::instance->pop_up_pin->pool) {
         const pop_up_pin& pop_up = copy->get<pop_up_pin>();

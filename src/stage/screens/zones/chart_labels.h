@@ -18,11 +18,19 @@ class map_menu;
 ///   the buttons always win and nothing sits half hidden.
 class ChartLabels : public Component {
 public:
+    /// How far the route's fuel tag stands above its pin, in the pin's units, when it has room there.
+    static constexpr float fuel_tag_rise = 88;
+
     Ref<map_menu> chart;
     /// The buttons and hints that the markers keep clear of, while they are shown.
     Refs<Object> keep_clear;
 
-    void on_late_update() override;
+    /// Lays out the markers as they lie now. Pins that come into sight are given pop-ups once the cameras have moved,
+    /// after this frame's layout, so those are laid out at once, before they are drawn.
+    void lay_out();
+
+    void on_start() override;
+    void on_late_update() override { lay_out(); }
     void on_disable() override;
 };
 

@@ -54,21 +54,33 @@ void add_actions(Panel card, tools& window) {
         .keys({Key::enter});
 }
 
+/// Where the card stands: between the species card, while it is open, and the chart's actions on the right. Set
+/// once taps and routines have opened or closed the species card, and before the chart lays out its markers, which
+/// keep clear of this card.
+class BesideTheSpecies : public Component {
+public:
+    static constexpr float left_of_middle = -73;
+    Ref<Rect> card;
+
+    void on_animate() override {
+        const Ref<Object>& species = ui_hud::instance->map_menu->species_card;
+        card->position.x = species && species->active() ? map_menu::clear_of_species : left_of_middle;
+    }
+};
+
 }  // namespace
 
 void build_gear_window(Stage& stage) {
     auto& window = stage.single<tools>();
     stage.single<ui_hud>().tools = window;
-    constexpr float left_of_middle = -73;
-    const Panel card =
-        screen(window, ScreenLayer::hud).glass().width(376).at(Anchor::bottom, {left_of_middle, theme::margin});
+    const Panel card = screen(window, ScreenLayer::hud)
+                           .glass()
+                           .width(376)
+                           .at(Anchor::bottom, {BesideTheSpecies::left_of_middle, theme::margin});
     window.gear_window = card;
     // The chart's markers keep clear of the card, as they do of the chart's own buttons.
     stage.single<map_menu>().object().get<ChartLabels>().keep_clear.push_back(card.object());
-    every_frame(card, [card] {
-        const Ref<Object>& species = ui_hud::instance->map_menu->species_card;
-        card.rect().position.x = species && species->active() ? map_menu::clear_of_species : left_of_middle;
-    });
+    card.add<BesideTheSpecies>().card = card.rect();
     add_item(card, window);
     add_actions(card, window);
 }

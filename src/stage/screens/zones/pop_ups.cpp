@@ -4,6 +4,7 @@
 #include "game/zones/pop_up_pin.h"
 #include "stage/screens/kit/kit.h"
 #include "stage/screens/zones/chart_area.h"
+#include "stage/screens/zones/chart_labels.h"
 #include "stage/screens/zones/zone_screens.h"
 
 // The map shows its pop-ups at between a quarter and 0.618 of the sizes given here.
@@ -120,7 +121,7 @@ void add_placement(Panel root, pop_up_pin& pop_up) {
     pop_up.content_pin_icon = disc.icon({}, 50);
     make_tappable(disc, BIND(pop_up, toggle_auto_soak));
 
-    const Panel fuel = disc.row(8).height(68).padding(22, 0).at(Anchor::centre, {0, 88});
+    const Panel fuel = disc.row(8).height(68).padding(22, 0).at(Anchor::centre, {0, ChartLabels::fuel_tag_rise});
     fuel.ground(theme::glass, round)->blocks_pointer = false;
     fuel.icon(icon::gas_station, 46).color(theme::brass);
     pop_up.content_pin_fuel = fuel;
