@@ -1,3 +1,4 @@
+#include "apps/driver/monkey/checks.h"
 #include "engine/graphics/sky.h"
 #include "game/boat/rig_camera.h"
 #include "game/career/results.h"
@@ -42,6 +43,16 @@ TEST_F(AutoSoak, APotIsPlacedSoakedSoldAndReturned) {
     player.start();
     EXPECT_GT(wallet().cash, cash);
     EXPECT_EQ(wallet().auto_soaks_remaining, 9);
+    EXPECT_EQ(owned(0).gear_inventory.size(), 1u);
+}
+
+TEST_F(AutoSoak, AGameStoppedInTheMiddleOfASoakGivesBackItsTokensAndItsPot) {
+    open_with("skipjack", {"crab_pot"});
+    place(grounds);
+    play("tap toggle_soak\ntap toggle_super_soak_no\nwait 3");
+    EXPECT_EQ(wallet().auto_soaks_remaining, 9);
+    check_restart(player);
+    EXPECT_EQ(wallet().auto_soaks_remaining, 10);
     EXPECT_EQ(owned(0).gear_inventory.size(), 1u);
 }
 

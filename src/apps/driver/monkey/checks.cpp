@@ -16,6 +16,8 @@
 #include "game/core/data_manager.h"
 #include "game/fishing/fishing_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/ui_hud.h"
+#include "game/zones/map_menu.h"
 #include "game/zones/pin.h"
 
 namespace brinehold {
@@ -96,11 +98,17 @@ void check_whereabouts() {
 }
 
 void check_restart(Driver& driver) {
-    const nlohmann::json stock = stocktake(possessions()), boats = without_quotas(boats_as_last_saved());
+    nlohmann::json stock = stocktake(possessions());
+    const nlohmann::json boats = without_quotas(boats_as_last_saved());
+    // An auto soak's tokens are saved with its catch when it ends; stopped before then, the game gives back both.
+    const bool soaking = ui_hud::instance->map_menu->soak_paid();
     const std::size_t warnings = driver.warnings().size();
     driver.start();
     const nlohmann::json found = possessions();
-    std::string changes = differences(stock, stocktake(found)) + differences(boats, without_quotas(found["boats"]));
+    nlohmann::json found_stock = stocktake(found);
+    if (soaking)
+        for (nlohmann::json* wallet : {&stock["wallet"], &found_stock["wallet"]}) wallet->erase("auto_soaks_remaining");
+    std::string changes = differences(stock, found_stock) + differences(boats, without_quotas(found["boats"]));
     if (!SaveManager::instance->all_saved()) changes += "it no longer saves\n";
     if (changes.empty()) return;
     for (std::size_t i = warnings; i < driver.warnings().size(); ++i) changes += "(" + driver.warnings()[i] + ")\n";
