@@ -111,12 +111,13 @@ bool RoomServer::handle(Client& client, const CreateRoom& request) {
     if (request.options.max_players < 1 || request.options.max_players > most_players) return false;
     if (client.room) return answer(client, CreateFailed{already_in_a_room});
     std::string name = request.name;
-    if (!name.empty()) {
+    if (name.empty()) {
+        name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
+    } else {
         // Whether the name is free tells as much as a join.
         if (auto refusal = refuse_guess(client)) return answer(client, CreateFailed{std::move(*refusal)});
         count_guess(client);
     }
-    if (name.empty()) name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
     if (find_room(client, name)) return answer(client, CreateFailed{"that name is taken"});
     answer(client, RoomCreated{});
     return enter(client, rooms_.emplace_back(client.version, name, request.lobby, request.options));
