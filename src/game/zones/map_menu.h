@@ -73,7 +73,8 @@ public:
     bool drag_pin_valid = false;
     /// The pop-ups' scale in this frame.
     Vec3 zoom{1};
-    /// Raised when a pin has been given a pop-up, which may come after this frame's pop-ups were laid out.
+    /// Raised when a pin, or a batch of pins, has been given a pop-up, which may come after this frame's pop-ups were
+    /// laid out.
     Event<> on_pop_up_added;
     /// The land and the water, for every ray that the map casts.
     std::uint32_t layermask = 0;
@@ -176,6 +177,8 @@ private:
     bool passes_filters(const pin& marked) const;
     void apply_filters(pop_up_pin& pop_up) const;
     void register_pins_in_view();
+    /// Gives the pin its pop-up, unless it has one or is filtered out; true when it did. Raises nothing.
+    bool add_pop_up(pin& marked);
     void stack_pop_ups();
 
     /// None when every slot is taken.

@@ -39,8 +39,11 @@ void map_menu::pin_left_view(pin& gone) {
 }
 
 void map_menu::register_pins_in_view() {
+    // Told once for the lot, so that the pop-ups are laid out once and not again for each.
+    bool added = false;
     for (const auto& seen : pins_in_view_)
-        if (seen) register_pin(*seen);
+        if (seen) added |= add_pop_up(*seen);
+    if (added) on_pop_up_added();
 }
 
 bool map_menu::passes_filters(const pin& marked) const {
@@ -66,7 +69,11 @@ void map_menu::apply_filters(pop_up_pin& pop_up) const {
 }
 
 void map_menu::register_pin(pin& marked) {
-    if (marked.pop_up || !passes_filters(marked)) return;
+    if (add_pop_up(marked)) on_pop_up_added();
+}
+
+bool map_menu::add_pop_up(pin& marked) {
+    if (marked.pop_up || !passes_filters(marked)) return false;
     auto& pop_up = ObjectManager::instance->pop_up_pin->take<pop_up_pin>();
     pop_up.pin = marked;
     marked.pop_up = pop_up;
@@ -78,7 +85,7 @@ void map_menu::register_pin(pin& marked) {
 
     pop_ups.push_back(pop_up);
     stack_pop_ups();
-    on_pop_up_added();
+    return true;
 }
 
 int map_menu::sort_popup(const pop_up_pin& first, const pop_up_pin& second) {
