@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
@@ -324,9 +325,9 @@ std::vector<std::string> markers_under_controls(Scene& scene) {
             marker = part->name;
         const Area area = on_screen(item);
         for (const auto& [name, above] : furniture) {
-            const std::string fault = fmt::format("marker {} lies under {}", marker, name);
-            if (!area.overlap(above).grown(-1).empty() && std::ranges::find(faults, fault) == faults.end())
-                faults.push_back(fault);
+            if (area.overlap(above).grown(-1).empty()) continue;
+            std::string fault = fmt::format("marker {} lies under {}", marker, name);
+            if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
         }
     }
     return faults;
