@@ -124,8 +124,8 @@ void start_to_the_home_page(benchmark::State& state) {
 BENCHMARK(start_to_the_home_page)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Leaves in `data` what a crash leaves that stopped a commit which rewrote every file, once its journal was written:
-/// the journal, and the files as they were. The next quota reset is put back in the past first, so that the home page
-/// saves it again.
+/// the journal and its outline, and the files as they were. The next quota reset is put back in the past first, so that
+/// the home page saves it again.
 void crash_mid_commit(const std::filesystem::path& data) {
     const LogListener quiet([](LogLevel, std::string_view) {});  // The failure is the crash.
     MemoryFileSystem disk;
@@ -136,7 +136,10 @@ void crash_mid_commit(const std::filesystem::path& data) {
     store.flush();
     JournaledFileSystem files(disk);
     for (const auto& [name, contents] : std::map(disk.files)) files.write(name, contents);
-    disk.fail_from_operation(2);
+    // The commit writes its journal and then the outline of what it changes; the crash comes after them.
+    disk.on_write = [&](const std::string& name, std::string_view) {
+        if (name == JournaledFileSystem::outline_file) disk.fail_from_operation(1);
+    };
     files.commit();
     for (const auto& [name, contents] : disk.files) folder.write(name, contents);
 }

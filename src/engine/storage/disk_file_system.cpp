@@ -33,15 +33,17 @@ private:
     int descriptor_;
 };
 
-void write_and_sync(const fs::path& path, std::string_view contents) {
+void write_draft(const fs::path& path, std::string_view contents, bool wait) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     while (!contents.empty()) {
         const ssize_t written = ::write(file.descriptor(), contents.data(), contents.size());
         if (written < 0 && errno != EINTR) fail("write", path);
         if (written > 0) contents.remove_prefix(static_cast<size_t>(written));
     }
-    if (::fsync(file.descriptor()) != 0) fail("write", path);
+    if (wait && ::fsync(file.descriptor()) != 0) fail("write", path);
 }
+
+void write_and_sync(const fs::path& path, std::string_view contents) { write_draft(path, contents, true); }
 
 /// Makes a rename durable. Some file systems cannot sync a folder; the file is whole either way.
 void sync_folder(const fs::path& folder) {
@@ -145,6 +147,61 @@ void DiskFileSystem::change(const FileChanges& changes) {
         if (::unlink((folder_ / name).c_str()) != 0) fail("delete", folder_ / name);
     }
     sync_folder(folder_);
+}
+
+void DiskFileSystem::land(const Landing& landing) {
+    // Each new file is written whole under a draft name before anything lands.
+    std::vector<std::string> drafted;
+    const auto draft = [&](const FileChanges& changes, bool may_wait) {
+        std::vector<std::string> names;
+        for (const auto& [name, contents] : changes) {
+            if (!contents || still_holds(name, *contents)) continue;
+            drafted.push_back(name);
+            write_draft(folder_ / (name + ".tmp"), *contents, may_wait && !landing.unwaited.contains(name));
+            names.push_back(name);
+        }
+        return names;
+    };
+    const auto put_in_place = [&](const FileChanges& changes, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            written_.erase(name);
+            const fs::path target = folder_ / name;
+            if (::rename((folder_ / (name + ".tmp")).c_str(), target.c_str()) != 0) fail("replace", target);
+            std::erase(drafted, name);
+            written_.insert_or_assign(name, *changes.at(name));
+        }
+        for (const auto& [name, contents] : changes) {
+            if (contents || !exists(name)) continue;
+            written_.erase(name);
+            if (::unlink((folder_ / name).c_str()) != 0) fail("delete", folder_ / name);
+        }
+    };
+    try {
+        const std::vector<std::string> first = draft(landing.first, true);
+        const std::vector<std::string> then = draft(landing.changes, true);
+        put_in_place(landing.first, first);
+        sync_folder(folder_);
+        for (const auto& [from, to] : landing.aside) {
+            written_.erase(from);
+            written_.erase(to);
+            const fs::path target = folder_ / to;
+            if (::rename((folder_ / from).c_str(), target.c_str()) != 0) fail("replace", target);
+        }
+        put_in_place(landing.changes, then);
+    } catch (const FileError&) {
+        for (const std::string& name : drafted) ::unlink((folder_ / (name + ".tmp")).c_str());
+        sync_folder(folder_);
+        throw;
+    }
+    sync_folder(folder_);
+}
+
+void DiskFileSystem::remove_all(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        written_.erase(name);
+        const fs::path path = folder_ / name;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("delete", path);
+    }
 }
 
 void DiskFileSystem::remove(const std::string& name) {

@@ -25,6 +25,10 @@ public:
     void remove(const std::string& name) override;
     /// Waits for the folder once, after all of the files.
     void change(const FileChanges& changes) override;
+    /// Writes and waits for every new file first, then waits for the folder after `first` and at the end.
+    void land(const Landing& landing) override;
+    /// Does not wait for the folder.
+    void remove_all(const std::vector<std::string>& names) override;
 
 private:
     /// Whether the file holds what it was last given here, so that writing it again can be skipped.

@@ -20,4 +20,16 @@ void FileSystem::change(const FileChanges& changes) {
     }
 }
 
+void FileSystem::land(const Landing& landing) {
+    change(landing.first);
+    for (const auto& [from, to] : landing.aside) rename(from, to);
+    change(landing.changes);
+}
+
+void FileSystem::remove_all(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (exists(name)) remove(name);
+    }
+}
+
 }  // namespace brinehold

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,6 +51,20 @@ public:
     /// Writes the files, then removes those that are to go and are there, each as `write` and `remove` would. A disk
     /// may be waited for once for all of them; a failure may leave some done and the others not.
     virtual void change(const FileChanges& changes);
+    /// Changes that land in three steps, each once the one before has: `first`, then the renames of `aside`, in
+    /// order, then `changes`.
+    struct Landing {
+        FileChanges first;
+        /// Files of `first` that are not waited for by themselves: the wait for the folder after `first` is enough.
+        std::set<std::string> unwaited;
+        std::vector<std::pair<std::string, std::string>> aside;
+        FileChanges changes;
+    };
+    /// Lands each step as `change` and `rename` would. A disk may write every new file before the first step lands,
+    /// and wait for the folder once after `first` and once at the end.
+    virtual void land(const Landing& landing);
+    /// Removes each file that is there, in order. A disk need not wait for the removals to last.
+    virtual void remove_all(const std::vector<std::string>& names);
 
     // ---- Units. A folder that gathers its changes lands them together at `commit`; a plain one lands each at once.
 

@@ -13,7 +13,15 @@ void MemoryFileSystem::fail_from_operation(int nth) {
     last_failing_ = std::numeric_limits<int>::max();
 }
 
-void MemoryFileSystem::stop_failing() { first_failing_ = last_failing_ = 0; }
+void MemoryFileSystem::fail_operations(const std::vector<int>& nths) {
+    stop_failing();
+    for (const int nth : nths) failing_.insert(operations_ + nth);
+}
+
+void MemoryFileSystem::stop_failing() {
+    first_failing_ = last_failing_ = 0;
+    failing_.clear();
+}
 
 void MemoryFileSystem::kill_before_operation(int nth) {
     kill_before_ = operations_ + nth;
@@ -39,6 +47,7 @@ Bytes MemoryFileSystem::read(const std::string& name) { return begin_on_existing
 void MemoryFileSystem::write(const std::string& name, std::string_view contents) {
     begin("write", name);
     files[name] = contents;
+    if (on_write) on_write(name, contents);
 }
 
 void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
@@ -51,7 +60,7 @@ void MemoryFileSystem::remove(const std::string& name) { files.erase(begin_on_ex
 void MemoryFileSystem::begin(std::string_view action, const std::string& name) {
     if (++operations_ == kill_before_) left_by_kill_ = files;
     if (note_operations) history.push_back(fmt::format("{} {}", action, name));
-    if (operations_ < first_failing_ || operations_ > last_failing_) return;
+    if ((operations_ < first_failing_ || operations_ > last_failing_) && !failing_.contains(operations_)) return;
     ++failures_;
     throw FileError(fmt::format("Cannot {} {}: Input/output error", action, name));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/storage/file_system.h"
 
@@ -15,11 +17,15 @@ public:
     /// While true, each operation is noted in `history`, as "write core.dat".
     bool note_operations = false;
     std::vector<std::string> history;
+    /// While set, it is shown each write that succeeds, as it lands.
+    std::function<void(const std::string& name, std::string_view contents)> on_write;
 
     /// Fails the `nth` operation from now (1 is the next) and no other.
     void fail_operation(int nth);
     /// Fails every operation from the `nth` on, as a full or unplugged disk would.
     void fail_from_operation(int nth);
+    /// Fails each of these operations from now, and no other.
+    void fail_operations(const std::vector<int>& nths);
     void stop_failing();
     /// Keeps the folder as it stands just before the `nth` operation from now, as a process killed there would
     /// leave it, whatever is done after.
@@ -44,6 +50,7 @@ private:
     int operations_ = 0;
     int kill_before_ = 0;
     int failures_ = 0;
+    std::set<int> failing_;
     int first_failing_ = 0;
     int last_failing_ = 0;
 };

@@ -92,6 +92,8 @@ Bytes TaggedFile::bytes() const {
     return stream.bytes();
 }
 
+std::string checksum_of(std::string_view bytes) { return checksum(bytes); }
+
 Bytes with_checksum(std::string_view body) { return checksum(body) + std::string(body); }
 
 Bytes without_checksum(std::string_view file) {

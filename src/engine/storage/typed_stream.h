@@ -79,6 +79,8 @@ private:
     std::map<std::string, TypedValue> values_;
 };
 
+/// A short text that changes with any change to the bytes, such as a flipped bit or a lost tail.
+std::string checksum_of(std::string_view bytes);
 /// The bytes after a checksum of them, which by themselves would not show a flipped bit or a lost tail.
 Bytes with_checksum(std::string_view body);
 /// What `with_checksum` was given. Throws StorageError if the checksum does not match.

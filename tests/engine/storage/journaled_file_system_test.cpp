@@ -1,11 +1,13 @@
 #include "engine/storage/journaled_file_system.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
 #include "apps/driver/temporary_folder.h"
+#include "engine/base/log.h"
 #include "engine/storage/disk_file_system.h"
 #include "engine/storage/memory_file_system.h"
 
@@ -44,12 +46,36 @@ Bytes journal_of_the_sale() {
     disk.files = before;
     JournaledFileSystem files(disk);
     sell(files);
-    disk.fail_from_operation(2);
+    Bytes journal_written;
+    disk.on_write = [&](const std::string& name, std::string_view contents) {
+        if (name == journal) journal_written = contents;
+    };
     files.commit();
-    Folder left = disk.files;
-    EXPECT_EQ(left.erase(journal), 1u);
-    EXPECT_EQ(left, before);
-    return disk.files.at(journal);
+    EXPECT_EQ(disk.files, after);
+    return journal_written;
+}
+
+/// The folder that a kill before each operation of the sale's commit leaves, in order.
+std::vector<Folder> kills_during_the_sale() {
+    std::vector<Folder> left;
+    for (int nth = 1;; ++nth) {
+        MemoryFileSystem disk;
+        disk.files = before;
+        JournaledFileSystem files(disk);
+        sell(files);
+        disk.kill_before_operation(nth);
+        files.commit();
+        if (!disk.revive()) return left;
+        left.push_back(disk.files);
+    }
+}
+
+/// What a start finds on `folder`, and the warnings that it logs.
+std::pair<Folder, std::string> start_on(MemoryFileSystem& disk) {
+    std::string warnings;
+    const LogListener listen([&](LogLevel, std::string_view line) { warnings += std::string(line) + "\n"; });
+    const JournaledFileSystem restarted(disk);
+    return {disk.files, warnings};
 }
 
 void check_changes_wait_for_the_commit(FileSystem& folder) {
@@ -168,8 +194,10 @@ TEST(JournaledFolder, AtStartAWholeJournalIsFinishedAndATornOneDropped) {
         for (FileSystem* files : {static_cast<FileSystem*>(&memory), static_cast<FileSystem*>(&disk)}) {
             const int operations = memory.operation_count();
             const JournaledFileSystem restarted(*files);
-            // One read of the journal, and then the files put in place and the journal removed, or only the latter.
-            if (files == &memory) EXPECT_EQ(memory.operation_count() - operations, finished ? 1 + 4 + 1 : 1 + 1);
+            // One read of the journal, and then a read of each file that it replaces, each moved aside, the files put
+            // in place, and the journal and those moved aside removed; or only the journal removed.
+            if (files == &memory)
+                EXPECT_EQ(memory.operation_count() - operations, finished ? 1 + 3 + 3 + 3 + 1 + 3 : 1 + 1);
             EXPECT_EQ(seen(*files), finished ? after : before);
             EXPECT_FALSE(restarted.unsaved());
         }
@@ -195,6 +223,86 @@ TEST(JournaledFolder, AJournalThatCannotBeReadIsNeverWrittenOver) {
     Folder landed = after;
     landed["preferences.dat"] = "another setting";
     EXPECT_EQ(disk.files, landed);
+}
+
+TEST(JournaledFolder, AJournalDamagedAfterItsFilesBeganToLandUndoesTheUnitWhole) {
+    const std::pair<const char*, std::function<void(Folder&)>> damages[] = {
+        {"a flipped byte", [](Folder& folder) { folder.at(journal)[folder.at(journal).size() / 2] ^= 0x10; }},
+        {"cut in half", [](Folder& folder) { folder.at(journal).resize(folder.at(journal).size() / 2); }},
+        {"another file", [](Folder& folder) { folder.at(journal) = "old core"; }},
+        {"removed", [](Folder& folder) { folder.erase(journal); }},
+    };
+    int undone = 0;
+    for (const Folder& left : kills_during_the_sale()) {
+        if (!left.contains(journal)) continue;
+        const bool landing = left.contains("core.dat.before") || left.contains("boat_1.dat");
+        Folder in_place = left;
+        std::erase_if(in_place, [](const auto& file) { return file.first.find(".dat") + 4 != file.first.size(); });
+        for (const auto& [kind, damage] : damages) {
+            SCOPED_TRACE(testing::Message() << kind << ", with " << testing::PrintToString(left));
+            MemoryFileSystem disk;
+            disk.files = left;
+            damage(disk.files);
+            const auto [found, warnings] = start_on(disk);
+            // The files that the sale made go again, and those that it removed come back; only a journal that the
+            // commit itself may have removed, once all had landed, leaves the sale.
+            const bool removed = kind == std::string("removed");
+            EXPECT_EQ(found, removed && in_place == after ? after : before);
+            if (landing && in_place != after) {
+                ++undone;
+                EXPECT_THAT(warnings, testing::HasSubstr("undone"));
+            }
+        }
+    }
+    EXPECT_GT(undone, 4) << "no kill came while the files were put in place";
+}
+
+TEST(JournaledFolder, AWholeJournalOfAnotherMomentIsDroppedWithAWarning) {
+    const Bytes sale = journal_of_the_sale();
+    MemoryFileSystem disk;
+    disk.files = after;
+    {
+        JournaledFileSystem files(disk);
+        files.write("preferences.dat", "paid, and spent again");
+        files.commit();
+    }
+    Folder newer = disk.files;
+    disk.files[journal] = sale;
+    const auto [found, warnings] = start_on(disk);
+    EXPECT_EQ(found, newer);
+    EXPECT_THAT(warnings,
+                testing::HasSubstr("preferences.dat holds neither what its journal found nor what it leaves"));
+
+    // Where every file holds what it found or what it leaves, it is the folder's own, and is finished.
+    disk.files = before;
+    disk.files[journal] = sale;
+    EXPECT_EQ(start_on(disk).first, after);
+}
+
+TEST(JournaledFolder, AStartThatEndsAStoppedCommitCanItselfBeKilledAnywhere) {
+    // Stopped with a file of the sale in place and the others not, then the journal whole, or cut.
+    Folder stopped;
+    for (const Folder& left : kills_during_the_sale()) {
+        if (left.contains(journal) && left.contains("boat_1.dat")) {
+            stopped = left;
+            break;
+        }
+    }
+    ASSERT_FALSE(stopped.empty());
+    for (const bool cut : {false, true}) {
+        Folder left = stopped;
+        if (cut) left.at(journal).resize(left.at(journal).size() / 2);
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(testing::Message() << (cut ? "cut" : "whole") << ", killed before " << nth);
+            MemoryFileSystem disk;
+            disk.files = left;
+            disk.kill_before_operation(nth);
+            { const JournaledFileSystem restarted(disk); }
+            if (!disk.revive()) break;
+            const Folder found = start_on(disk).first;
+            EXPECT_EQ(found, cut ? before : after);
+        }
+    }
 }
 
 }  // namespace
