@@ -1,12 +1,14 @@
-// Each action of the table is killed before each of its file operations in turn, and separately has each operation
-// and every one after it fail until the action is over, after which the game is either killed or saves a setting.
-// Whatever the next start finds, the player owns exactly what they owned before the action or after it: nothing lost,
-// nothing minted.
+// Each action of the table is killed before each of its file operations in turn; has that operation and every one
+// after it fail, or only that one, or that one and the next, after which the game is either killed or saves a setting;
+// is killed and then finds its journal damaged, or a journal of another moment in its place; and has the start that
+// ends a stopped commit killed before each of its own operations. Whatever the next start finds, the player owns
+// exactly what they owned before the action or after it: nothing lost, nothing minted.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "apps/driver/possessions.h"
+#include "engine/storage/journaled_file_system.h"
 #include "game/career/career_manager.h"
 #include "play/gear_test.h"
 #include "play/old_save_files.h"
@@ -131,77 +133,193 @@ protected:
                brief_differences(stocktake(after), stock);
     }
 
-    Folder scene_;
-    DateTime scene_time_;
-};
+    /// Takes the action once without a fault, and finds what a start may find after it: `killed_` after a kill, and
+    /// `failed_` after a failing run that ends with a setting saved, which may save more.
+    void SetUp() override {
+        GearTest::SetUp();
+        const Action& action = GetParam();
+        action.set_up(*this);
+        if (action.approach) wallet().save_progress();
+        // What the set-up saves is what a journal of another moment holds.
+        files.on_write = [this](const std::string& name, std::string_view contents) {
+            if (name == journal) elsewhere_ = contents;
+        };
+        player.commit_saves();
+        files.on_write = {};
+        scene_ = files.files;
+        scene_time_ = player.clock().now() + TimeSpan::from_minutes(1);
 
-TEST_P(FaultSweep, NothingIsLostOrMinted) {
-    const Action& action = GetParam();
-    action.set_up(*this);
-    if (action.approach) wallet().save_progress();
-    player.commit_saves();
-    scene_ = files.files;
-    scene_time_ = player.clock().now() + TimeSpan::from_minutes(1);
+        Folder approached;
+        Bytes own_journal;
+        take_action([&] {
+            approached = files.files;
+            files.note_operations = true;
+            files.on_write = [&](const std::string& name, std::string_view contents) {
+                if (name == journal && own_journal.empty()) own_journal = contents;
+            };
+        });
+        files.note_operations = false;
+        files.on_write = {};
+        operations_ = std::exchange(files.history, {});
+        // Without a save before the action, its own first journal stands in, copied in where the action has gone on.
+        if (elsewhere_.empty()) elsewhere_ = own_journal;
+        const Folder done = files.files;
+        ASSERT_NE(done, approached) << "the action saves nothing";
+        files.files = approached;
+        killed_.before = possessions_on_restart();
+        files.files = done;
+        killed_.after = possessions_on_restart();
 
-    // The action without a fault, and what a kill finds before it and after it, which is also all that a kill may find
-    // after a failing run.
-    Folder approached;
-    take_action([&] {
-        approached = files.files;
-        files.note_operations = true;
-    });
-    files.note_operations = false;
-    const std::vector<std::string> operations = std::exchange(files.history, {});
-    const Folder done = files.files;
-    ASSERT_NE(done, approached) << "the action saves nothing";
-    Outcomes killed;
-    files.files = approached;
-    killed.before = possessions_on_restart();
-    files.files = done;
-    killed.after = possessions_on_restart();
-
-    // A failing run ends with a setting saved, which may save more.
-    Outcomes failed;
-    take_action([] {});
-    save_a_setting();
-    failed.after = possessions_on_restart();
-    if (action.approach) {
-        take_action([] {}, false);
+        take_action([] {});
         save_a_setting();
-        failed.before = possessions_on_restart();
-    } else {
-        failed.before = failed.after;  // The start converts the files, whatever stopped it the time before.
+        failed_.after = possessions_on_restart();
+        if (action.approach) {
+            take_action([] {}, false);
+            save_a_setting();
+            failed_.before = possessions_on_restart();
+        } else {
+            failed_.before = failed_.after;  // The start converts the files, whatever stopped it the time before.
+        }
     }
 
-    std::vector<std::string> faults;
-    const auto note = [&](int nth, const char* how, const std::string& fault) {
+    int operation_count() const { return int(operations_.size()); }
+
+    /// Notes what the start after a fault found, if it is a fault.
+    void note(int nth, const std::string& how, const std::string& fault) {
         if (!fault.empty())
-            faults.push_back(fmt::format("{} {} ({}): {}", how, nth, operations.at(size_t(nth - 1)), fault));
-    };
-    const auto fail_from = [&](int nth) {
+            faults_.push_back(fmt::format("{} {} ({}): {}", how, nth, operations_.at(size_t(nth - 1)), fault));
+    }
+
+    /// The action with `fail` armed as it begins, which must have failed an operation.
+    void take_failing_action(int nth, const std::function<void()>& fail) {
         const int failures = files.failure_count();
-        take_action([&] { files.fail_from_operation(nth); });
+        take_action(fail);
         files.stop_failing();
         EXPECT_GT(files.failure_count(), failures) << "operation " << nth << " never failed";
-    };
-    const int count = int(operations.size());
-    for (int nth = 1; nth <= count; ++nth) {
+    }
+
+    /// Once a failing action is over, what a kill finds at once, and what it finds after a setting is saved.
+    void judge_after_failing(int nth, const std::string& how) {
+        const Folder failed = files.files;
+        save_a_setting();
+        note(nth, "saved a setting after " + how, judge(failed_));
+        files.files = failed;
+        note(nth, "killed after " + how, judge(killed_));
+    }
+
+    /// The folder that a kill before the `nth` operation of the action leaves.
+    Folder killed_before(int nth) {
         take_action([&] { files.kill_before_operation(nth); });
         EXPECT_TRUE(files.revive()) << "the kill before operation " << nth << " never came";
-        note(nth, "killed before operation", judge(killed));
-
-        // A disk that fails and then a kill, before anything else is saved; and a disk that fails and comes back.
-        fail_from(nth);
-        note(nth, "killed after failing from operation", judge(killed));
-
-        fail_from(nth);
-        save_a_setting();
-        note(nth, "saved a setting after failing from operation", judge(failed));
+        return files.files;
     }
-    fmt::print("{}: {} kill points and {} fail points, {} faults\n", action.name, count, count, faults.size());
-    RecordProperty("kill_points", count);
-    RecordProperty("fail_points", count);
-    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+
+    void report(const std::string& mode, int points) {
+        fmt::print("{}, {}: {} points, {} faults\n", GetParam().name, mode, points, faults_.size());
+        RecordProperty("points", points);
+        for (const std::string& fault : faults_) ADD_FAILURE() << fault;
+    }
+
+    static inline const std::string journal = JournaledFileSystem::journal_file;
+
+    Folder scene_;
+    DateTime scene_time_;
+    std::vector<std::string> operations_;
+    Outcomes killed_, failed_;
+    /// A whole journal of another moment than the action's.
+    Bytes elsewhere_;
+    std::vector<std::string> faults_;
+};
+
+TEST_P(FaultSweep, AKillOrAFailingDiskAtEachOperation) {
+    for (int nth = 1; nth <= operation_count(); ++nth) {
+        files.files = killed_before(nth);
+        note(nth, "killed before operation", judge(killed_));
+
+        // A disk that fails and comes back, and then a kill, before anything else is saved or after a setting.
+        take_failing_action(nth, [&] { files.fail_from_operation(nth); });
+        judge_after_failing(nth, "failing from operation");
+    }
+    report("kills and failing disks", operation_count());
+}
+
+TEST_P(FaultSweep, OneOrTwoOperationsFailAndTheRestSucceed) {
+    for (int nth = 1; nth <= operation_count(); ++nth) {
+        const std::pair<const char*, std::vector<int>> failures[] = {
+            {"operation", {nth}}, {"operations, this and the next,", {nth, nth + 1}}};
+        for (const auto& [kind, failing] : failures) {
+            if (failing.back() > operation_count()) continue;
+            take_failing_action(nth, [&] { files.fail_operations(failing); });
+            judge_after_failing(nth, fmt::format("failing {}", kind));
+        }
+    }
+    report("one or two failures", operation_count());
+}
+
+TEST_P(FaultSweep, AJournalDamagedAtEachPointOfACommit) {
+    const std::pair<const char*, std::function<void(Bytes&)>> damages[] = {
+        {"a byte flipped in", [](Bytes& file) { file[file.size() / 2] ^= 0x10; }},
+        {"cut in half", [](Bytes& file) { file.resize(file.size() / 2); }},
+        {"another file for", [&](Bytes& file) { file = scene_.begin()->second; }},
+        {"removed", [](Bytes& file) { file = "gone"; }},
+    };
+    int points = 0;
+    for (int nth = 1; nth <= operation_count(); ++nth) {
+        const Folder left = killed_before(nth);
+        if (left.contains(journal)) {
+            ++points;
+            for (const auto& [kind, damage] : damages) {
+                files.files = left;
+                damage(files.files.at(journal));
+                if (files.files.at(journal) == "gone") files.files.erase(journal);
+                note(nth, fmt::format("killed before operation, with {} the journal,", kind), judge(killed_));
+            }
+        }
+        files.files = left;
+        files.files[journal] = elsewhere_;
+        note(nth, "killed before operation, with a journal of another moment,", judge(killed_));
+    }
+    EXPECT_GT(points, 0) << "no kill left a journal";
+    report("damaged journals", operation_count());
+}
+
+TEST_P(FaultSweep, TheStartThatEndsAStoppedCommitIsKilledAtEachOperation) {
+    // Stopped where the most is under way: a file of the action put in place, and the journal whole to finish the
+    // commit, or damaged to undo it.
+    int landing = 0;
+    for (int nth = 1; nth <= operation_count() && !landing; ++nth) {
+        if (operations_[size_t(nth - 1)] != "write " + journal) continue;
+        for (int next = nth + 1; next <= operation_count() && !landing; ++next) {
+            const std::string& operation = operations_[size_t(next - 1)];
+            if (operation.starts_with("write ") && !operation.starts_with("write saves.")) landing = next;
+        }
+    }
+    ASSERT_GT(landing, 0) << "no commit puts a file in place";
+    const int stop = std::min(landing + 1, operation_count());
+    const Folder left = killed_before(stop);
+    ASSERT_TRUE(left.contains(journal));
+    int points = 0;
+    for (const bool damaged : {false, true}) {
+        Folder stopped = left;
+        if (damaged) stopped.at(journal).resize(stopped.at(journal).size() / 2);
+        files.files = stopped;
+        const int opening = files.operation_count();
+        possessions_on_restart();
+        const int start_operations = files.operation_count() - opening;
+        for (int nth = 1; nth <= start_operations; ++nth) {
+            ++points;
+            files.files = stopped;
+            files.kill_before_operation(nth);
+            possessions_on_restart();
+            if (!files.revive()) continue;
+            if (const std::string fault = judge(killed_); !fault.empty())
+                faults_.push_back(
+                    fmt::format("stopped before operation {} ({}), with the journal {}, and the start "
+                                "after killed before its operation {}: {}",
+                                stop, operations_.at(size_t(stop - 1)), damaged ? "cut" : "whole", nth, fault));
+        }
+    }
+    report("killed starts", points);
 }
 
 std::vector<Action> FaultSweep::actions() {
