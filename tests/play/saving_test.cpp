@@ -2,6 +2,7 @@
 
 #include "apps/driver/temporary_folder.h"
 #include "engine/backend/system_device.h"
+#include "engine/storage/journaled_file_system.h"
 #include "engine/storage/preferences.h"
 #include "game/boat/davit.h"
 #include "game/boat/rig_camera.h"
@@ -22,6 +23,7 @@ namespace brinehold {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Saving = PlayedGameTest;
 
 const std::string preferences_file = Preferences::file_name;
@@ -90,7 +92,9 @@ TEST_F(Saving, AFailedSaveIsShownAndWaitsWholeForTheNextOne) {
     save_all();
     const Folder fresh = files.files;
     const int operations = files.operation_count() - earlier_operations;
-    ASSERT_EQ(operations, 8) << "the journal, the four files and the two copies, and the journal removed";
+    ASSERT_EQ(operations, 2 + 6 + 6 + 2 + 6)
+        << "the journal and its outline, the four files and the two copies moved aside and put in place, and the "
+           "journal, the outline and what was moved aside removed";
 
     std::vector<Folder> killed_while_failing;
     for (int failing = 1; failing <= operations; ++failing) {
@@ -163,6 +167,11 @@ TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
         const std::string messages = restart_on(damaged);
         wallet().save_progress();
         player.commit_saves();
+        // What each costs.
+        EXPECT_THAT(messages, HasSubstr("core.dat is damaged. It has been set aside, and your marinas, tackle, bait "
+                                        "and aquarium start again."));
+        EXPECT_THAT(messages, HasSubstr("preferences.dat is damaged. It has been set aside, and your wallet of cash, "
+                                        "fish bucks, gold and blue chips, your levels and your chests start again."));
         for (const std::string& name : names) {
             EXPECT_THAT(messages, HasSubstr(name + " is damaged"));
             EXPECT_EQ(files.files[name + ".damaged"], damaged.at(name));
@@ -226,6 +235,33 @@ TEST_F(Saving, ABoatFileOfTheWrongKindIsSetAsideAndNeverLoaded) {
     }
 }
 
+TEST_F(Saving, ACareerJournalOfAnotherKindIsSetAsideAndTold) {
+    Folder wrong = files.files;
+    wrong.at(journal_file) = files.files.at(core_file);
+    EXPECT_THAT(restart_on(wrong), HasSubstr("The save file logs.pb is damaged. It has been set aside, and your career "
+                                             "journal starts again."));
+    EXPECT_TRUE(CareerManager::instance->journal_list.empty());
+    player.commit_saves();
+    EXPECT_EQ(files.files.at(journal_file + ".damaged"), wrong.at(journal_file));
+    EXPECT_EQ(restart_on(files.files), "") << "it is told once";
+}
+
+TEST_F(Saving, SavesThatCannotBeReadAreToldSoAndNeverWrittenOver) {
+    // The disk will not give up the journal of a commit that was stopped, nor anything else.
+    Folder stopped = files.files;
+    stopped[JournaledFileSystem::journal_file] = "what a stopped commit left";
+    files.files = stopped;
+    files.fail_from_operation(1);
+    player.start();
+    play("wait 1");
+    const std::string messages = read_messages(player);
+    EXPECT_THAT(messages, HasSubstr("Your saves could not be read. To keep them safe, nothing is saved until you "
+                                    "restart."));
+    EXPECT_THAT(messages, Not(HasSubstr("could not be saved")));
+    files.stop_failing();
+    EXPECT_EQ(files.files, stopped);
+}
+
 TEST_F(Saving, ALostPreferenceStoreCostsNoOtherSave) {
     const auto before = possessions();
     files.files.erase(preferences_file);
@@ -233,6 +269,9 @@ TEST_F(Saving, ALostPreferenceStoreCostsNoOtherSave) {
     files.files[boat_file(6)] = files.files.extract(boat_file(0)).mapped();
     edit<DATA_boat>(files.files.at(boat_file(6)), [](DATA_boat& boat) { boat.SALE_INDEX = 6; });
     player.start();
+    EXPECT_THAT(read_messages(player), HasSubstr("The save file preferences.dat and its copy are missing, so your "
+                                                 "wallet of cash, fish bucks, gold and blue chips, your levels and "
+                                                 "your chests start again."));
     const auto after = possessions();
     EXPECT_EQ(wallet().sale_count, 7);
     EXPECT_EQ(boats_owned(), 2u);

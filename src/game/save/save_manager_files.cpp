@@ -29,9 +29,22 @@ void tell_player(std::string message) {
     if (const auto hud = ui_hud::instance) hud->info_stripe->send_message(hud->icon_info, std::move(message));
 }
 
+/// What the player loses with a save file that is gone, in their own words.
+std::string cost_of_losing(const std::string& name) {
+    if (name == Preferences::file_name)
+        return "your wallet of cash, fish bucks, gold and blue chips, your levels and your chests start again";
+    if (name == core_file) return "your marinas, tackle, bait and aquarium start again";
+    if (name == journal_file) return "your career journal starts again";
+    if (name.starts_with("boat_")) return "the boat that it held is lost";
+    return "the game goes on without it";
+}
+
 void tell_of_damage(const std::string& name) {
-    tell_player(
-        fmt::format("The save file {} is damaged. It has been set aside, and the game goes on without it.", name));
+    tell_player(fmt::format("The save file {} is damaged. It has been set aside, and {}.", name, cost_of_losing(name)));
+}
+
+void tell_of_loss(const std::string& name) {
+    tell_player(fmt::format("The save file {} and its copy are missing, so {}.", name, cost_of_losing(name)));
 }
 
 void tell_of_restore(const std::string& name) {
@@ -39,13 +52,24 @@ void tell_of_restore(const std::string& name) {
         "The save file {} was damaged or missing. It has been restored from the copy made at your last save.", name));
 }
 
+/// Whether the folder holds any save of a player, beside the user data.
+bool has_other_saves(const FileSystem& files) {
+    if (files.exists(core_file) || files.exists(core_copy_file) || files.exists(older_core_file) ||
+        files.exists(journal_file))
+        return true;
+    return std::ranges::any_of(files.list(), [](const std::string& name) {
+        return name.starts_with("boat_") && (name.ends_with(".dat") || name.ends_with(".pb"));
+    });
+}
+
 }  // namespace
 
 // ---- Failures
 
 void SaveManager::on_update() {
-    // A write that failed at once never lands, and the player has heard of it.
-    if (write_failed_ || !ui_hud::instance) return;
+    // A write that failed at once never lands, and the player has heard of it; and while saves are protected, nothing
+    // is meant to land, as the player has been told.
+    if (write_failed_ || saves_protected_ || !ui_hud::instance) return;
     const bool unsaved = data_folder().unsaved();
     if (unsaved == told_unsaved_) return;
     told_unsaved_ = unsaved;
@@ -126,7 +150,7 @@ void SaveManager::without_saving(const std::function<void()>& apply) {
 
 void SaveManager::protect_saves() {
     if (std::exchange(saves_protected_, true)) return;
-    tell_player("Part of the game could not be loaded. To keep your saves safe, nothing is saved until you restart.");
+    tell_player("Your saves could not be read. To keep them safe, nothing is saved until you restart.");
 }
 
 // ---- The user data
@@ -141,6 +165,9 @@ void SaveManager::save_user_data() {
 
 void SaveManager::load_user_data() {
     check_preferences();
+    if (!has_user_data(preferences()) && preferences().condition() == Preferences::Condition::sound &&
+        has_other_saves(data_folder()))
+        tell_of_loss(Preferences::file_name);
     if (!has_user_data(preferences())) write_first_save();
     // With saving off, not even a first save was stored, and the starting state stands.
     if (!has_user_data(preferences())) return;
@@ -229,7 +256,11 @@ void SaveManager::save_logs() {
 void SaveManager::load_logs() {
     if (!data_folder().exists(journal_file)) return;
     try_read(journal_file, [] {
-        for (log_entry& day : decode_journal(data_folder().read(journal_file), now().date())) {
+        const Bytes file = data_folder().read(journal_file);
+        std::vector<log_entry> days = decode_journal(file, now().date());
+        // The days before any damage are kept; a file that yields none is of another kind, and is set aside.
+        if (days.empty() && file != encode_journal({})) throw StorageError("It holds no day of a career journal");
+        for (log_entry& day : days) {
             CareerManager::instance->journal_list.push_back(std::move(day));
         }
     });
