@@ -128,7 +128,15 @@ TEST_F(Progress, EveryHundredLevelsBecomeAStar) {
 
 TEST_F(Progress, ARankCostsTwentyFiveGold) {
     const int level = saved().level_sport_fishing;
-    play("set gold 49\ntap toggle_career\ntap toggle_rank_up_sport\ntap toggle_rank_up_sport");
+    // Bought while the bars fill, the rank shows once they are through.
+    experience().add_exp(50, true);
+    play("set gold 49\ntap toggle_career\ntap toggle_rank_up_sport\nwait 3");
+    for (const auto& bar : experience().exp_bars_sport_fishing) {
+        const std::string shown = bar->level_current->text + " " + bar->ratio->text;
+        bar->flush();
+        EXPECT_EQ(shown, bar->level_current->text + " " + bar->ratio->text);
+    }
+    play("tap toggle_rank_up_sport");
     play("expect screen purchase_gold\ndismiss\ntap back\nexpect screen main_menu_career\nrestart");
     EXPECT_EQ(saved().level_sport_fishing, level + 1);
     EXPECT_EQ(saved().gold, 24);

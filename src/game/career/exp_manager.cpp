@@ -120,6 +120,13 @@ void exp_manager::level_up(bool sport_fishing) {
 Routine exp_manager::drain_fills(bool sport_fishing) {
     std::deque<exp_fill>& fills = tracks_[sport_fishing].fills;
     for (; !fills.empty(); fills.pop_front()) co_await update_exp_bars(fills.front(), sport_fishing);
+    // A rank bought while the bars filled shows now; the bursts stay until the next refresh.
+    for (const auto& bar : bars_of(sport_fishing)) {
+        const Shown stored = shown(sport_fishing);
+        bar->update_labels();
+        bar->update_bar(stored.exp / float(stored.cap));
+        bar->update_exp_ratio(int(stored.exp));
+    }
 }
 
 exp_manager::Shown exp_manager::shown(bool sport_fishing) const {

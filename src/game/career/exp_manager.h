@@ -32,8 +32,6 @@ struct exp_fill {
     std::vector<int> level_up_steps;
     /// The track as the addition leaves it.
     int end_level = 0, end_exp = 0;
-
-    bool operator==(const exp_fill&) const = default;
 };
 
 /// Adds `amount` to a track at `level` with `exp` points in it: the fill's share of the amount on each step, in
