@@ -1,5 +1,7 @@
 #include "game/ui/screen_entry.h"
 
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/ocean.h"
@@ -111,7 +113,8 @@ void show_chart(ui_hud& ui) {
     rig.root_cam->set_enabled(false);
     chart.camera_map->set_enabled(true);
     chart.show();
-    chart.snap(rig.target ? rig.target->position() : rig.object().position());
+    const Vec3 in_view = rig.target ? rig.target->position() : rig.object().position();
+    chart.snap(std::exchange(chart.opening_place, std::nullopt).value_or(in_view));
     if (rig.target) rig.track(rig.target);
     ui.map_menu->show();
     ui.map_menu->load_metadata();
