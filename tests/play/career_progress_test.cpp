@@ -13,6 +13,7 @@
 #include "game/career/journal.h"
 #include "game/career/market_prices.h"
 #include "game/career/metadata_achievement.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
 #include "game/zones/pin.h"
 #include "play/career_test.h"
@@ -161,6 +162,16 @@ TEST_F(Progress, ALighthousePaysForTheFirstVisitOnly) {
     player.wait(4);
     EXPECT_EQ(std::pair(saved().level, saved().exp), progress);
     EXPECT_EQ(career().metric_dictionary.at("total_lighthouse_count").value, 1);
+}
+
+TEST_F(Progress, ALighthousesBannerWaitsForTheCardsThatItsDiscoveryRaises) {
+    buy_first_boat();
+    player.tap("deploy");
+    put_boat(chart_position(career().discovery_dictionary.at("gull_head_light")->object()) + Vec2{400, 0});
+    play("wait 0.6\nexpect text \"Guiding Light\"\nexpect no text \"LIGHTHOUSE DISCOVERED\"\nwait 6\ndismiss");
+    ASSERT_FALSE(ui_hud::instance->info_stripe->shown());
+    play("wait 3\nexpect text \"LIGHTHOUSE DISCOVERED\"\nexpect text \"Gull Head Light\"\nexpect text \"+500 EXP\"");
+    play("wait 2\nexpect no text \"LIGHTHOUSE DISCOVERED\"");
 }
 
 TEST_F(Progress, TheMarketPageListsEverySpeciesOrOneMarinas) {
