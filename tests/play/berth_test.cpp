@@ -4,6 +4,7 @@
 #include "game/boat/customize.h"
 #include "game/boat/customize_buttons.h"
 #include "game/boat/dock.h"
+#include "game/boat/map.h"
 #include "game/boat/rig_camera.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/settings.h"
@@ -190,11 +191,16 @@ TEST_F(Berth, ABerthOnTheMarinaPageBringsTheWorldBack) {
     EXPECT_TRUE(game().world->shown() && game().rig_camera->root_cam->live());
 }
 
-TEST_F(Berth, AfterQuittingAtSeaTheEmptyBerthPointsToTheMap) {
+TEST_F(Berth, AfterQuittingAtSeaTheEmptyBerthFindsTheBoatOnTheMap) {
     visit_berth(0);
-    EXPECT_FALSE(player.can_reach("find_boat"));
-    put_to_sea(1);
-    play("restart\ndismiss\ntap \"Go fishing\"\ntap find_boat\nexpect screen map\nexpect text \"Tap a boat's marker\"");
+    EXPECT_FALSE(player.can_reach("find_boat_at_sea"));
+    put_to_sea(1, {3000, 800});
+    play("tap toggle_radio\ntap toggle_save\nrestart\ndismiss\ntap \"Go fishing\"");
+    play("tap find_boat_at_sea\nexpect screen map\nexpect text \"Tap a boat's marker\"");
+    const Vec3 away = owned(0).object().position();
+    ASSERT_GT(glm::distance(away, home().object().position()), 2000);
+    const Camera& chart = *GameManager::instance->map->camera_map;
+    EXPECT_LT(glm::distance(Vec2{chart.world_to_screen(away)}, {640, 360}), 2);
 }
 
 TEST_F(Berth, TheFleetListLeadsBackToABoatAtSea) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/ocean.h"
 #include "engine/graphics/renderer.h"
+#include "engine/physics/drone_flight.h"
 #include "engine/physics/waves.h"
 #include "game/boat/map.h"
 #include "game/boat/rig_camera.h"
@@ -256,6 +257,26 @@ TEST_F(CameraRig, TheChartOpensOnTheBoatFollowsADragAndHasAnEdge) {
     EXPECT_NEAR(chart.cursor->position().z, map::pan_limit, 0.1f);
 }
 
+TEST_F(CameraRig, TheDroneRisesFifteenMetresStraightAboveTheBoat) {
+    wallet().drone_unlocked = true;
+    Object& drone = game().drone_controller->object();
+    float north = 0;
+    // The largest hull and the smallest, each on a heading of her own.
+    for (const auto& [model, heading] : {std::pair{"long_haul", 35.0f}, {"puddle_jumper", -120.0f}}) {
+        SCOPED_TRACE(model);
+        give_boat(model, 2);
+        put_to_sea(2, open_water + Vec2{north += 500, 0});
+        current().object().set_euler({0, heading, 0});
+        player.step();
+        const Vec3 hull = current().object().position();
+        play("tap toggle_drone\n expect screen drone");
+        EXPECT_NEAR(drone.position().x, hull.x, 0.2f);
+        EXPECT_NEAR(drone.position().z, hull.z, 0.2f);
+        EXPECT_NEAR(drone.position().y, hull.y + 15, 0.3f);
+        play("tap back\n wait 1");
+    }
+}
+
 /// What the player is shown through the world's camera.
 class Shots : public GearTest {
 protected:
@@ -303,23 +324,6 @@ TEST_F(Shots, APotsFloatBesideTheBoatStaysOutOfTheRodsAndTheTackleboxsViews) {
     EXPECT_EQ(floats_in_view(), 0) << "the rod's view";
     play("tap toggle_tacklebox\n wait 2\n expect screen tacklebox");
     EXPECT_EQ(floats_in_view(), 0) << "the tacklebox";
-}
-
-TEST_F(Shots, TheDroneRisesWithNothingOfTheBoatThroughTheMiddleOfItsView) {
-    wallet().drone_unlocked = true;
-    float north = 0;
-    for (const std::string model : {"long_haul", "north_sovereign", "skipjack"}) {
-        SCOPED_TRACE(model);
-        give_boat(model, 1);
-        put_to_sea(1, open_water + Vec2{north += 500, 0});
-        play("tap toggle_drone\n wait 2\n dismiss\n expect screen drone");
-        const Bitmap with = view();
-        current().object().hide();
-        const Bitmap without = view();
-        current().object().show();
-        EXPECT_LT(difference(with, without, 0.45f, 0.55f), 1);
-        play("tap back\n wait 1");
-    }
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "apps/driver/bot/watch.h"
 #include "apps/driver/shortcuts.h"
+#include "engine/base/format.h"
 #include "engine/widgets/widgets.h"
 #include "game/career/exp_bar.h"
 #include "game/career/exp_manager.h"
 #include "game/career/journal.h"
 #include "game/career/market_prices.h"
 #include "game/career/metadata_achievement.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
 #include "game/zones/pin.h"
 #include "play/career_test.h"
@@ -48,39 +54,62 @@ TEST_F(Progress, TheRewardTrackGivesThreeChestsAndStops) {
     play("dismiss\ntap toggle_career\nexpect text \"9/9 Completed\"");
 }
 
-TEST_F(Progress, OverlappingAdditionsOfExperienceAllCount) {
+TEST_F(Progress, OverlappingAdditionsOfExperienceAddUpExactly) {
+    const int commercial = saved().exp, sport = saved().exp_sport_fishing;
     experience().add_exp(100, false);
     experience().add_exp(50, true);
     player.wait(1);
     experience().add_exp(60, false);
     experience().add_exp(30, false);
+    EXPECT_EQ(saved().exp, commercial + 190);
+    EXPECT_EQ(saved().exp_sport_fishing, sport + 50);
+
+    // The bars still play each addition in turn, and end on what is stored.
+    const exp_bar& bar = *experience().exp_bars.at(0);
+    const auto reads = [&](int exp) { return fmt::format("{}/{}", exp, experience().get_exp_cap(false)); };
+    player.until(
+        "the end of the first fill", [&] { return bar.ratio->text == reads(commercial + 100); }, 3);
     play("wait 10\nrestart");
-    // Each addition may overshoot by a ninety-seventh and a point.
-    EXPECT_TRUE(saved().exp >= 190 && saved().exp <= 196) << saved().exp;
-    EXPECT_TRUE(saved().exp_sport_fishing >= 50 && saved().exp_sport_fishing <= 52) << saved().exp_sport_fishing;
+    EXPECT_EQ(saved().exp, commercial + 190);
+    EXPECT_EQ(saved().exp_sport_fishing, sport + 50);
+    EXPECT_EQ(experience().exp_bars.at(0)->ratio->text, reads(commercial + 190));
 }
 
 TEST_F(Progress, EachLevelBringsAChestAndOneMessageTellsOfThemAll) {
-    const int level = saved().level, chests = saved().chest_basic_count;
+    const int level = saved().level, chests = saved().chest_basic_count, exp = saved().exp;
     experience().level_table = {100};
     experience().add_exp(450, false);
-    play(
-        "wait 4\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a "
-        "chest!\"");
     EXPECT_EQ(saved().level, level + 4);
     EXPECT_EQ(saved().chest_basic_count, chests + 4);
-    EXPECT_NEAR(saved().exp, 53, 3);
+    EXPECT_EQ(saved().exp, exp + 50);
+
+    // The bar reaches each level on the step where it fills, and the message comes once the fill is over.
+    const exp_bar& bar =
+        **std::ranges::find_if(experience().exp_bars, [](const auto& each) { return bool(each->exp_total); });
+    std::vector<std::string> levels_seen{bar.level_current->text};
+    player.until(
+        "the fill",
+        [&] {
+            if (levels_seen.back() != bar.level_current->text) levels_seen.push_back(bar.level_current->text);
+            return levels_seen.size() == 5 && bar.ratio->text == fmt::format("{}/100", exp + 50);
+        },
+        5);
+    EXPECT_EQ(levels_seen.back(), std::to_string(level + 4));
+    EXPECT_TRUE(bar.level_up->shown());
+    play(
+        "wait 1\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a "
+        "chest!\"");
+    EXPECT_EQ(saved().chest_basic_count, chests + 4);
 }
 
-TEST_F(Progress, QuittingJustAfterALevelUpKeepsTheLevelAndNotTheExperienceThatBoughtIt) {
-    const int level = saved().level;
+TEST_F(Progress, QuittingAsTheBarsBeginToFillKeepsTheWholeAddition) {
+    const int level = saved().level, chests = saved().chest_basic_count;
     saved().exp = experience().get_exp_cap(false) - 10;
     experience().add_exp(100, false);
-    player.until(
-        "the level-up", [&] { return saved().level > level; }, 5);
-    player.start();
+    play("wait 0.1\nrestart");
     EXPECT_EQ(saved().level, level + 1);
-    EXPECT_LT(saved().exp, 10);
+    EXPECT_EQ(saved().exp, 90);
+    EXPECT_EQ(saved().chest_basic_count, chests + 1);
 }
 
 TEST_F(Progress, EveryHundredLevelsBecomeAStar) {
@@ -100,7 +129,15 @@ TEST_F(Progress, EveryHundredLevelsBecomeAStar) {
 
 TEST_F(Progress, ARankCostsTwentyFiveGold) {
     const int level = saved().level_sport_fishing;
-    play("set gold 49\ntap toggle_career\ntap toggle_rank_up_sport\ntap toggle_rank_up_sport");
+    // Bought while the bars fill, the rank shows once they are through.
+    experience().add_exp(50, true);
+    play("set gold 49\ntap toggle_career\ntap toggle_rank_up_sport\nwait 3");
+    for (const auto& bar : experience().exp_bars_sport_fishing) {
+        const std::string shown = bar->level_current->text + " " + bar->ratio->text;
+        bar->flush();
+        EXPECT_EQ(shown, bar->level_current->text + " " + bar->ratio->text);
+    }
+    play("tap toggle_rank_up_sport");
     play("expect screen purchase_gold\ndismiss\ntap back\nexpect screen main_menu_career\nrestart");
     EXPECT_EQ(saved().level_sport_fishing, level + 1);
     EXPECT_EQ(saved().gold, 24);
@@ -125,6 +162,16 @@ TEST_F(Progress, ALighthousePaysForTheFirstVisitOnly) {
     player.wait(4);
     EXPECT_EQ(std::pair(saved().level, saved().exp), progress);
     EXPECT_EQ(career().metric_dictionary.at("total_lighthouse_count").value, 1);
+}
+
+TEST_F(Progress, ALighthousesBannerWaitsForTheCardsThatItsDiscoveryRaises) {
+    buy_first_boat();
+    player.tap("deploy");
+    put_boat(chart_position(career().discovery_dictionary.at("gull_head_light")->object()) + Vec2{400, 0});
+    play("wait 0.6\nexpect text \"Guiding Light\"\nexpect no text \"LIGHTHOUSE DISCOVERED\"\nwait 6\ndismiss");
+    ASSERT_FALSE(ui_hud::instance->info_stripe->shown());
+    play("wait 3\nexpect text \"LIGHTHOUSE DISCOVERED\"\nexpect text \"Gull Head Light\"\nexpect text \"+500 EXP\"");
+    play("wait 2\nexpect no text \"LIGHTHOUSE DISCOVERED\"");
 }
 
 TEST_F(Progress, TheMarketPageListsEverySpeciesOrOneMarinas) {

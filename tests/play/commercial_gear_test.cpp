@@ -70,6 +70,22 @@ TEST_F(CommercialGear, APotSoaksOverARestartAndPaysWhatItTookFromTheSea) {
     expect_hauled(fish_type::crustaceans);
 }
 
+TEST_F(CommercialGear, APotsHealthIsRoundedUpOnlyPastTheFloatNoise) {
+    fit_out("skipjack", "", "CRAB POT");
+    deploy_gear();
+    play("wait 1");
+    gear_data& pot = *current().pin_list.at(0)->gear_data;
+    boat_controls& helm = *ui_hud::instance->boat_controls;
+    const std::pair<float, const char*> cases[] = {
+        {0.95000005f, "95%"}, {0.95f, "95%"}, {0.951f, "96%"}, {0.3f, "30%"}};
+    for (const auto& [health, text] : cases) {
+        pot.health = health;
+        helm.update_gear_display();
+        EXPECT_EQ(helm.gear_health->text, text) << health;
+    }
+    play("expect text \"30%\"");
+}
+
 TEST_F(CommercialGear, HaulingTooEarlyPaysNothing) {
     fit_out("skipjack", "", "CRAB POT");
     deploy_gear();

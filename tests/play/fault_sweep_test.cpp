@@ -10,6 +10,8 @@
 #include "apps/driver/possessions.h"
 #include "engine/storage/journaled_file_system.h"
 #include "game/career/career_manager.h"
+#include "game/career/exp_manager.h"
+#include "game/fishing/fishing_manager.h"
 #include "play/gear_test.h"
 #include "play/old_save_files.h"
 
@@ -343,7 +345,79 @@ std::vector<Action> FaultSweep::actions() {
             sweep.play(lines);
         };
     };
+    // Only the experience of the entries below is watched; an achievement's card would come between.
+    const auto without_achievements = [](FaultSweep&) {
+        for (auto& [id, unlocked] : CareerManager::instance->achievement_dictionary) unlocked = true;
+    };
+    const auto with_a_catch_to_sell = [=](FaultSweep& sweep) {
+        without_achievements(sweep);
+        boat& seller = sweep.give_boat("skipjack", 1);
+        seller.add_fish(species("bluefish"), 40, false);
+        seller.add_fish(species("blue_crab"), 20, false);
+        sweep.wallet().save_boat(seller);
+    };
+    const std::string to_the_sale =
+        "dismiss\ntap toggle_go_fishing\ntap deploy\nuntil text \"Tap to dock boat.\"\n"
+        "tap toggle_notification\nexpect screen transfer\ntap toggle_set_max";
+    // Long enough for the bars to have filled.
+    const std::string and_the_fill = "\nwait 3";
     return {
+        {
+            .name = "KeepAFish",
+            .set_up =
+                [=](FaultSweep& sweep) {
+                    without_achievements(sweep);
+                    // Nor the aquarium's cards, which would cover the results.
+                    for (auto& [id, record] : FishingManager::instance->aquarium_dictionary) record.weight = 1e6f;
+                    sweep.bot.errands.go_to_the_berth();
+                    sweep.bot.errands.buy_boat("fishing");
+                    sweep.play("wait 2\ndismiss\ntap deploy");
+                    put_boat(Bot::home_ground);
+                    sweep.settle();
+                },
+            .approach =
+                [](FaultSweep& sweep) {
+                    sweep.go_aboard();
+                    sweep.play("wait 2\ndismiss\ntap open\nexpect screen fishing_cast\nwait 1");
+                    sweep.bot.angler.cast();
+                    sweep.bot.angler.wait_for_strike();
+                    sweep.player.hold("reel_hold");
+                    sweep.player.until(
+                        "the catch", [&] { return sweep.player.screen() == "fishing_results"; }, 120);
+                    sweep.player.release("reel_hold");
+                },
+            // And back to the helm, past any card that a failing disk raised, where the settings are at hand.
+            .act = script("tap toggle_keep" + and_the_fill + "\ndismiss\nkey escape\nwait 1"),
+        },
+        {
+            .name = "FinishAnAutoSoak",
+            .set_up =
+                [=](FaultSweep& sweep) {
+                    without_achievements(sweep);
+                    sweep.give_boat("skipjack", 1, {"crab_pot"});
+                    sweep.play("set auto_soaks_remaining 10");
+                },
+            .approach =
+                [](FaultSweep& sweep) {
+                    constexpr Vec2 soak_grounds{2200, 0};
+                    sweep.play("dismiss\ntap toggle_go_fishing\ntap toggle_auto_soak\nexpect screen auto_soak");
+                    sweep.look_at(soak_grounds);
+                    sweep.player.tap("toggle_gear_selection");
+                    sweep.tap_middle();
+                    sweep.play("tap toggle_soak\ntap toggle_super_soak_no\nwait 3");
+                },
+            .act = script("tap finish_auto_soak\nexpect screen results" + and_the_fill),
+        },
+        {
+            .name = "LevelUpWithASale",
+            .set_up =
+                [=](FaultSweep& sweep) {
+                    with_a_catch_to_sell(sweep);
+                    sweep.wallet().exp = exp_manager::instance->get_exp_cap(false) - 1;
+                },
+            .approach = script(to_the_sale),
+            .act = script("tap toggle_continue:0\nexpect screen results" + and_the_fill),
+        },
         {
             .name = "BuyABoat",
             .set_up = script("set cash 100000"),

@@ -24,6 +24,28 @@ protected:
         this->player.start();
         EXPECT_EQ(differences(done, possessions()), "");
     }
+    /// Stopped a moment after `action`, the game owns just what it owns when all that the action set going is over.
+    void expect_a_stop_to_lose_nothing(const std::function<void()>& action) {
+        action();
+        this->player.wait(0.1f);
+        const auto stopped = this->files.files;
+        const DateTime restarted = this->player.clock().now() + TimeSpan::from_minutes(1);
+        this->player.wait(10);
+        this->player.commit_saves();
+        this->player.clock().set(restarted);
+        this->player.start();
+        const auto left_to_finish = possessions();
+        this->files.files = stopped;
+        this->player.clock().set(restarted);
+        this->player.start();
+        EXPECT_EQ(differences(left_to_finish, possessions()), "");
+    }
+    /// So that what it earns makes a level, and a chest.
+    static void put_a_point_short_of_a_level(bool sport_fishing) {
+        exp_manager::exp_of(sport_fishing) = exp_manager::instance->get_exp_cap(sport_fishing) - 1;
+        SaveManager::instance->save_progress();
+    }
+
     void expect_to_last(const std::string& script) {
         SCOPED_TRACE(script);
         expect_to_last([&] { this->play(script); });
@@ -77,6 +99,21 @@ TEST_F(SavedAtTheRod, KeepingAFishAndReleasingOne) {
     player.start();
     EXPECT_NE(differences(before_the_cast, released), "");
     EXPECT_EQ(differences(released, possessions()), "");
+}
+
+TEST_F(SavedAtTheRod, StoppedJustAfterKeepingAFish) {
+    skip_achievements();
+    // No record of the aquarium is beaten, so that no card covers the results.
+    for (auto& [id, record] : manager().aquarium_dictionary) record.weight = 1e6f;
+    put_a_point_short_of_a_level(true);
+    const int level = wallet().level_sport_fishing;
+    cast();
+    wait_for_strike();
+    expect_a_stop_to_lose_nothing([&] {
+        reel_until("fishing_results");
+        player.tap("toggle_keep");
+    });
+    EXPECT_EQ(wallet().level_sport_fishing, level + 1);
 }
 
 TEST_F(SavedAtTheRod, ABreak) {
@@ -183,6 +220,19 @@ TEST_F(SavedAtSea, ASaleFromTheHoldAndOneFromAnAutoSoak) {
         tap_middle();
         play("tap toggle_soak\ntap toggle_super_soak_no\nwait 3\ntap finish_auto_soak\nexpect screen results\nwait 4");
     });
+}
+
+TEST_F(SavedAtSea, StoppedJustAfterFinishingAnAutoSoak) {
+    put_a_point_short_of_a_level(false);
+    const int level = wallet().level;
+    home().boat_points.at(1)->dock();
+    play("wait 1\ndismiss\nset auto_soaks_remaining 5\ntap toggle_auto_soak");
+    look_at(crab_grounds);
+    player.tap("toggle_gear_selection");
+    tap_middle();
+    play("tap toggle_soak\ntap toggle_super_soak_no\nwait 3");
+    expect_a_stop_to_lose_nothing([&] { play("tap finish_auto_soak\nexpect screen results"); });
+    EXPECT_EQ(wallet().level, level + 1);
 }
 
 }  // namespace

@@ -164,6 +164,25 @@ TEST_F(Voyage, TheOfferToDockGoesWithItsSensor) {
     EXPECT_FALSE(player.shows("Tap to dock"));
 }
 
+TEST_F(Voyage, TheLeverHintStandsInTheBerthAndNotOnceTheBoatHasLeftIt) {
+    give_boat("skipjack", 1);
+    play("tap toggle_go_fishing\ntap deploy\nexpect screen boat\nwait 1");
+    constexpr const char* hint = "Push the lever ahead to leave harbour";
+    EXPECT_TRUE(player.shows(hint));
+    const Vec2 berth = chart_position(home().boat_points[1]->sensor_dock->object());
+
+    // A hundred metres out the sea is still calm, but the berths are behind her.
+    set_lever(1);
+    bot.helm.steer_to(berth + Vec2{100, 0});
+    for (const char* notch : {"tap toggle_radio\ntap toggle_stripe", "tap toggle_map\nwait 1\ndismiss\ntap back"}) {
+        SCOPED_TRACE(notch);
+        play(std::string(notch) + "\nexpect screen boat\nwait 1");
+        ASSERT_EQ(helm().slider->value(), 0);
+        EXPECT_TRUE(game().rig_camera->calm_zone);
+        EXPECT_FALSE(player.shows(hint));
+    }
+}
+
 TEST_F(Voyage, ASmallBoatKeepsToTheWaterAtFullSpeedIntoAStorm) {
     give_boat("skipjack", 1);
     put_to_sea(1, {3000, 0});

@@ -97,6 +97,9 @@ json stocktake(const json& possessions) {
     for (const char* key : {"cash", "cash_sport_fishing", "gold", "auto_soaks_remaining", "chest_basic_count", "level",
                             "level_sport_fishing"})
         stock["wallet"][key] = possessions.at("player").at(key);
+    // Experience within each level, as `possessions` counts it.
+    stock["wallet"]["exp"] = possessions.at("counts").at(0);
+    stock["wallet"]["exp_sport_fishing"] = possessions.at("counts").at(1);
     for (const json& boat : possessions.at("boats"))
         stock["boats"][boat.at("SALE_INDEX").dump()] = take_stock_of_boat(boat, stock["tackle"]);
     for (const json& item : possessions.at("ref_GEAR_FISHING")) count(stock["tackle"], item.at("ID"));

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
@@ -57,7 +58,7 @@ void boat_controls::turn_on_gear(pin& in_reach) {
         const gear_data& item = *in_reach.gear_data;
         gear_icon->sprite = item.metadata_gear->icon;
         gear_title->text = item.metadata_gear->title;
-        gear_health->text = std::to_string(int(std::ceil(item.health * 100))) + "%";
+        gear_health->text = std::to_string(ceil_whole(item.health * 100)) + "%";
         gear_health->color = item.health <= low_gear_health ? Color::red : Color::white;
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/whole_numbers.h"
+
 namespace brinehold {
 
 namespace {
@@ -14,7 +16,7 @@ float at_level(float lowest, float highest, int level) {
     return lowest + (highest - lowest) * (float(level) / best_ordinary_level);
 }
 
-int round_up(float value) { return int(std::ceil(value)); }
+int round_up(float value) { return ceil_whole(value); }
 
 }  // namespace
 

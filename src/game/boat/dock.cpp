@@ -1,5 +1,7 @@
 #include "game/boat/dock.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
@@ -8,6 +10,7 @@
 #include "game/boat/customize.h"
 #include "game/boat/dock_navigation.h"
 #include "game/boat/flag.h"
+#include "game/boat/map.h"
 #include "game/boat/marina.h"
 #include "game/boat/rig_camera.h"
 #include "game/boat/sensor_dock.h"
@@ -160,6 +163,14 @@ void dock::go_to_customize() {
     customize->forget_changes();
     ui_hud::instance->switch_menu(menu_state::dock_customize);
     SaveManager::instance->save_boat(*GameManager::instance->current_boat);
+}
+
+void dock::find_boat_at_sea() {
+    const Refs<boat>& fleet = DataManager::instance->owned_boats;
+    const auto away =
+        std::ranges::find_if(fleet, [](const Ref<boat>& owned) { return owned->deployed && !owned->stored; });
+    if (away != fleet.end()) GameManager::instance->map->opening_place = (*away)->object().position();
+    ui_hud::instance->top_bar->toggle_map();
 }
 
 }  // namespace brinehold

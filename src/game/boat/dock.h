@@ -44,6 +44,8 @@ public:
     void go_to_maintenance();
     void go_to_upgrade();
     void go_to_customize();
+    /// Opens the chart over a boat of the player's that is at sea.
+    void find_boat_at_sea();
 
 private:
     void show_boat(boat& docked);

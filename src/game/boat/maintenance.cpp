@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_rules.h"
@@ -25,7 +26,7 @@ constexpr float insured_share = 0.5f;
 
 void show_service(Text& price, Text& ratio, int cash, float level) {
     price.text = "$" + std::to_string(cash);
-    ratio.text = std::to_string(int(level * 100)) + "%";
+    ratio.text = std::to_string(floor_whole(level * 100)) + "%";
 }
 
 void point_at(Button& button, pointer& line, Ref<Object> part) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/light.h"
 #include "engine/graphics/sky.h"
 #include "engine/graphics/virtual_camera.h"
@@ -38,6 +40,8 @@ public:
     int panFingerId = no_finger;
     /// Where the cursor is going.
     Vec3 target_position{0};
+    /// Where the chart opens the next time, in place of over what the world's camera follows.
+    std::optional<Vec3> opening_place;
     float calculated_pan_speed = 0;
 
     void on_update() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/scene/scene.h"
 #include "game/boat/marina.h"
 #include "game/career/career_manager.h"
@@ -86,7 +87,7 @@ void contract::add_order(OrderPtr o) {
 void contract::calculate_payout() {
     int pounds = 0;
     for (const auto& [id, wanted] : order_dictionary) pounds += wanted->total_quantity;
-    reward_cash = int(std::ceil(dollars_per_pound * float(pounds)));
+    reward_cash = ceil_whole(dollars_per_pound * float(pounds));
     reward_exp = spread(current_terms().exp);
 }
 

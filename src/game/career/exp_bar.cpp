@@ -27,18 +27,18 @@ void set_shown_if_present(Ref<Object> object, bool shown) {
 }  // namespace
 
 void exp_bar::flush() {
-    const int exp = exp_manager::exp_of(sport_fishing);
+    const exp_manager::Shown shown = exp_manager::instance->shown(sport_fishing);
     update_labels();
-    update_bar(float(exp) / float(exp_manager::instance->get_exp_cap(sport_fishing)));
-    update_exp_ratio(exp);
+    update_bar(shown.exp / float(shown.cap));
+    update_exp_ratio(int(shown.exp));
     set_shown_if_present(bar_explode, false);
     set_shown_if_present(level_up, false);
 }
 
 void exp_bar::update_labels() {
-    const int level = exp_manager::level_of(sport_fishing);
+    const int level = exp_manager::instance->shown(sport_fishing).level;
     write(level_current, format_padded(level));
-    write(title, exp_manager::instance->current_tier(sport_fishing).title);
+    write(title, exp_manager::instance->tier_at(sport_fishing, level).title);
     write(level_lower, std::to_string(level));
     write(level_upper, std::to_string(level + 1));
     if (stars_1) update_stars(level);
@@ -64,7 +64,7 @@ void exp_bar::update_bar(float fill) { bar->set_fill(fill); }
 void exp_bar::update_exp_total(int exp) { write(exp_total, fmt::format("+{} xp", exp)); }
 
 void exp_bar::update_exp_ratio(int exp) {
-    write(ratio, fmt::format("{}/{}", exp, exp_manager::instance->get_exp_cap(sport_fishing)));
+    write(ratio, fmt::format("{}/{}", exp, exp_manager::instance->shown(sport_fishing).cap));
 }
 
 }  // namespace brinehold

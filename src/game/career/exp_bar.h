@@ -15,7 +15,7 @@ public:
     /// One for each hundred levels; a bar has all five or none.
     Ref<Object> stars_1, stars_2, stars_3, stars_4, stars_5;
 
-    /// Shows the track as it is stored.
+    /// Shows the track as its fill has got to, or as it is stored when none is under way.
     void flush();
     void update_labels();
     void explode();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/audio.h"
 #include "game/boat/boat.h"
@@ -39,13 +40,20 @@ int& exp_manager::exp_of(bool sport_fishing) {
     return sport_fishing ? player.exp_sport_fishing : player.exp;
 }
 
-int exp_manager::get_exp_cap(bool sport_fishing) const {
-    return clamped_entry(sport_fishing ? level_sport_fishing_table : level_table, level_of(sport_fishing));
+int exp_manager::get_exp_cap(bool sport_fishing) const { return cap_of_level(sport_fishing, level_of(sport_fishing)); }
+
+int exp_manager::cap_of_level(bool sport_fishing, int level) const {
+    return clamped_entry(sport_fishing ? level_sport_fishing_table : level_table, level);
 }
 
 const tier& exp_manager::current_tier(bool sport_fishing) const {
     return sport_fishing ? tier_sport_fishing_table.at(current_tier_index_sport_fishing)
                          : tier_table.at(current_tier_index);
+}
+
+const tier& exp_manager::tier_at(bool sport_fishing, int level) const {
+    const std::vector<tier>& tiers = sport_fishing ? tier_sport_fishing_table : tier_table;
+    return tiers.at(tier_index_at(tiers, level));
 }
 
 void exp_manager::update_tier_index() {
@@ -70,60 +78,124 @@ int exp_manager::get_exp_formula(int level) {
 
 // ---- Additions
 
+exp_fill plan_exp_fill(int level, int exp, int amount, const std::function<int(int level)>& cap_of_level) {
+    exp_fill fill{.amount = amount, .start_level = level, .start_exp = exp};
+    // In ninety-sevenths of a point, so that the steps add up to the amount exactly.
+    constexpr std::int64_t steps = exp_fill_steps;
+    std::int64_t spent = 0;
+    for (int step = 1; amount > 0 && step <= exp_fill_steps; ++step) {
+        const std::int64_t reached = std::int64_t(exp) * steps + std::int64_t(amount) * step;
+        const int cap = cap_of_level(level);
+        if (reached < (spent + cap) * steps) continue;
+        spent += cap;
+        ++level;
+        fill.level_up_steps.push_back(step);
+    }
+    fill.end_level = level;
+    fill.end_exp = amount > 0 ? int(std::int64_t(exp) + amount - spent) : exp;
+    return fill;
+}
+
 void exp_manager::add_exp(int value, bool sport_fishing) {
-    std::deque<int>& additions = tracks_[sport_fishing].additions;
-    additions.push_back(value);
-    if (additions.size() == 1) start_routine(drain_additions(sport_fishing));
-}
-
-Routine exp_manager::drain_additions(bool sport_fishing) {
-    std::deque<int>& additions = tracks_[sport_fishing].additions;
-    for (; !additions.empty(); additions.pop_front()) co_await update_exp_bars(additions.front(), sport_fishing);
-}
-
-Routine exp_manager::update_exp_bars(int exp, bool sport_fishing) {
     int& stored = exp_of(sport_fishing);
     stored = std::max(stored, 0);
-    tracks_[sport_fishing].leveled_up = false;
+    exp_fill fill = plan_exp_fill(level_of(sport_fishing), stored, value,
+                                  [&](int level) { return cap_of_level(sport_fishing, level); });
+    for (size_t i = 0; i < fill.level_up_steps.size(); ++i) level_up(sport_fishing);
+    stored = fill.end_exp;
+    // With the action that earned it: the frame's saves land together.
+    SaveManager::instance->save_user_data();
+
+    std::deque<exp_fill>& fills = tracks_[sport_fishing].fills;
+    fills.push_back(std::move(fill));
+    if (fills.size() == 1) start_routine(drain_fills(sport_fishing));
+}
+
+void exp_manager::level_up(bool sport_fishing) {
+    ++SaveManager::instance->chest_basic_count;
+    ++level_of(sport_fishing);
+    update_tier_index();
+}
+
+Routine exp_manager::drain_fills(bool sport_fishing) {
+    std::deque<exp_fill>& fills = tracks_[sport_fishing].fills;
+    for (; !fills.empty(); fills.pop_front()) co_await update_exp_bars(fills.front(), sport_fishing);
+    // A rank bought while the bars filled shows now; the bursts stay until the next refresh.
+    for (const auto& bar : bars_of(sport_fishing)) {
+        const Shown stored = shown(sport_fishing);
+        bar->update_labels();
+        bar->update_bar(stored.exp / float(stored.cap));
+        bar->update_exp_ratio(int(stored.exp));
+    }
+}
+
+exp_manager::Shown exp_manager::shown(bool sport_fishing) const {
+    const Track& track = tracks_[sport_fishing];
+    if (track.playing) return track.now;
+    if (!track.fills.empty()) {
+        const exp_fill& next = track.fills.front();
+        return {next.start_level, float(next.start_exp), cap_of_level(sport_fishing, next.start_level)};
+    }
+    return {level_of(sport_fishing), float(exp_of(sport_fishing)), get_exp_cap(sport_fishing)};
+}
+
+Routine exp_manager::update_exp_bars(exp_fill fill, bool sport_fishing) {
+    Track& track = tracks_[sport_fishing];
+    track.leveled_up = false;
+    track.playing = false;
     for (const auto& bar : bars_of(sport_fishing)) {
         bar->flush();
-        bar->update_exp_total(exp);
+        bar->update_exp_total(fill.amount);
     }
     co_await wait_seconds(seconds_before_fill);
 
     set_sounding(sport_fishing, true);
-    const float rate = float(exp) / steps_per_fill;
-    float running = float(stored), added = 0;
-    for (float remaining = float(exp); remaining > 0;) {
-        added += rate;
-        remaining -= rate;
-        running += rate;
-        const float cap = float(get_exp_cap(sport_fishing));
-        show_progress(sport_fishing, running, cap, added);
-        if (running >= cap) {
-            running -= cap;
-            // The level-up is saved, and the experience that paid for it must not be saved with it.
-            stored = int(running);
-            level_up(sport_fishing);
+    track.playing = true;
+    track.now = {fill.start_level, float(fill.start_exp), cap_of_level(sport_fishing, fill.start_level)};
+    constexpr std::int64_t steps = exp_fill_steps;
+    std::int64_t spent = 0;
+    auto next_level_up = fill.level_up_steps.begin();
+    for (int step = 1; fill.amount > 0 && step <= exp_fill_steps; ++step) {
+        const std::int64_t added = std::int64_t(fill.amount) * step;
+        track.now.exp = float(std::int64_t(fill.start_exp) * steps + added - spent * steps) / float(steps);
+        show_progress(sport_fishing, float(added) / float(steps));
+        if (next_level_up != fill.level_up_steps.end() && *next_level_up == step) {
+            ++next_level_up;
+            spent += track.now.cap;
+            track.now.exp -= float(track.now.cap);
+            ++track.now.level;
+            track.now.cap = cap_of_level(sport_fishing, track.now.level);
+            show_level_up(sport_fishing);
         }
-        if (remaining > 0) co_await physics_step;
+        if (step < exp_fill_steps) co_await physics_step;
     }
+    track.playing = false;
     set_sounding(sport_fishing, false);
 
-    stored = int(std::ceil(running));
-    SaveManager::instance->save_user_data();
-    if (tracks_[sport_fishing].leveled_up) {
+    if (track.leveled_up) {
         ui_hud& hud = *ui_hud::instance;
         hud.info_stripe->send_message(hud.icon_chest, "You've earned a chest! Claim your reward at the \"+\" menu.");
     }
 }
 
-void exp_manager::show_progress(bool sport_fishing, float running, float cap, float added) {
-    fx_tone->pitch = 0.25f + 0.75f * running / cap;
+void exp_manager::show_progress(bool sport_fishing, float added) {
+    const Shown& now = tracks_[sport_fishing].now;
+    const float ratio = now.exp / float(now.cap);
+    fx_tone->pitch = 0.25f + 0.75f * ratio;
     for (const auto& bar : bars_of(sport_fishing)) {
-        bar->update_bar(running / cap);
-        bar->update_exp_ratio(int(running));
+        bar->update_bar(ratio);
+        bar->update_exp_ratio(int(now.exp));
         bar->update_exp_total(int(added));
+    }
+}
+
+void exp_manager::show_level_up(bool sport_fishing) {
+    tracks_[sport_fishing].leveled_up = true;
+    AudioManager::instance->Play("fx_level_up");
+    AudioManager::instance->Play("fx_notify");
+    for (const auto& bar : bars_of(sport_fishing)) {
+        bar->update_labels();
+        bar->explode();
     }
 }
 
@@ -132,21 +204,6 @@ void exp_manager::set_sounding(bool sport_fishing, bool sounding) {
     // The two tracks share the sounds.
     if (tracks_[!sport_fishing].sounding) return;
     for (const auto& source : {fx_mechanical, fx_tone}) sounding ? source->play() : source->stop();
-}
-
-void exp_manager::level_up(bool sport_fishing) {
-    tracks_[sport_fishing].leveled_up = true;
-    AudioManager::instance->Play("fx_level_up");
-    AudioManager::instance->Play("fx_notify");
-    ++SaveManager::instance->chest_basic_count;
-    ++level_of(sport_fishing);
-    SaveManager::instance->save_user_data();
-
-    update_tier_index();
-    for (const auto& bar : bars_of(sport_fishing)) {
-        bar->update_labels();
-        bar->explode();
-    }
 }
 
 }  // namespace brinehold

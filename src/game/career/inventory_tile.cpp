@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
@@ -40,7 +41,7 @@ void inventory_tile::load_metadata(GearPtr d) {
     const metadata_gear& record = *data->metadata_gear;
     star_rating->sprite = ui_hud::instance->get_star(record.star_rating);
     title->text = record.title;
-    health->text = fmt::format("{}%", int(data->health * 100));
+    health->text = fmt::format("{}%", floor_whole(data->health * 100));
 
     const bool on_board = !deployed && is_passive_gear(record.type);
     const int repair_cost = on_board ? data->calculate_repair_cost() : 0;

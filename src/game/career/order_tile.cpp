@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/metadata.h"
 
@@ -18,7 +19,7 @@ void order_tile::load_metadata(OrderPtr o) {
     if (order_amount) order_amount->text = fmt::format("{} lbs", data->total_quantity);
     if (order_ratio) order_ratio->text = fmt::format("{}/{}", data->current_quantity, data->total_quantity);
     if (order_percentage) {
-        const int percent = int(std::floor(data->get_ratio() * 100));
+        const int percent = floor_whole(data->get_ratio() * 100);
         order_percentage->text = percent < 100 ? fmt::format("{}%", percent) : "COMPLETE";
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/map.h"
@@ -35,7 +36,7 @@ void part_info::load_metadata(const fishing_profile& profile) {
 
     title->text = part->get_title();
     star_rating->sprite = ui_hud::instance->get_star(part->profile->star_rating);
-    percentage->text = std::to_string(int(std::floor(part->health * 100))) + "%";
+    percentage->text = std::to_string(floor_whole(part->health * 100)) + "%";
     percentage->set_shown(type != tacklebox_menu::lure);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/fishing_gear_tile.h"
 
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/fishing/fishing_gear_data.h"
 #include "game/ui/info_stripe.h"
@@ -11,7 +12,7 @@ void fishing_gear_tile::load_metadata(TacklePtr part) {
     data = std::move(part);
     title->text = data->get_title();
     icon->sprite = ui_hud::instance->get_icon(*data);
-    health->text = std::to_string(int(data->health * 100)) + "%";
+    health->text = std::to_string(floor_whole(data->health * 100)) + "%";
 }
 
 void fishing_gear_tile::toggle_entry() {

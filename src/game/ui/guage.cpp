@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/format.h"
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/game_manager.h"
 #include "game/core/metadata_fishing_gear.h"
@@ -74,7 +75,7 @@ void guage::load_fishing_gear_data(const fishing_gear_data& data, std::string_vi
         show_stat("DURABILITY", tier.max_health / full_durability);
     } else if (parameter == "health") {
         const float share = tier.max_health > 0 ? data.health / tier.max_health : 0;
-        show_stat("HEALTH", share, std::to_string(int(share * 100)) + "%");
+        show_stat("HEALTH", share, std::to_string(floor_whole(share * 100)) + "%");
     } else if (parameter == "max_tension") {
         show_tension(tier.max_tension);
     } else if (parameter == "max_tension_lure") {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/avatar.h"
 #include "game/boat/boat.h"
@@ -81,7 +82,7 @@ void info_stripe::open_tow_dialog() {
     open_window(*tow);
     const brinehold::boat& stranded = current_boat();
     tow_cash_value->text =
-        stranded.gear_equipped(gear_type::tow_service) ? "" : fmt::format("(${})", int(std::ceil(tow_fee(stranded))));
+        stranded.gear_equipped(gear_type::tow_service) ? "" : fmt::format("(${})", ceil_whole(tow_fee(stranded)));
     tow_blue_chip_value->text = std::to_string(stranded.blue_chip_cost);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/base/format.h"
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/widgets.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_point.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int port_gold = 25, marina_gold = 50;
 
 int port_gold_price(const marina& place) {
-    return place.custom_price ? int(std::ceil(float(place.cash_value) / 100 * 0.5f)) : port_gold;
+    return place.custom_price ? ceil_whole(float(place.cash_value) / 100 * 0.5f) : port_gold;
 }
 
 void count_unlocked_marinas() {

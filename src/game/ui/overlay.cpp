@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/animator.h"
@@ -11,6 +12,7 @@
 #include "game/boat/water_interface.h"
 #include "game/core/object_manager.h"
 #include "game/fishing/tacklebox_toggle.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/shorthand.h"
 #include "game/zones/pop_up_pin.h"
 
@@ -67,7 +69,18 @@ void overlay::show_title(const std::string& phrase, const std::string& location,
     title_exp->text = fmt::format("+{} EXP", exp);
     // Hiding rewinds its animation, so that a second discovery gets its full time.
     title->hide();
-    title->show();
+    title_waiting_ = true;
+    hold_title_under_cards();
+}
+
+void overlay::hold_title_under_cards() {
+    const bool covered = hud().info_stripe->shown();
+    if (covered && title->shown()) {
+        title->hide();
+        title_waiting_ = true;
+    } else if (!covered && std::exchange(title_waiting_, false)) {
+        title->show();
+    }
 }
 
 void overlay::queue(metadata& data, int value) {
@@ -113,6 +126,7 @@ void overlay::open_tacklebox_menu() {
 }
 
 void overlay::on_update() {
+    hold_title_under_cards();
     below_water = can_go_under(hud().menu_state) && view_is_under_water();
     if (below_water) {
         lens_effect->show();

@@ -55,6 +55,10 @@ private:
     void flash(const char* state);
     void show_catch(metadata* species, int count, Vec2 place);
     bool view_is_under_water();
+    /// The banner goes under the message strip: while a card is up it waits, and then plays its whole time.
+    void hold_title_under_cards();
+
+    bool title_waiting_ = false;
 };
 
 }  // namespace brinehold

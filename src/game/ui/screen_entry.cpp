@@ -1,10 +1,11 @@
 #include "game/ui/screen_entry.h"
 
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/ocean.h"
 #include "engine/graphics/virtual_camera.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/drone_flight.h"
 #include "game/boat/boat.h"
 #include "game/boat/boat_controls.h"
@@ -51,8 +52,6 @@ namespace {
 /// The map's pop-ups wait for its camera to settle.
 constexpr float pop_up_delay = 0.1618f;
 constexpr float drone_launch_height = 15, drone_zoom = 0.025f;
-/// Metres between the boat's side and the drone as it rises.
-constexpr float drone_side_clearance = 4;
 
 // ---- Steps that several screens share
 
@@ -114,7 +113,8 @@ void show_chart(ui_hud& ui) {
     rig.root_cam->set_enabled(false);
     chart.camera_map->set_enabled(true);
     chart.show();
-    chart.snap(rig.target ? rig.target->position() : rig.object().position());
+    const Vec3 in_view = rig.target ? rig.target->position() : rig.object().position();
+    chart.snap(std::exchange(chart.opening_place, std::nullopt).value_or(in_view));
     if (rig.target) rig.track(rig.target);
     ui.map_menu->show();
     ui.map_menu->load_metadata();
@@ -140,23 +140,11 @@ Routine enter_boat(ui_hud& ui) {
     if (game().current_boat) current_boat().start_engine();
 }
 
-/// Above the boat's side rather than her middle, so that no mast or crane post stands through the middle of the view
-/// that follows the drone, and facing her way.
-void launch_drone(Object& drone, const Object& hull) {
-    float half_beam = 0;
-    const Collider* body = hull.find<Collider>();
-    if (const auto* shape = body ? std::get_if<HullShape>(&body->shape()) : nullptr)
-        for (const Vec3& point : shape->points) half_beam = std::max(half_beam, std::abs(point.x));
-    const Vec3 side = glm::normalize(Vec3{hull.right().x, 0, hull.right().z});
-    drone.set_position(hull.position() + side * (half_beam + drone_side_clearance) + drone_launch_height * axis::up);
-    drone.set_euler({0, degrees(std::atan2(hull.forward().x, hull.forward().z)), 0});
-}
-
 void enter_drone(ui_hud& ui) {
     ui.drone_controls->load_metadata();
     Object& drone = game().drone_controller->object();
     drone.show();
-    launch_drone(drone, current_boat().object());
+    drone.set_position(current_boat().object().position() + drone_launch_height * axis::up);
     take_control(ui, drone, ui.drone_controls->touchbox, drone_zoom);
     ui.boat_controls->force_throttle(0);
     ui.drone_controls->show();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/text.h"
 #include "game/boat/boat.h"
@@ -149,7 +150,7 @@ bool map_menu::test_route_fuel() {
         (current.current_fuel_capacity - route_length() * quick_travel_fuel_rate) / current.fuel_capacity;
     if (const auto pop_up = drag_pin->pop_up) {
         pop_up->content_pin_fuel->show();
-        pop_up->content_fuel_amount->text = std::to_string(left > 0 ? int(std::ceil(left * 100)) : 0) + "%";
+        pop_up->content_fuel_amount->text = std::to_string(left > 0 ? ceil_whole(left * 100) : 0) + "%";
     }
     return left > 0;
 }

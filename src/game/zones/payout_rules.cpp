@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/whole_numbers.h"
+
 namespace brinehold {
 
 namespace {
@@ -20,8 +22,7 @@ constexpr float shortest_paying_soak = 0.1f;
 }  // namespace
 
 int towed_request(float share, float proximity, float rate) {
-    return std::max(int(share * proximity * rate * towed_hotspot_bonus),
-                    int(std::ceil(share * least_towed_share * rate)));
+    return std::max(int(share * proximity * rate * towed_hotspot_bonus), ceil_whole(share * least_towed_share * rate));
 }
 
 int trap_request(int max_payout, float proximity, float rate) {

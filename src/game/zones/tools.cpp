@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/whole_numbers.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -94,7 +95,7 @@ void tools::load_metadata() {
 }
 
 void tools::show_health() {
-    value->text = std::to_string(int(selected_gear->health * 100)) + "%";
+    value->text = std::to_string(floor_whole(selected_gear->health * 100)) + "%";
     value->color = health_color(selected_gear->health);
 }
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "game/boat/boat.h"
+#include "game/boat/boat_point.h"
+#include "game/boat/marina.h"
+#include "game/boat/sensor_dock.h"
 #include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
 #include "game/save/save_manager.h"
 
 namespace brinehold {
@@ -25,6 +29,17 @@ void add_beginners_hint(Panel holder, Sprite symbol, std::string words, std::fun
 bool has_boat_at_sea() {
     return std::ranges::any_of(DataManager::instance->owned_boats,
                                [](const auto& owned) { return owned->deployed && !owned->stored; });
+}
+
+bool lies_at_a_berth() {
+    const Ref<boat> own = GameManager::instance->current_boat;
+    const auto holds_it = [&own](const Ref<marina>& place) {
+        return std::ranges::any_of(place->boat_points, [&own](const Ref<boat_point>& berth) {
+            return berth->sensor_dock && berth->sensor_dock->boat == own;
+        });
+    };
+    const DataManager& data = *DataManager::instance;
+    return own && (std::ranges::any_of(data.marina_list, holds_it) || std::ranges::any_of(data.port_list, holds_it));
 }
 
 }  // namespace brinehold

@@ -13,4 +13,7 @@ void add_beginners_hint(Panel holder, Sprite symbol, std::string words, std::fun
 /// Some boat of the player's is out, and so is reached through the map.
 bool has_boat_at_sea();
 
+/// The current boat lies in a berth's slot, where the offer to dock stands: in harbour, and not yet away from it.
+bool lies_at_a_berth();
+
 }  // namespace brinehold

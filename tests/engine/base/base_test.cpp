@@ -5,6 +5,7 @@
 #include "engine/base/maths.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/random.h"
+#include "engine/base/whole_numbers.h"
 
 namespace brinehold {
 namespace {
@@ -49,6 +50,30 @@ TEST(Maths, YawTurnsForwardTowardsRightAndEulerAnglesReadBack) {
     EXPECT_LT(glm::distance(to_euler(from_euler({-20, 200, -5})), Vec3{340, 200, 355}), 1e-3f);
     EXPECT_LT(glm::distance(to_euler(look_rotation({-1, 0, 0})), Vec3{0, 270, 0}), 1e-3f);
     EXPECT_NEAR(signed_angle(axis::forward, axis::right, axis::up), 90, 1e-3f);
+}
+
+TEST(Maths, WholeNumbersTakeTheFloatNoiseOffBeforeRoundingUpOrDown) {
+    struct Case {
+        float value;
+        int up, down;
+    };
+    const Case cases[] = {
+        {0.95000005f * 100, 95, 95},
+        {0.7f - 0.1f * 1e-6f, 1, 0},
+        {69.99999f, 70, 70},
+        {95.4f, 96, 95},
+        {95.6f, 96, 95},
+        {14.0000067f, 14, 14},
+        {14.001f, 15, 14},
+        {0, 0, 0},
+        {-2.5f, -2, -3},
+        {-2.0000001f, -2, -2},
+        {1000.5f, 1001, 1000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ceil_whole(c.value), c.up) << c.value;
+        EXPECT_EQ(floor_whole(c.value), c.down) << c.value;
+    }
 }
 
 TEST(RandomSource, WholeDrawsCoverTheRangeButNeverItsTop) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <numeric>
+#include <vector>
+
 #include "game/career/career.h"
 #include "game/career/chest_rewards.h"
 #include "game/career/exp_manager.h"
@@ -30,6 +34,42 @@ TEST(Experience, TheFormulaChangesAtLevelTwelve) {
     EXPECT_EQ(exp_manager::get_exp_formula(11), 550);
     EXPECT_EQ(exp_manager::get_exp_formula(12), 482);
     EXPECT_EQ(exp_manager::get_exp_formula(13), 609);
+}
+
+TEST(Experience, AnAdditionIsDecidedInWholePointsWithALevelAtEachCap) {
+    const auto caps_of_100 = [](int) { return 100; };
+    const auto rising_caps = [](int level) { return 10 * (level + 1); };
+    std::vector<int> every_step(exp_fill_steps);
+    std::iota(every_step.begin(), every_step.end(), 1);
+    struct Case {
+        int level, exp, amount;
+        std::function<int(int)> caps;
+        std::vector<int> level_up_steps;
+        int end_level, end_exp;
+    };
+    const Case cases[] = {
+        {0, 0, 14, caps_of_100, {}, 0, 14},
+        // Four and a half caps: a level on each of four steps, and half a cap over.
+        {3, 0, 450, caps_of_100, {22, 44, 65, 87}, 7, 50},
+        // The cap is reached on the last step, and not a step before.
+        {0, 1, 99, caps_of_100, {97}, 1, 0},
+        {0, 0, 99, caps_of_100, {}, 0, 99},
+        // Whatever was stored over the cap goes at the first step.
+        {2, 130, 5, caps_of_100, {1}, 3, 35},
+        {0, 5, 60, rising_caps, {9, 41, 89}, 3, 5},
+        // No more than a level a step, so the rest waits for the next addition.
+        {0, 0, 300, [](int) { return 1; }, every_step, 97, 203},
+        {4, 30, 0, caps_of_100, {}, 4, 30},
+        {4, 30, -20, caps_of_100, {}, 4, 30},
+    };
+    for (const Case& c : cases) {
+        const exp_fill fill = plan_exp_fill(c.level, c.exp, c.amount, c.caps);
+        EXPECT_EQ(fill.level_up_steps, c.level_up_steps) << c.amount;
+        EXPECT_EQ(fill.end_level, c.end_level) << c.amount;
+        EXPECT_EQ(fill.end_exp, c.end_exp) << c.amount;
+        EXPECT_EQ(fill.start_level, c.level);
+        EXPECT_EQ(fill.start_exp, c.exp);
+    }
 }
 
 TEST(ChestTables, EachRowEndsWhereTheNextBegins) {

@@ -2,7 +2,6 @@
 #include "game/boat/dock_navigation.h"
 #include "game/career/upgrade.h"
 #include "game/ui/payment.h"
-#include "game/ui/top_bar.h"
 #include "game/ui/ui_hud.h"
 #include "stage/screens/camera_areas.h"
 #include "stage/screens/harbour/harbour.h"
@@ -66,7 +65,7 @@ void add_at_sea_notice(Stage& stage, Panel vacant) {
     const Panel notice = vacant.glass().width(380).at(Anchor::top, {0, -134});
     notice.heading("You have a boat at sea").color(theme::brass);
     notice.caption("Tap her marker on the map to take the helm.");
-    notice.button(icon::map, "Find her on the map", BIND(stage.single<top_bar>(), toggle_map)).named("find_boat");
+    notice.button(icon::map, "Find her on the map", BIND(stage.single<dock>(), find_boat_at_sea));
     show_while(notice, has_boat_at_sea);
 }
 

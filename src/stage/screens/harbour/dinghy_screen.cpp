@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/format.h"
+#include "engine/base/whole_numbers.h"
 #include "game/boat/boat.h"
 #include "game/boat/dinghy_menu.h"
 #include "game/core/game_manager.h"
@@ -22,7 +23,7 @@ void build_davit_card(Stage& stage, Panel page, dinghy_menu& menu) {
     live(readings.title(), [] { return dinghy().boat_name; });
     live(readings.amount(icon::fish), [] { return format_grouped(dinghy().current_fish_value) + " lbs"; });
     live(readings.amount(icon::gas_station),
-         [] { return fmt::format("{}%", int(100 * dinghy().current_fuel_capacity / dinghy().fuel_capacity)); });
+         [] { return fmt::format("{}%", floor_whole(100 * dinghy().current_fuel_capacity / dinghy().fuel_capacity)); });
 
     const Panel actions = card.row();
     actions.button(icon::swap_horizontal, "Transfer fish", BIND(menu, toggle_transfer)).grow();

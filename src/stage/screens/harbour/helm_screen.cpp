@@ -246,10 +246,10 @@ void build_actions(Stage& stage, Panel page, boat_controls& helm) {
 void build_hints(Stage& stage, Panel page, boat_controls& helm) {
     const Panel hints = page.column().at(Anchor::bottom, {0, 112});
     show_while(hints, [&window = stage.single<tools>()] { return !window.shown(); });
-    add_beginners_hint(hints, icon::speedometer, "Push the lever ahead to leave harbour",
-                       [&helm, &rig = stage.single<rig_camera>()] {
-                           return rig.calm_zone && helm.slider->value() == 0 && current_boat().current_fish_value == 0;
-                       });
+    // The radio and the chart put the lever in its notch wherever the boat is: out of harbour this would mislead.
+    add_beginners_hint(hints, icon::speedometer, "Push the lever ahead to leave harbour", [&helm] {
+        return helm.slider->value() == 0 && current_boat().current_fish_value == 0 && lies_at_a_berth();
+    });
     add_beginners_hint(hints, icon::map, "The map shows the way to your floats and home",
                        [&helm, &rig = stage.single<rig_camera>()] {
                            const boat& own = current_boat();
