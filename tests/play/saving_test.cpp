@@ -185,11 +185,19 @@ TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
 
 TEST_F(Saving, ALostPlayerRecordSparesTheWalletAndTheBoats) {
     const float cash = wallet().cash;
+    const Folder good = files.files;
     files.files.at(core_file).pop_back();
     files.files.erase(core_copy_file);
     EXPECT_THAT(restart_on(files.files), HasSubstr("core.dat is damaged"));
     EXPECT_EQ(wallet().cash, cash);
     EXPECT_EQ(boats_owned(), 2u);
+
+    Folder gone = good;
+    gone.erase(core_file);
+    gone.erase(core_copy_file);
+    EXPECT_THAT(restart_on(gone), HasSubstr("The save file core.dat and its copy are missing, so your marinas, "
+                                            "tackle, bait and aquarium start again."));
+    EXPECT_EQ(wallet().cash, cash);
 }
 
 TEST_F(Saving, TheWalletAndThePlayerRecordComeBackFromTheirCopies) {

@@ -13,6 +13,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/save/middle_save.h"
+#include "game/save/oldest_file.h"
 #include "game/save/save_files.h"
 #include "game/save/save_manager.h"
 #include "game/save/serialized_save.h"
@@ -52,8 +53,10 @@ void tell_of_restore(const std::string& name) {
         "The save file {} was damaged or missing. It has been restored from the copy made at your last save.", name));
 }
 
-/// Whether the folder holds any save of a player, beside the user data.
+/// Whether the folder holds any save of a player beside the user data, and no user data of the oldest generation,
+/// which its conversion brings in later.
 bool has_other_saves(const FileSystem& files) {
+    if (files.exists(oldest::user_file)) return false;
     if (files.exists(core_file) || files.exists(core_copy_file) || files.exists(older_core_file) ||
         files.exists(journal_file))
         return true;
@@ -224,11 +227,15 @@ void SaveManager::save_progress() {
 void SaveManager::save_core_data() { serialized_save->save_core_data(); }
 
 void SaveManager::load_core_data() {
+    const FileSystem& files = data_folder();
+    const bool none = !files.exists(core_file) && !files.exists(core_copy_file) && !files.exists(older_core_file);
     serialized_save->load_core_data();
     // Asked afterwards, because a damaged file has been set aside by now and counts as missing.
-    if (data_folder().exists(core_file)) return;
-    if (data_folder().exists(older_core_file)) return load_middle_core();
+    if (files.exists(core_file)) return;
+    if (files.exists(older_core_file)) return load_middle_core();
     log_warning("Data DNE.");
+    // A first run writes the record before it is read, so a player who has saved before has lost it.
+    if (none && has_user_data(preferences())) tell_of_loss(core_file);
 }
 
 void SaveManager::save_boat(boat& owned) { serialized_save->save_boat(owned); }
