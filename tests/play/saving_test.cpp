@@ -167,9 +167,10 @@ TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
         const std::string messages = restart_on(damaged);
         wallet().save_progress();
         player.commit_saves();
-        // What each costs.
+        // What each costs, told once for a file and its copy.
         EXPECT_THAT(messages, HasSubstr("core.dat is damaged. It has been set aside, and your marinas, tackle, bait "
                                         "and aquarium start again."));
+        EXPECT_THAT(messages, Not(HasSubstr("core.dat.copy is damaged")));
         EXPECT_THAT(messages, HasSubstr("preferences.dat is damaged. It has been set aside, and your wallet of cash, "
                                         "fish bucks, gold and blue chips, your levels and your chests start again."));
         for (const std::string& name : names) {

@@ -31,7 +31,8 @@ void tell_player(std::string message) {
 }
 
 /// What the player loses with a save file that is gone, in their own words.
-std::string cost_of_losing(const std::string& name) {
+std::string cost_of_losing(std::string name) {
+    if (name.ends_with(".copy")) name.resize(name.size() - std::string_view(".copy").size());
     if (name == Preferences::file_name)
         return "your wallet of cash, fish bucks, gold and blue chips, your levels and your chests start again";
     if (name == core_file) return "your marinas, tackle, bait and aquarium start again";
@@ -131,12 +132,27 @@ bool SaveManager::try_read_or_copy(const std::string& name, const std::string& c
             }
         }
     }
-    if (files.exists(copy) && try_read(copy, [&] { read(copy); })) {
-        try_write([&] { files.write(name, files.read(copy)); });
-        tell_of_restore(name);
-        return true;
+    bool copy_damaged = false;
+    if (files.exists(copy)) {
+        try {
+            read(copy);
+            try_write([&] { files.write(name, files.read(copy)); });
+            tell_of_restore(name);
+            return true;
+        } catch (const FileError& failure) {
+            log_warning(failure.what());
+            protect_saves();
+        } catch (const StorageError& damage) {
+            log_warning(fmt::format("{} cannot be decoded. {}", copy, damage.what()));
+            copy_damaged = try_write([&] { files.set_aside(copy); });
+            if (!copy_damaged) protect_saves();
+        }
     }
-    if (found) tell_of_damage(name);
+    // One message for the file and its copy, which only stands in for it.
+    if (found)
+        tell_of_damage(name);
+    else if (copy_damaged)
+        tell_of_damage(copy);
     return false;
 }
 
