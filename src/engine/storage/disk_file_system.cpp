@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <set>
 #include <system_error>
 
 namespace brinehold {
@@ -150,12 +151,15 @@ void DiskFileSystem::change(const FileChanges& changes) {
 }
 
 void DiskFileSystem::land(const Landing& landing) {
-    // Each new file is written whole under a draft name before anything lands.
+    // Each new file is written whole under a draft name before anything lands; one that is to be moved aside first
+    // is written even where it already holds the same bytes.
+    std::set<std::string> moved;
+    for (const auto& [from, to] : landing.aside) moved.insert(from);
     std::vector<std::string> drafted;
     const auto draft = [&](const FileChanges& changes, bool may_wait) {
         std::vector<std::string> names;
         for (const auto& [name, contents] : changes) {
-            if (!contents || still_holds(name, *contents)) continue;
+            if (!contents || (!moved.contains(name) && still_holds(name, *contents))) continue;
             drafted.push_back(name);
             write_draft(folder_ / (name + ".tmp"), *contents, may_wait && !landing.unwaited.contains(name));
             names.push_back(name);

@@ -305,5 +305,14 @@ TEST(JournaledFolder, AStartThatEndsAStoppedCommitCanItselfBeKilledAnywhere) {
     }
 }
 
+TEST(JournaledFolder, AFileMovedAsideOnDiskIsPutBackInPlaceEvenWithTheBytesItHeld) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.path());
+    disk.write("core.dat", "old core");
+    // As a commit that is tried again after its clean-up failed half way lands it.
+    disk.land({.aside = {{"core.dat", "core.dat.before"}}, .changes = {{"core.dat", "old core"}}});
+    EXPECT_EQ(seen(disk), (Folder{{"core.dat", "old core"}, {"core.dat.before", "old core"}}));
+}
+
 }  // namespace
 }  // namespace brinehold
