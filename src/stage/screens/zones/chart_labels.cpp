@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,7 +160,12 @@ struct Landmark {
 /// A boat that lies at a harbour, or so near one that her marker would stand on its disc, has her disc set beside the
 /// harbour's, on her side of it, touching it: level with it, or lower by as much as keeps the harbour's name clear
 /// above it. The stalk would cross the harbour's disc and is left out; the foot shows where it is clear of it.
-void stand_beside_harbours(pop_up_pin& pop_up, const std::vector<Landmark>& landmarks) {
+/// What a boat's disc stands on: both shown unless they would lie on another marker.
+struct Stand {
+    bool stalk = true, foot = true;
+};
+
+Stand stand_beside_harbours(pop_up_pin& pop_up, const std::vector<Landmark>& landmarks) {
     const Area disc = pop_up.content_boat_disc->screen_area();
     const Area stalk = pop_up.content_boat_stalk->get<Rect>().screen_area();
     const Area foot = pop_up.content_boat_foot->get<Rect>().screen_area();
@@ -174,10 +180,9 @@ void stand_beside_harbours(pop_up_pin& pop_up, const std::vector<Landmark>& land
             other.centre() + Vec2{side * std::sqrt(apart * apart - drop * drop), -drop} + Vec2{side * 0.5f, 0};
         const float pixels_per_unit = disc.size().x / disc_diameter;
         pop_up.content_boat_disc->position += (beside - disc.centre()) / pixels_per_unit;
-        pop_up.content_boat_stalk->hide();
-        pop_up.content_boat_foot->set_shown(!discs_meet(foot, other));
-        return;
+        return {.stalk = false, .foot = !discs_meet(foot, other)};
     }
+    return {};
 }
 
 /// The boats of one bunch, the first standing on the stalk.
@@ -218,6 +223,7 @@ struct Bunch {
 void gather_boats(const map_menu& chart, const std::vector<Landmark>& landmarks, const std::vector<Area>& buttons,
                   float fade_pixels) {
     std::vector<pop_up_pin*> boats;
+    std::map<pop_up_pin*, Stand> stands;
     std::vector<Area> others;
     for (const Landmark& landmark : landmarks) others.push_back(landmark.name.grown(gap));
     for (const Ref<pop_up_pin>& each : chart.pop_ups) {
@@ -227,9 +233,7 @@ void gather_boats(const map_menu& chart, const std::vector<Landmark>& landmarks,
             continue;
         }
         each->content_boat_disc->position = stalk_top;
-        each->content_boat_stalk->show();
-        each->content_boat_foot->show();
-        stand_beside_harbours(*each, landmarks);
+        stands[each.get()] = stand_beside_harbours(*each, landmarks);
         boats.push_back(each.get());
     }
     std::ranges::stable_sort(boats, {}, [](const pop_up_pin* pop_up) { return fleet_order(*pop_up->pin->boat); });
@@ -260,9 +264,13 @@ void gather_boats(const map_menu& chart, const std::vector<Landmark>& landmarks,
             pop_up.rt->set_screen_position(first.rt->screen_position());
             pop_up.content_boat_disc->position = first.content_boat_disc->position + bunch_places()[bunch.places[nth]];
             // The first boat's stalk and foot stand for the bunch.
-            pop_up.content_boat_stalk->hide();
-            pop_up.content_boat_foot->hide();
+            stands[&pop_up] = {.stalk = false, .foot = false};
         }
+    // Set once, as they are shown or hidden every frame.
+    for (const auto& [pop_up, stand] : stands) {
+        pop_up->content_boat_stalk->set_shown(stand.stalk);
+        pop_up->content_boat_foot->set_shown(stand.foot);
+    }
 }
 
 /// How much of `area` the `others` cover, in square pixels.
