@@ -8,6 +8,7 @@
 #include <list>
 #include <thread>
 
+#include "apps/driver/handshake_flood.h"
 #include "engine/net/rooms/room_client.h"
 
 namespace brinehold::rooms {
@@ -99,41 +100,145 @@ TEST(RoomHost, StrangersAreMatchedRightAfterABurstOfHandshakesThatNeverFinish) {
                        [&] { return racers.front().matched() && racers.back().matched(); }));
 }
 
-TEST(Transport, UnfinishedHandshakesHoldFewPlacesAndNotForLong) {
-    struct Case {
-        const char* limit;
-        int peers_per_address, handshakes, handshakes_per_address;
-        /// Rather than once the burst's handshakes have been given up.
-        bool stranger_gets_in_at_once;
-    };
-    const Case cases[] = {
-        {"none but time", 16, 16, 16, false},
-        {"places for one address", 2, 16, 16, true},
-        {"handshakes in all", 16, 2, 16, true},
-        {"handshakes from one address", 16, 16, 2, true},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.limit);
+TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
+    // Whether the sender sends back the token of the first answer, and so is given a place for a while.
+    for (const bool answering : {false, true}) {
+        SCOPED_TRACE(answering ? "answering" : "forged");
         Transport server({.listen_address = "127.0.0.1",
-                          .peers = 8,
-                          .peers_per_address = test.peers_per_address,
-                          .handshakes = test.handshakes,
-                          .handshakes_per_address = test.handshakes_per_address,
-                          .handshake_milliseconds = 1000});
-        open_handshakes(server.port(), 8, "127.0.0.2");
-        while (server.poll()) continue;
+                          .peers = 64,
+                          .handshakes = 64,
+                          .handshakes_per_address = 4,
+                          .handshake_milliseconds = 500});
+        {
+            HandshakeFlood flood({.port = server.port(), .addresses = 8, .per_second = 400, .answering = answering});
+            // Past the time in which the library would have sent its answers again, twice.
+            for (const auto end = Clock::now() + 1600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
+                while (server.poll()) continue;
+            EXPECT_GT(flood.requests(), 400u);
+            EXPECT_GT(flood.bytes_back(), 0u);
+            EXPECT_LE(flood.bytes_back(), flood.bytes_sent());
+        }
+        // Their places are free again.
+        for (const auto end = Clock::now() + 600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
+            while (server.poll()) continue;
         Transport stranger({});
         stranger.connect("127.0.0.1", server.port());
-        const auto start = Clock::now();
         bool connected = false;
-        while (!connected && Clock::now() - start < 4s) {
+        for (const auto end = Clock::now() + 2s; !connected && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
             while (server.poll()) continue;
             while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
-            std::this_thread::sleep_for(1ms);
         }
-        ASSERT_TRUE(connected);
-        EXPECT_EQ(Clock::now() - start < 1s, test.stranger_gets_in_at_once);
+        EXPECT_TRUE(connected);
     }
+}
+
+/// True once `done` is, within that long of real time, with the server and the racers at work meanwhile.
+bool all_matched(RoomHost& host, std::list<Racer>& racers, Clock::duration limit) {
+    return within(limit, host, racers, [&] { return std::ranges::all_of(racers, &Racer::matched); });
+}
+
+TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
+    RoomHost host("127.0.0.1", 0);
+    // The rate that kept every honest pair out before handshakes had to show that their senders hear the answers.
+    const HandshakeFlood flood({.port = host.port(), .addresses = 1000, .per_second = 60'000});
+    std::list<Racer> racers;
+    // The flood is in full swing first.
+    within(500ms, host, racers, [] { return false; });
+    const auto start = Clock::now();
+    for (int pair = 0; pair < 3; ++pair) {
+        racers.emplace_back(host.port());
+        ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+        racers.emplace_back(host.port());
+        ASSERT_TRUE(all_matched(host, racers, 3s)) << "pair " << pair;
+    }
+    EXPECT_GT(double(flood.requests()), 0.5 * 60'000 * std::chrono::duration<double>(Clock::now() - start).count())
+        << "the flood kept up";
+}
+
+TEST(RoomHost, AFullServerTellsANewcomerSoDuringAFloodFromSixteenAddresses) {
+    RoomHost host("127.0.0.1", 0, {.players = 2});
+    std::list<Racer> racers;
+    racers.emplace_back(host.port());
+    ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); }));
+    racers.emplace_back(host.port());
+    ASSERT_TRUE(all_matched(host, racers, 3s));
+    // Forged requests, and requests that send back their tokens and go no further.
+    const HandshakeFlood forged({.port = host.port(), .addresses = 16, .per_second = 5000});
+    const HandshakeFlood answering(
+        {.port = host.port(), .addresses = 16, .per_second = 2000, .answering = true, .block = 2});
+    for (int newcomer = 0; newcomer < 3; ++newcomer) {
+        Transport client({});
+        client.connect("127.0.0.1", host.port());
+        std::optional<Transport::Event::Kind> outcome;
+        ASSERT_TRUE(within(3s, host, racers, [&] {
+            if (const auto event = client.poll()) outcome = event->kind;
+            return outcome.has_value();
+        }));
+        EXPECT_EQ(outcome, Transport::Event::Kind::turned_away);
+    }
+    EXPECT_TRUE(std::ranges::all_of(racers, &Racer::matched));
+}
+
+TEST(RoomHost, AHundredPlacesAdmitHonestPlayersDuringAFloodFromAHundredAddresses) {
+    RoomHost host("127.0.0.1", 0, {.players = 100});
+    const HandshakeFlood flood({.port = host.port(), .addresses = 100, .per_second = 1000});
+    std::list<Racer> racers;
+    for (int pair = 0; pair < 10; ++pair) {
+        racers.emplace_back(host.port());
+        ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+        racers.emplace_back(host.port());
+    }
+    EXPECT_TRUE(all_matched(host, racers, 3s));
+}
+
+/// Hears how its connection ends.
+struct Ending : Callbacks {
+    std::optional<DisconnectCause> cause;
+    void OnDisconnected(DisconnectCause why) override { cause = why; }
+};
+
+TEST(RoomHost, AnIdlePlayerAndARoomThatWaitedTooLongAreLetGoAndToldWhy) {
+    Ration::Clock::time_point now = Ration::Clock::now();
+    RoomHost host("127.0.0.1", 0, {}, [&] { return now; });
+    struct Case {
+        const char* who;
+        std::function<void(RoomClient&)> after_hello;
+        Ration::Clock::duration limit;
+        DisconnectCause cause;
+    };
+    const Case cases[] = {
+        {"in no room", [](RoomClient&) {}, RoomServer::most_idle, DisconnectCause::idle},
+        {"in a room of its own naming",
+         [](RoomClient& client) {
+             client.send(CreateRoom{"ab12", {.listed = false}});
+         },
+         RoomServer::most_waiting, DisconnectCause::room_given_up},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.who);
+        Scene scene{{}};
+        Ending& ending = scene.add_object().add<Ending>();
+        RoomClient& client = scene.system<RoomClient>();
+        client.server_port = host.port();
+        client.connect();
+        std::list<Racer> none;
+        const auto step = [&] {
+            while (host.serve(0)) continue;
+            scene.run_frame(1.0f / 60);
+        };
+        ASSERT_TRUE(within(3s, host, none, [&] { return step(), client.send(SetNickname{"Ann"}); }));
+        test.after_hello(client);
+        for (const auto end = Clock::now() + 100ms; Clock::now() < end;) step();
+        const auto started = now;
+        // Just short of the limit, it stays; at it, it goes.
+        now = started + test.limit - 1s;
+        for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) step();
+        EXPECT_FALSE(ending.cause);
+        now = started + test.limit;
+        ASSERT_TRUE(within(3s, host, none, [&] { return step(), ending.cause.has_value(); }));
+        EXPECT_EQ(ending.cause, test.cause);
+    }
+    EXPECT_EQ(host.server().client_count(), 0u);
 }
 
 TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {
