@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "apps/driver/rooms_process.h"
+#include "engine/base/format.h"
 #include "engine/net/rooms/room_host.h"
 #include "engine/net/rooms/room_server.h"
 #include "game/online/menu_multiplayer.h"
@@ -137,7 +138,7 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
     await_text("Your passcode");
     const std::string passcode = player.scene().system<rooms::RoomClient>().current_room()->name;
     EXPECT_EQ(passcode.size(), 4u);
-    EXPECT_TRUE(player.shows(passcode));
+    EXPECT_TRUE(player.shows(to_upper(passcode)));
 
     Rival& rival = add_rival();
     rival.join(passcode);

@@ -36,7 +36,8 @@ public:
     }
 
     void wait() {
-        menu->passcode_display->text = menu->passcode;
+        // In capitals, where an l is not taken for a 1; what the friend types is lower-cased.
+        menu->passcode_display->text = to_upper(menu->passcode);
         show_only(network->is_private ? menu->multiplayer_private_waiting : menu->multiplayer_public_waiting);
     }
 
@@ -175,7 +176,9 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
     menu.multiplayer_connecting = add_leave(race_card(page, "Connecting", "Calling the race server."), "Cancel");
 
     Panel hosting =
-        race_card(page, "Your passcode", "Give this code to your friend. The room stays open while you wait here.");
+        race_card(page, "Your passcode",
+                  fmt::format("Give this code to your friend. The room stays open for {} minutes while you wait here.",
+                              std::chrono::minutes(rooms::RoomServer::most_waiting).count()));
     menu.passcode_display = hosting.hero().color(theme::brass).centred();
     menu.passcode_display->letter_spacing = 0.3f;
     menu.multiplayer_private_waiting = add_leave(hosting, "Close the room");

@@ -132,6 +132,41 @@ TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
     }
 }
 
+TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
+    constexpr std::size_t message = 64 << 10;
+    Transport server({.listen_address = "127.0.0.1",
+                      .peers = 4,
+                      .most_waiting_bytes = 1 << 20,
+                      .most_waiting_bytes_in_all = 4 * message});
+    // Three that never read once they are in.
+    std::vector<std::unique_ptr<Transport>> sleepers;
+    std::vector<Transport::PeerId> peers;
+    for (int i = 0; i < 3; ++i) {
+        sleepers.push_back(std::make_unique<Transport>(Transport::Options{}));
+        sleepers.back()->connect("127.0.0.1", server.port());
+        for (const auto end = Clock::now() + 2s; peers.size() == std::size_t(i) && Clock::now() < end;) {
+            while (sleepers.back()->poll()) continue;
+            if (const auto event = server.poll(1); event && event->kind == Transport::Event::Kind::connected)
+                peers.push_back(event->peer);
+        }
+        ASSERT_EQ(peers.size(), std::size_t(i + 1));
+    }
+    const Bytes bytes(message, 'x');
+    for (int i = 0; i < 3; ++i) server.send(peers[0], bytes);
+    server.send(peers[1], bytes);
+    EXPECT_EQ(server.waiting_bytes(), 4 * message);
+    // One more would pass the bound: the first, with the most waiting, is dropped for it.
+    server.send(peers[2], bytes);
+    EXPECT_EQ(server.waiting_bytes(), 2 * message);
+    const auto event = server.poll();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, Transport::Event::Kind::lost);
+    EXPECT_EQ(event->peer, peers[0]);
+    // When the one to be sent to has the most waiting, it is the one dropped.
+    server.send(peers[1], Bytes(3 * message, 'x'));
+    EXPECT_EQ(server.waiting_bytes(), message);
+}
+
 /// True once `done` is, within that long of real time, with the server and the racers at work meanwhile.
 bool all_matched(RoomHost& host, std::list<Racer>& racers, Clock::duration limit) {
     return within(limit, host, racers, [&] { return std::ranges::all_of(racers, &Racer::matched); });
