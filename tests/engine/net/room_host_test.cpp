@@ -273,6 +273,20 @@ TEST(RoomHost, AnIdlePlayerAndARoomThatWaitedTooLongAreLetGoAndToldWhy) {
         ASSERT_TRUE(within(3s, host, none, [&] { return step(), ending.cause.has_value(); }));
         EXPECT_EQ(ending.cause, test.cause);
     }
+    // One that never even says hello.
+    Transport silent({});
+    silent.connect("127.0.0.1", host.port());
+    std::optional<Transport::Event> last;
+    std::list<Racer> none;
+    const auto step = [&] {
+        while (const auto event = silent.poll()) last = event;
+        return last && last->kind != Transport::Event::Kind::connected;
+    };
+    ASSERT_TRUE(within(3s, host, none, [&] { return step(), host.server().client_count() == 1; }));
+    now += RoomServer::most_idle;
+    ASSERT_TRUE(within(3s, host, none, step));
+    EXPECT_EQ(last->kind, Transport::Event::Kind::closed_by_peer);
+    EXPECT_EQ(last->reason, closed_as_idle);
     EXPECT_EQ(host.server().client_count(), 0u);
 }
 

@@ -213,6 +213,8 @@ TEST_F(Passcodes, IdleClientsAndRoomsThatWaitTooLongAreLetGoAtTheirLimits) {
               waiting_alone = arrive(guesser_address), guest = arrive(friend_address);
     server.receive(host, encode(CreateRoom{"ab12", {.listed = false}}));
     server.receive(waiting_alone, encode(CreateRoom{"", {}}));
+    constexpr int silent = 50;
+    server.arrive(silent, guesser_address);
     const auto start = now;
     now = start + RoomServer::most_idle - std::chrono::seconds(1);
     server.receive(searching, encode(JoinRandomRoom{{}, 2, {"nowhere", false}, ""}));
@@ -224,7 +226,8 @@ TEST_F(Passcodes, IdleClientsAndRoomsThatWaitTooLongAreLetGoAtTheirLimits) {
         for (const auto& parting : all) pairs.emplace_back(parting.client, parting.why);
         return pairs;
     };
-    EXPECT_EQ(parted(server.sweep()), (std::vector<std::pair<int, Why>>{{idle, Why::idle}, {guest, Why::idle}}));
+    EXPECT_EQ(parted(server.sweep()),
+              (std::vector<std::pair<int, Why>>{{idle, Why::idle}, {guest, Why::idle}, {silent, Why::idle}}));
     now = start + RoomServer::most_idle * 2;
     EXPECT_EQ(parted(server.sweep()), (std::vector<std::pair<int, Why>>{{searching, Why::idle}}));
 

@@ -61,6 +61,7 @@ void RoomHost::sweep() {
 void RoomHost::arrive(Transport::PeerId peer) {
     if (seated_count_ >= players_) return transport_.turn_away(peer);
     seated_[std::size_t(peer)] = true;
+    server_.arrive(peer, transport_.address_of(peer));
     // Once full, newcomers are told so before they take a place.
     transport_.refuse_newcomers(++seated_count_ >= players_);
 }

@@ -43,13 +43,16 @@ Properties RoomServer::Room::lobby_properties() const {
     return shown;
 }
 
+void RoomServer::arrive(ClientId client, Address from) {
+    clients_.try_emplace(client, Client{.id = client, .address = from, .active = now_()});
+}
+
 bool RoomServer::receive(ClientId client, Bytes message, Address from) {
     const std::optional<Request> request = decode_request(std::move(message));
-    const auto [entry, is_new] = clients_.try_emplace(client, Client{.id = client, .address = from, .active = now_()});
-    // A client says hello first, and only then.
-    const bool sound =
-        request && is_new == std::holds_alternative<Hello>(*request) &&
-        std::visit([&, &sender = entry->second](const auto& fields) { return handle(sender, fields); }, *request);
+    arrive(client, from);
+    Client& sender = clients_.at(client);
+    const bool sound = request && sender.greeted != std::holds_alternative<Hello>(*request) &&
+                       std::visit([&](const auto& fields) { return handle(sender, fields); }, *request);
     if (!sound) forget(client);
     return sound;
 }
@@ -84,6 +87,7 @@ bool RoomServer::tell_all(const Room& room, const Reply& reply) {
 }
 
 bool RoomServer::handle(Client& client, const Hello& request) {
+    client.greeted = true;
     client.version = request.version;
     const auto uptime = std::chrono::duration_cast<std::chrono::milliseconds>(now_() - started_);
     return answer(client, Welcome{int(uptime.count())});

@@ -48,8 +48,10 @@ public:
     RoomServer(Send send, std::uint64_t seed, Now now = Ration::Clock::now)
         : send_(std::move(send)), random_(seed), now_(std::move(now)), started_(now_()) {}
 
-    /// False if the client broke the protocol or a limit; it is then forgotten and should be cut off. A client's
-    /// address is the one that its first message comes from.
+    /// A client has connected from there. It is let go if it says nothing.
+    void arrive(ClientId client, Address from);
+    /// False if the client broke the protocol or a limit; it is then forgotten and should be cut off. A client that
+    /// did not arrive first arrives with its first message.
     bool receive(ClientId client, Bytes message, Address from = 0);
     /// The client has gone.
     void forget(ClientId client);
@@ -80,6 +82,8 @@ private:
         ClientId id;
         Address address = 0;
         Ration guesses{guesses_per_client};
+        /// It has said hello, which it does first and only then.
+        bool greeted = false;
         std::string version;
         Room* room = nullptr;
         PlayerInfo player;

@@ -29,6 +29,9 @@ constexpr std::size_t token_size = 12;
 constexpr std::array<enet_uint8, 4> token_mark{0x0f, 0xff, 'b', 't'};
 /// A token is good for its own period and the next.
 constexpr auto token_period = std::chrono::seconds(10);
+/// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
+/// and the answer to one with a token 56.
+constexpr int most_answers = 4;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
 constexpr std::size_t answer_counts = 1 << 16;
@@ -142,11 +145,14 @@ public:
             send_refusal(from, *connect);
             return true;
         }
-        int in_all = 0, from_there = 0;
+        int in_all = 0, from_there = 0, answers = 1;
         for (Handshake& handshake : open_) {
             if (!in_progress(handshake)) continue;
             if (same_address(handshake.address, from) && handshake.connect_id == connect->connectID) {
-                // Asked again: the answer was lost, so it is made again from the start.
+                // Asked again: the answer was lost, so it is made again from the start, a few times at most, so that
+                // what the sender gets back stays less than what it sent.
+                if (handshake.answers >= most_answers) return true;
+                answers = handshake.answers + 1;
                 enet_peer_reset(std::exchange(handshake.peer, nullptr));
                 continue;
             }
@@ -161,7 +167,7 @@ public:
         }
         // No answer: the client asks again, and by then a place may be free.
         if (in_all >= handshakes_ || from_there >= handshakes_per_address_) return true;
-        admitted_.push_back({nullptr, from, connect->connectID, now});
+        admitted_.push_back({nullptr, from, connect->connectID, now, answers});
         return false;
     }
 
@@ -204,6 +210,8 @@ private:
         ENetAddress address;
         enet_uint32 connect_id;
         Clock::time_point began;
+        /// Answers sent to it, counting the first.
+        int answers;
     };
 
     bool in_progress(const Handshake& handshake) const {
