@@ -1,8 +1,11 @@
 #include "engine/net/rooms/room_host.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <list>
@@ -165,6 +168,82 @@ TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
     // When the one to be sent to has the most waiting, it is the one dropped.
     server.send(peers[1], Bytes(3 * message, 'x'));
     EXPECT_EQ(server.waiting_bytes(), message);
+}
+
+/// Passes datagrams between one client and a server on the loopback, and loses those that it is told to.
+class LossyRelay {
+public:
+    /// Whether to lose the `nth` datagram, from 0, of one direction.
+    using Lose = std::function<bool(bool to_server, int nth)>;
+
+    LossyRelay(int server_port, Lose lose) : lose_(std::move(lose)), server_(at(server_port)) {
+        for (int& socket : {std::ref(front_), std::ref(back_)}) {
+            socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+            const sockaddr_in any = at(0);
+            bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any);
+        }
+    }
+    ~LossyRelay() { ::close(front_), ::close(back_); }
+
+    int port() const {
+        sockaddr_in own{};
+        socklen_t size = sizeof own;
+        getsockname(front_, reinterpret_cast<sockaddr*>(&own), &size);
+        return ntohs(own.sin_port);
+    }
+    void pump() {
+        std::array<char, 2048> datagram{};
+        socklen_t size = sizeof client_;
+        for (ssize_t got; (got = recvfrom(front_, datagram.data(), datagram.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&client_), &size)) > 0;)
+            if (!lose_(true, to_server_++))
+                sendto(back_, datagram.data(), std::size_t(got), 0, reinterpret_cast<const sockaddr*>(&server_),
+                       sizeof server_);
+        for (ssize_t got; (got = recv(back_, datagram.data(), datagram.size(), 0)) > 0;)
+            if (!lose_(false, to_client_++))
+                sendto(front_, datagram.data(), std::size_t(got), 0, reinterpret_cast<const sockaddr*>(&client_),
+                       sizeof client_);
+    }
+
+private:
+    static sockaddr_in at(int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        return address;
+    }
+
+    Lose lose_;
+    sockaddr_in server_, client_{};
+    int front_ = -1, back_ = -1, to_server_ = 0, to_client_ = 0;
+};
+
+TEST(Transport, AHandshakeThatLosesADatagramStillFinishes) {
+    struct Case {
+        const char* lost;
+        LossyRelay::Lose lose;
+    };
+    const Case cases[] = {
+        {"nothing", [](bool, int) { return false; }},
+        {"the token", [](bool to_server, int nth) { return !to_server && nth == 0; }},
+        {"the answer to the request with the token", [](bool to_server, int nth) { return !to_server && nth == 1; }},
+        {"the acknowledgement of the answer", [](bool to_server, int nth) { return to_server && nth == 2; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lost);
+        Transport server({.listen_address = "127.0.0.1", .peers = 8});
+        LossyRelay relay(server.port(), test.lose);
+        Transport client({});
+        client.connect("127.0.0.1", relay.port());
+        bool connected = false, heard = false;
+        for (const auto end = Clock::now() + 4s; !heard && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            relay.pump();
+            while (const auto event = server.poll()) heard = event->kind == Transport::Event::Kind::message;
+            while (const auto event = client.poll())
+                if (event->kind == Transport::Event::Kind::connected) connected = true, client.send(0, "hello");
+        }
+        EXPECT_TRUE(connected);
+        EXPECT_TRUE(heard);
+    }
 }
 
 /// True once `done` is, within that long of real time, with the server and the racers at work meanwhile.

@@ -37,6 +37,8 @@ constexpr std::uint32_t tokens_per_second = 16;
 constexpr std::size_t answer_counts = 1 << 16;
 /// Longer than any handshake may take: the listener sends its answer to a request once, and again only when asked.
 constexpr enet_uint32 never_again_milliseconds = 10 * 60 * 1000;
+/// Less than the time in which the library gives a silent peer up, and twice it more than a handshake may take.
+constexpr enet_uint32 again_milliseconds = 20'000;
 
 std::optional<ENetAddress> resolve(const std::string& name, int port) {
     ENetAddress address{.port = enet_uint16(port)};
@@ -131,7 +133,10 @@ public:
     /// True if the datagram was dealt with here and is not for the library.
     bool screen() {
         const ENetProtocolConnect* connect = opening_handshake(*host_);
-        if (!connect) return false;
+        if (!connect) {
+            if (!open_.empty()) answer_again();
+            return false;
+        }
         const ENetAddress& from = host_->receivedAddress;
         const auto now = Clock::now();
         Answered& answered = answered_[keyed_hash(key_, from.host, 0) % answered_.size()];
@@ -213,6 +218,35 @@ private:
         /// Answers sent to it, counting the first.
         int answers;
     };
+
+    /// A datagram for a handshake that has its answer, with nothing in it to say so, means that the
+    /// acknowledgement was lost: the client counts itself connected, and the answer is sent again for it.
+    void answer_again() {
+        enet_uint16 header = 0;
+        std::memcpy(&header, host_->receivedData, sizeof header);
+        header = ENET_NET_TO_HOST_16(header);
+        const std::size_t header_size =
+            header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof header;
+        const std::size_t index = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (index >= host_->peerCount || host_->receivedDataLength < header_size + sizeof(ENetProtocolCommandHeader))
+            return;
+        ENetPeer& peer = host_->peers[index];
+        const auto* first = reinterpret_cast<const ENetProtocolCommandHeader*>(host_->receivedData + header_size);
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+            !same_address(peer.address, host_->receivedAddress) ||
+            (first->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
+            return;
+        const auto handshake = std::ranges::find(open_, &peer, &Handshake::peer);
+        bool sent = false;
+        ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
+        if (handshake == open_.end() || handshake->answers >= most_answers || !answer || !sent) return;
+        ++handshake->answers;
+        // Due now, by a wait short enough that the library does not give the peer up for it, and doubled once sent.
+        answer->roundTripTimeout = again_milliseconds;
+        answer->sentTime = host_->serviceTime - again_milliseconds;
+        peer.earliestTimeout = 0;
+        peer.nextTimeout = host_->serviceTime;
+    }
 
     bool in_progress(const Handshake& handshake) const {
         return handshake.peer && handshake.peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
