@@ -223,6 +223,7 @@ private:
     /// acknowledgement was lost: the client counts itself connected, and the answer is sent again for it.
     void answer_again() {
         enet_uint16 header = 0;
+        if (host_->receivedDataLength < sizeof header) return;
         std::memcpy(&header, host_->receivedData, sizeof header);
         header = ENET_NET_TO_HOST_16(header);
         const std::size_t header_size =
