@@ -170,6 +170,28 @@ TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
     EXPECT_EQ(server.waiting_bytes(), message);
 }
 
+TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
+    // A sender that sends back its tokens holds places; with no share for one address it holds all that handshakes
+    // may, a quarter of them.
+    for (const auto& [per_address, stranger_gets_in] : {std::pair{4, true}, std::pair{64, false}}) {
+        SCOPED_TRACE(per_address);
+        Transport server({.listen_address = "127.0.0.1", .peers = 64, .handshakes_per_address = per_address});
+        const HandshakeFlood flood(
+            {.port = server.port(), .addresses = 1, .per_second = 2000, .answering = true, .block = 3});
+        for (const auto end = Clock::now() + 200ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
+            while (server.poll()) continue;
+        Transport stranger({});
+        stranger.connect("127.0.0.1", server.port());
+        bool connected = false;
+        for (const auto end = Clock::now() + 400ms; !connected && Clock::now() < end;
+             std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
+        }
+        EXPECT_EQ(connected, stranger_gets_in);
+    }
+}
+
 /// Passes datagrams between one client and a server on the loopback, and loses those that it is told to.
 class LossyRelay {
 public:
