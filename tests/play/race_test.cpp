@@ -194,6 +194,18 @@ TEST_F(Race, APlayerIsToldOfAFullServerAndOfTooManyPasscodes) {
     await_text("Too many passcodes have been tried from here. Wait 5 seconds, then try again.");
 }
 
+TEST_F(Race, APlayerIsToldWhenItsAddressHasAllItsPlaces) {
+    rooms::RoomHost local("127.0.0.1", 0, {.players_per_address = 1});
+    local_server = &local;
+    Rival& first = rivals.emplace_back(local.port());
+    first.network.MASTER_connect();
+    await([&] { return first.network.player_count() == 1; });
+    player.scene().system<rooms::RoomClient>().server_port = local.port();
+    play("tap race_public\ntap toggle_matchmake");
+    await_text("Too many players are connected to the race server from here. Please try again later.");
+    local_server = nullptr;
+}
+
 TEST_F(Race, AHostIsToldWhenNobodyCameToTheRoom) {
     rooms::Ration::Clock::time_point now = rooms::Ration::Clock::now();
     rooms::RoomHost local("127.0.0.1", 0, {}, [&] { return now; });

@@ -51,6 +51,8 @@ public:
         using enum rooms::DisconnectCause;
         if (network->last_disconnect == server_full)
             return tell("The race server is full. Please try again in a few minutes.");
+        if (network->last_disconnect == crowded)
+            return tell("Too many players are connected to the race server from here. Please try again later.");
         if (network->last_disconnect == room_given_up)
             return tell(
                 fmt::format("Nobody came to your room in {} minutes, so it was closed. Host again for a new "

@@ -192,6 +192,25 @@ TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
     }
 }
 
+TEST(Transport, AnAddressWithAllItsPlacesIsToldSo) {
+    Transport server({.listen_address = "127.0.0.1", .peers = 8, .peers_per_address = 2});
+    std::vector<std::unique_ptr<Transport>> clients;
+    std::vector<std::optional<Transport::Event>> outcomes(3);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        clients.push_back(std::make_unique<Transport>(Transport::Options{}));
+        clients.back()->connect("127.0.0.1", server.port());
+        for (const auto end = Clock::now() + 2s; !outcomes[i] && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            outcomes[i] = clients.back()->poll();
+        }
+        ASSERT_TRUE(outcomes[i]) << i;
+    }
+    EXPECT_EQ(outcomes[0]->kind, Transport::Event::Kind::connected);
+    EXPECT_EQ(outcomes[1]->kind, Transport::Event::Kind::connected);
+    EXPECT_EQ(outcomes[2]->kind, Transport::Event::Kind::turned_away);
+    EXPECT_EQ(outcomes[2]->reason, Transport::crowded);
+}
+
 /// Passes datagrams between one client and a server on the loopback, and loses those that it is told to.
 class LossyRelay {
 public:

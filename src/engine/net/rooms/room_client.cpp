@@ -83,7 +83,7 @@ void RoomClient::receive(const Transport::Event& event) {
                        : event.reason == closed_as_room_given_up ? DisconnectCause::room_given_up
                                                                  : DisconnectCause::by_server_logic);
     } else if (event.kind == turned_away) {
-        end_connection(DisconnectCause::server_full);
+        end_connection(event.reason == Transport::crowded ? DisconnectCause::crowded : DisconnectCause::server_full);
     } else if (const auto reply = event.kind == message ? decode_reply(event.message) : std::nullopt) {
         std::visit([this](const auto& fields) { handle(fields); }, *reply);
     } else {

@@ -32,6 +32,7 @@ constexpr auto token_period = std::chrono::seconds(10);
 /// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
 /// and the answer to one with a token 56.
 constexpr int most_answers = 4;
+constexpr enet_uint32 crowded_reason = Transport::crowded;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
 constexpr std::size_t answer_counts = 1 << 16;
@@ -146,8 +147,8 @@ public:
         }
         // A token that comes back does not count against its address.
         answered.count -= answered.count > 0;
-        if (refusing) {
-            send_refusal(from, *connect);
+        if (refusing || crowded(from)) {
+            send_refusal(from, *connect, refusing ? full : crowded_reason);
             return true;
         }
         int in_all = 0, from_there = 0, answers = 1;
@@ -292,8 +293,16 @@ private:
         enet_socket_send(host_->socket, &to, &buffer, 1);
     }
 
+    /// The address has all the places that it may have.
+    bool crowded(const ENetAddress& from) const {
+        std::size_t taken = 0;
+        for (const ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer)
+            taken += peer->state != ENET_PEER_STATE_DISCONNECTED && peer->address.host == from.host;
+        return taken >= host_->duplicatePeers;
+    }
+
     /// Tells the peer that asked that there is no room for it, as a disconnection before it was ever connected.
-    void send_refusal(const ENetAddress& to, const ENetProtocolConnect& request) const {
+    void send_refusal(const ENetAddress& to, const ENetProtocolConnect& request, enet_uint32 reason) const {
         struct {
             enet_uint16 peer;
             ENetProtocolDisconnect disconnect;
@@ -301,7 +310,7 @@ private:
         refusal.peer = ENET_HOST_TO_NET_16(ENET_NET_TO_HOST_16(request.outgoingPeerID));
         refusal.disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
         refusal.disconnect.header.channelID = 0xff;
-        refusal.disconnect.data = ENET_HOST_TO_NET_32(full);
+        refusal.disconnect.data = ENET_HOST_TO_NET_32(reason);
         const ENetBuffer buffer{.data = &refusal, .dataLength = sizeof refusal};
         enet_socket_send(host_->socket, &to, &buffer, 1);
     }
@@ -461,9 +470,9 @@ std::optional<Transport::Event> Transport::poll(int milliseconds) {
         result.kind = Event::Kind::connected;
         set_timeout(event.peer, timeout_milliseconds_);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        result.kind = event.data == full ? Event::Kind::turned_away
-                      : event.data == 0  ? Event::Kind::lost
-                                         : Event::Kind::closed_by_peer;
+        result.kind = event.data == full || event.data == crowded ? Event::Kind::turned_away
+                      : event.data == 0                           ? Event::Kind::lost
+                                                                  : Event::Kind::closed_by_peer;
         result.reason = event.data;
     } else {
         result.message.assign(event.packet->data, event.packet->data + event.packet->dataLength);

@@ -22,6 +22,8 @@ public:
     using Address = std::uint32_t;
     /// Reasons for closing that the transport itself gives.
     static constexpr std::uint32_t goodbye = 1, full = 2;
+    /// Why a newcomer was turned away: there is no place, or its address has all the places it may.
+    static constexpr std::uint32_t crowded = 5;
 
     struct Options {
         /// Empty for one that only connects. Port 0 takes any that is free.
@@ -49,12 +51,12 @@ public:
     };
 
     struct Event {
-        /// `turned_away`: the other side is full.
+        /// `turned_away`: the other side is full, or has no more places for this address (`reason` is `crowded`).
         enum class Kind { connected, message, lost, closed_by_peer, turned_away };
         Kind kind;
         PeerId peer;
         Bytes message;
-        /// For `closed_by_peer`, what the other side gave as its reason.
+        /// For `closed_by_peer` and `turned_away`, what the other side gave as its reason.
         std::uint32_t reason = 0;
     };
 
@@ -71,7 +73,7 @@ public:
     /// A peer that has too much waiting already is lost instead: its `lost` comes with the next `poll`.
     void send(PeerId peer, const Bytes& message);
     /// Sends what is queued, tells the peer and frees its place. No event follows. `reason` is any but 0 and
-    /// `full`; 1 is a plain goodbye.
+    /// `full` or `crowded`; 1 is a plain goodbye.
     void close(PeerId peer, std::uint32_t reason = goodbye);
     /// Tells a peer that has just connected that there is no room for it. A `lost` follows.
     void turn_away(PeerId peer);
