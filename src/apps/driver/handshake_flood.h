@@ -73,9 +73,10 @@ private:
 
     Request request(enet_uint32 connect_id, enet_uint32 token) const {
         Request made{};
-        made.header.peerID = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+        made.header.peerID = htons(int(ENET_PROTOCOL_MAXIMUM_PEER_ID) | int(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
         made.header.sentTime = htons(1);
-        made.connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xff, htons(1)};
+        made.connect.header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xff,
+                               htons(1)};
         made.connect.incomingSessionID = made.connect.outgoingSessionID = 0xff;
         made.connect.mtu = htonl(1400);
         made.connect.windowSize = htonl(32768);
