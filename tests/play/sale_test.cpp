@@ -52,6 +52,16 @@ TEST_F(Sale, PaysToTheCentAndSurvivesQuittingOnTheReceipt) {
                   GameManager::instance->current_marina->title);
 }
 
+TEST_F(Sale, ExperienceIsTheHoldsShareOfThePoundsRoundedDownToThePoint) {
+    // 81 lb at a thousand pounds' worth in a hold of 2700 is exactly 30, which the float rate puts just below.
+    owned().min_fish_storage = 2700;
+    stow("blue_crab", 81, 1);
+    const int exp = saved().exp;
+    sell_everything();
+    play("expect screen results\nwait 3\nexpect text \"+30 xp\"");
+    EXPECT_EQ(saved().exp, exp + 30);
+}
+
 TEST_F(Sale, TheBonusCostsTenGoldAndPaysItsShare) {
     stow("blue_crab", 100, 5);
     dock_with_catch();
