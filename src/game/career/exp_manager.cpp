@@ -16,7 +16,6 @@
 namespace brinehold {
 namespace {
 
-constexpr float steps_per_fill = 97;
 constexpr float seconds_before_fill = 0.5f;
 
 /// The entry at `index`, or the nearest one to it.
