@@ -41,7 +41,7 @@ TEST_F(Progress, AnAchievementIsPaidExactlyOnce) {
     play("wait 1\ndismiss\ntap toggle_career\ntap toggle_achievements\ntap toggle_achievement_tile\ndismiss\nwait 4");
     EXPECT_EQ(saved().cash, cash + float(goal.reward_cash));
     EXPECT_EQ(saved().gold, gold + goal.reward_gold);
-    EXPECT_NEAR(saved().exp, goal.reward_exp, 2);
+    EXPECT_EQ(saved().exp, goal.reward_exp);
     EXPECT_EQ(saved().weekly_reward_count, 1);
 }
 

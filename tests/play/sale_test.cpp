@@ -44,7 +44,7 @@ TEST_F(Sale, PaysToTheCentAndSurvivesQuittingOnTheReceipt) {
     restart_at_berth();
     EXPECT_EQ(saved().cash, 1217.25f);
     EXPECT_EQ(saved().gold, 25);
-    EXPECT_NEAR(saved().exp, 73, 2);
+    EXPECT_EQ(saved().exp, 73);
     EXPECT_EQ(owned().current_fish_value, 0);
     EXPECT_EQ(career().metric_dictionary.at("money_made").value, 217.25f);
     EXPECT_EQ(career().journal_list.at(0).logs.back(),
