@@ -138,6 +138,8 @@ TEST_F(Progress, EachLevelBringsAChestAndOneMessageTellsOfThemAll) {
         "wait 1\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a "
         "chest!\"");
     EXPECT_EQ(saved().chest_basic_count, chests + 4);
+    // Until the bar is next refreshed, it says so.
+    play("wait 3\nexpect text \"LEVEL UP\"");
 }
 
 TEST_F(Progress, QuittingAsTheBarsBeginToFillKeepsTheWholeAddition) {
