@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/audio/audio.h"
+#include "engine/base/whole_numbers.h"
 #include "game/boat/boat.h"
 #include "game/career/exp_bar.h"
 #include "game/core/audio_manager.h"
@@ -66,7 +67,7 @@ void exp_manager::flush_exp() {
 }
 
 int exp_manager::get_upgrade_cash_value(const boat& b) const {
-    return int(std::floor(clamped_entry(upgrade_table, b.total_level) / 100 * float(b.cash_value)));
+    return floor_whole(clamped_entry(upgrade_table, b.total_level) / 100 * float(b.cash_value));
 }
 
 int exp_manager::get_exp_formula(int level) {
