@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "apps/driver/handshake_flood.h"
 #include "apps/driver/rooms_process.h"
 #include "engine/net/rooms/room_host.h"
 #include "heap.h"
@@ -148,6 +150,13 @@ public:
 
     bool matched() const { return seated_ == 2; }
 
+    /// Once matched: a small change of its own now and then, as a race would send.
+    void trickle() {
+        if (Clock::now() < next_change_) return;
+        next_change_ = Clock::now() + 50ms;
+        transport_.send(0, encode(SetPlayerProperties{{{"speed", ++changes_}}}));
+    }
+
     void step() {
         while (const auto event = transport_.poll()) {
             if (event->kind == Transport::Event::Kind::connected) transport_.send(event->peer, encode(Hello{"1"}));
@@ -167,7 +176,8 @@ private:
     Transport transport_;
     int port_;
     const Lobby lobby_{"pair", false};
-    int seated_ = 0;
+    int seated_ = 0, changes_ = 0;
+    Clock::time_point next_change_;
 };
 
 /// The room server program's memory under a flood of the largest property tables, and how long two others take to
@@ -211,11 +221,59 @@ void FloodOfPropertyTables(benchmark::State& state) {
         state.counters["players_dropped"] = dropped;
         state.counters["peak_MB"] = status_megabytes(server.pid(), "VmHWM");
         flood.clear();
-        std::this_thread::sleep_for(settling);
+        // The pair goes on with a trickle of small changes, so that the server is never quiet.
+        for (const auto settled = Clock::now() + settling; pair && Clock::now() < settled;
+             std::this_thread::sleep_for(1ms))
+            pair->trickle(), pair->step();
         state.counters["settled_MB"] = status_megabytes(server.pid(), "VmRSS");
     }
 }
 BENCHMARK(FloodOfPropertyTables)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Handshakes that never finish, from a thousand addresses at each rate, against the room server program on one core
+/// of its own; and how long two honest players take to be matched meanwhile. `absorbed_per_s` is the highest rate
+/// at which they are matched in under a second.
+void FloodOfHandshakes(benchmark::State& state) {
+    const int cores = int(std::thread::hardware_concurrency());
+    for (auto _ : state) {
+        const RoomsProcess server;
+        // The server on the last core, everything here on the others.
+        cpu_set_t only{}, others{}, before{};
+        sched_getaffinity(0, sizeof before, &before);
+        CPU_SET(cores - 1, &only);
+        for (int core = 0; core < cores - 1; ++core) CPU_SET(core, &others);
+        sched_setaffinity(server.pid(), sizeof only, &only);
+        sched_setaffinity(0, sizeof others, &others);
+        double absorbed = 0;
+        for (const int rate : {25'000, 50'000, 100'000, 200'000, 400'000, 600'000}) {
+            // One sender keeps up with about 150,000 a second.
+            std::vector<std::unique_ptr<HandshakeFlood>> floods;
+            const int senders = (rate + 149'999) / 150'000;
+            for (int sender = 0; sender < senders; ++sender)
+                floods.push_back(std::make_unique<HandshakeFlood>(HandshakeFlood::Options{.port = server.port,
+                                                                                          .addresses = 1000 / senders,
+                                                                                          .per_second = rate / senders,
+                                                                                          .block = 1 + sender}));
+            std::this_thread::sleep_for(500ms);
+            const auto start = Clock::now();
+            std::uint64_t sent_before = 0;
+            for (const auto& flood : floods) sent_before += flood->requests();
+            Pair pair(server.port);
+            while (!pair.matched() && Clock::now() - start < 3s) pair.step(), std::this_thread::sleep_for(1ms);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            std::uint64_t sent = 0;
+            for (const auto& flood : floods) sent += flood->requests();
+            const double sent_per_second = double(sent - sent_before) / seconds;
+            state.counters[fmt::format("match_ms_at_{}k", rate / 1000)] = pair.matched() ? seconds * 1000 : -1;
+            state.counters[fmt::format("sent_per_s_at_{}k", rate / 1000)] = sent_per_second;
+            if (pair.matched() && seconds < 1) absorbed = std::max(absorbed, sent_per_second);
+        }
+        sched_setaffinity(0, sizeof before, &before);
+        state.counters["absorbed_per_s"] = absorbed;
+        state.counters["server_peak_MB"] = status_megabytes(server.pid(), "VmHWM");
+    }
+}
+BENCHMARK(FloodOfHandshakes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace brinehold::rooms

@@ -23,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {
         now += std::chrono::seconds(input.ConsumeIntegral<std::uint8_t>());
         const int client = input.ConsumeIntegralInRange(0, clients - 1);
+        // The clients that the server lets go come back as new ones.
+        if (input.ConsumeBool())
+            for (const RoomServer::Parting& parting : server.sweep())
+                server.receive(parting.client, encode(Hello{"1"}), parting.client / 2);
         const bool as_filter = input.ConsumeBool();
         const Bytes bytes = input.ConsumeRandomLengthString();
         decode_reply(bytes);

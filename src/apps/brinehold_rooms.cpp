@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <csignal>
 #include <utility>
 
@@ -32,13 +33,18 @@ int main(int argc, char** argv) try {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { asked_to_stop = 1; });
     fmt::print("listening on {}:{}\n", address, host.port());
     std::fflush(stdout);
+    // What a flood left behind goes back to the system after a tenth of a second of quiet, and every few seconds
+    // under traffic that never lets up.
+    constexpr auto trim_every = std::chrono::seconds(2);
+    auto trimmed = std::chrono::steady_clock::now();
     for (bool busy = false; !asked_to_stop;) {
-        if (host.serve(100)) {
-            busy = true;
-        } else if (std::exchange(busy, false)) {
-            // A tenth of a second of quiet: what a flood left behind goes back to the system.
+        const bool served = host.serve(100);
+        const auto now = std::chrono::steady_clock::now();
+        if ((!served && std::exchange(busy, false)) || now - trimmed >= trim_every) {
             malloc_trim(0);
+            trimmed = now;
         }
+        busy = busy || served;
     }
     return 0;
 } catch (const std::exception& failure) {

@@ -1,11 +1,19 @@
 // The real programs, run as a person would run them.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "apps/driver/temporary_folder.h"
 #include "engine/backend/system_device.h"
@@ -43,8 +51,110 @@ protected:
         return run("brinehold-drive " + options + " <<'END'\n" + script + "\nEND");
     }
 
+    const std::filesystem::path& scratch() const { return scratch_.path(); }
+
 private:
     TemporaryFolder scratch_;
+};
+
+/// brinehold-drive as a process of its own, on a display of none, fed its commands through a pipe.
+class DriveProcess {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Its temporary folders are made in `temporary`.
+    explicit DriveProcess(const std::filesystem::path& temporary) {
+        int commands[2], said[2];
+        if (pipe(commands) != 0 || pipe(said) != 0) throw std::runtime_error("no pipes");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, commands[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&files, said[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&files, said[1], STDERR_FILENO);
+        for (const int end : {commands[0], commands[1], said[0], said[1]})
+            posix_spawn_file_actions_addclose(&files, end);
+        // As from a terminal: whatever this process does with the signals, the drive starts with their defaults.
+        posix_spawnattr_t settings;
+        posix_spawnattr_init(&settings);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int signal : {SIGINT, SIGTERM}) sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&settings, &defaults);
+        posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSIGDEF);
+
+        std::vector<std::string> environment{"TMPDIR=" + temporary.string(), "LSAN_OPTIONS=print_suppressions=0"};
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+            if (name != "TMPDIR" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "SDL_VIDEODRIVER" &&
+                name != "LSAN_OPTIONS")
+                environment.emplace_back(*variable);
+        }
+        std::vector<char*> pointers;
+        for (std::string& variable : environment) pointers.push_back(variable.data());
+        pointers.push_back(nullptr);
+        std::string program = installed_content_folder().parent_path() / "brinehold-drive";
+        char* arguments[] = {program.data(), nullptr};
+        const int failure = posix_spawn(&pid_, program.c_str(), &files, &settings, arguments, pointers.data());
+        posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&settings);
+        close(commands[0]);
+        close(said[1]);
+        commands_ = commands[1];
+        said_ = said[0];
+        if (failure != 0) throw std::runtime_error("cannot start " + program);
+    }
+    ~DriveProcess() {
+        if (pid_ > 0 && !gone()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(commands_);
+        close(said_);
+    }
+    DriveProcess(const DriveProcess&) = delete;
+    DriveProcess& operator=(const DriveProcess&) = delete;
+
+    void send(const std::string& lines) const {
+        ASSERT_EQ(write(commands_, lines.data(), lines.size()), ssize_t(lines.size()));
+    }
+
+    /// Whether it prints `wanted` within `limit`; all that it printed is in `output`.
+    bool prints(const std::string& wanted, Clock::duration limit) {
+        const Clock::time_point end = Clock::now() + limit;
+        while (output.find(wanted) == output.npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            pollfd ready{.fd = said_, .events = POLLIN};
+            if (left <= 0 || poll(&ready, 1, int(left)) <= 0) return false;
+            char buffer[4096];
+            const ssize_t read_now = read(said_, buffer, sizeof buffer);
+            if (read_now <= 0) return false;
+            output.append(buffer, std::size_t(read_now));
+        }
+        return true;
+    }
+
+    /// Whether it has ended within `limit`.
+    bool ends_within(Clock::duration limit) {
+        for (const Clock::time_point end = Clock::now() + limit; !gone() && Clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return gone();
+    }
+
+    pid_t pid() const { return pid_; }
+    /// How it ended, as waitpid tells it.
+    int ending = 0;
+    std::string output;
+
+private:
+    bool gone() {
+        if (ended_) return true;
+        ended_ = waitpid(pid_, &ending, WNOHANG) == pid_;
+        return ended_;
+    }
+
+    pid_t pid_ = 0;
+    int commands_ = -1, said_ = -1;
+    bool ended_ = false;
 };
 
 TEST_F(Programs, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
@@ -108,6 +218,30 @@ TEST_F(Programs, AFailedCommandEndsTheDriveWithItsLineAndReason) {
         EXPECT_EQ(status, 1) << command;
         EXPECT_THAT(output, testing::StartsWith(std::string("brinehold-drive: line 2 (") + command));
         EXPECT_THAT(output, HasSubstr(reason));
+    }
+}
+
+TEST_F(Programs, TheDriverStopsWhenItIsToldToAndTakesItsTemporaryFolderWithIt) {
+    // Playing, or waiting for its next command. The bounds are generous: only that it stops is claimed.
+    const struct {
+        int signal;
+        const char* then;
+    } cases[] = {{SIGTERM, "wait 36000\n"}, {SIGTERM, ""}, {SIGINT, "monkey 1000000\n"}, {SIGINT, ""}};
+    for (const auto& [signal, then] : cases) {
+        const std::filesystem::path temporary = scratch() / fmt::format("temporary-{}-{}", signal, *then != 0);
+        std::filesystem::create_directory(temporary);
+        DriveProcess drive(temporary);
+        // The first picture starts the display, whose library would take the signals for a window's closing.
+        drive.send(fmt::format("shot {}\nget gold\n{}", (scratch() / "first.png").string(), then));
+        ASSERT_TRUE(drive.prints("gold ", std::chrono::minutes(3))) << drive.output;
+        EXPECT_FALSE(std::filesystem::is_empty(temporary));
+        if (*then) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(drive.pid(), signal);
+        ASSERT_TRUE(drive.ends_within(std::chrono::minutes(1))) << strsignal(signal) << " " << then;
+        EXPECT_TRUE(WIFSIGNALED(drive.ending) && WTERMSIG(drive.ending) == signal)
+            << strsignal(signal) << " " << then << ": " << drive.ending << "\n"
+            << drive.output;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << strsignal(signal) << " " << then;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "apps/driver/bot/watch.h"
 #include "apps/driver/shortcuts.h"
+#include "engine/audio/audio.h"
 #include "engine/base/format.h"
 #include "engine/widgets/widgets.h"
 #include "game/career/exp_bar.h"
@@ -41,7 +42,7 @@ TEST_F(Progress, AnAchievementIsPaidExactlyOnce) {
     play("wait 1\ndismiss\ntap toggle_career\ntap toggle_achievements\ntap toggle_achievement_tile\ndismiss\nwait 4");
     EXPECT_EQ(saved().cash, cash + float(goal.reward_cash));
     EXPECT_EQ(saved().gold, gold + goal.reward_gold);
-    EXPECT_NEAR(saved().exp, goal.reward_exp, 2);
+    EXPECT_EQ(saved().exp, goal.reward_exp);
     EXPECT_EQ(saved().weekly_reward_count, 1);
 }
 
@@ -75,6 +76,43 @@ TEST_F(Progress, OverlappingAdditionsOfExperienceAddUpExactly) {
     EXPECT_EQ(experience().exp_bars.at(0)->ratio->text, reads(commercial + 190));
 }
 
+TEST_F(Progress, TheBarsShowTheWholeAmountThenCountItUpAStepAtATimeWithARisingTone) {
+    constexpr int cap = 100'000, per_step = 2;
+    experience().level_table = {cap};
+    const int exp = saved().exp;
+    const exp_bar& bar =
+        **std::ranges::find_if(experience().exp_bars, [](const auto& each) { return bool(each->exp_total); });
+    const AudioSource& tone = *experience().fx_tone;
+    experience().add_exp(per_step * exp_fill_steps, false);
+    const std::string whole = fmt::format("+{} xp", per_step * exp_fill_steps);
+    EXPECT_EQ(bar.exp_total->text, whole);
+
+    // A frame is shorter than a step, so that each step is seen on its own.
+    const float added_at = player.seconds_played();
+    float first_step_at = 0;
+    std::vector<std::string> totals{bar.exp_total->text};
+    player.until(
+        "the fill",
+        [&] {
+            if (bar.exp_total->text == totals.back()) return false;
+            totals.push_back(bar.exp_total->text);
+            const int steps = int(totals.size()) - 1;
+            if (steps == 1) first_step_at = player.seconds_played() - added_at;
+            // The last step ends the fill, and its sounds with it.
+            EXPECT_EQ(tone.is_playing(), steps < exp_fill_steps) << steps;
+            EXPECT_NEAR(tone.pitch, 0.25f + 0.75f * float(exp + per_step * steps) / cap, 1e-5f) << steps;
+            EXPECT_EQ(bar.ratio->text, fmt::format("{}/{}", exp + per_step * steps, cap));
+            EXPECT_EQ(totals.back(), fmt::format("+{} xp", per_step * steps));
+            return totals.back() == whole;
+        },
+        5);
+    EXPECT_EQ(std::ssize(totals), exp_fill_steps + 1);
+    EXPECT_NEAR(first_step_at, 0.5f, 0.05f);
+    player.wait(0.1f);
+    EXPECT_EQ(bar.exp_total->text, whole);
+    EXPECT_EQ(saved().exp, exp + per_step * exp_fill_steps);
+}
+
 TEST_F(Progress, EachLevelBringsAChestAndOneMessageTellsOfThemAll) {
     const int level = saved().level, chests = saved().chest_basic_count, exp = saved().exp;
     experience().level_table = {100};
@@ -100,6 +138,8 @@ TEST_F(Progress, EachLevelBringsAChestAndOneMessageTellsOfThemAll) {
         "wait 1\nexpect text \"You've earned a chest!\"\ntap callback\nwait 1\nexpect no text \"You've earned a "
         "chest!\"");
     EXPECT_EQ(saved().chest_basic_count, chests + 4);
+    // Until the bar is next refreshed, it says so.
+    play("wait 3\nexpect text \"LEVEL UP\"");
 }
 
 TEST_F(Progress, QuittingAsTheBarsBeginToFillKeepsTheWholeAddition) {

@@ -11,6 +11,7 @@
 #include "engine/storage/journaled_file_system.h"
 #include "game/career/career_manager.h"
 #include "game/career/exp_manager.h"
+#include "game/fishing/fishing_context.h"
 #include "game/fishing/fishing_manager.h"
 #include "play/gear_test.h"
 #include "play/old_save_files.h"
@@ -324,6 +325,9 @@ TEST_P(FaultSweep, TheStartThatEndsAStoppedCommitIsKilledAtEachOperation) {
     report("killed starts", points);
 }
 
+/// The first achievement of sales.
+constexpr float first_earnings_goal = 1000;
+
 std::vector<Action> FaultSweep::actions() {
     const auto at_the_berth = [](FaultSweep& sweep) {
         sweep.give_boat("skipjack", 1);
@@ -361,6 +365,20 @@ std::vector<Action> FaultSweep::actions() {
         "tap toggle_notification\nexpect screen transfer\ntap toggle_set_max";
     // Long enough for the bars to have filled.
     const std::string and_the_fill = "\nwait 3";
+    // From the helm: a species that the aquarium has not seen is landed with the rod, and its cards tapped; then
+    // the fish is released and the rod put away.
+    const Step land_a_new_species = [](FaultSweep& sweep) {
+        sweep.play("tap open\nexpect screen fishing_cast\nwait 1");
+        sweep.bot.angler.cast();
+        sweep.bot.angler.wait_for_strike();
+        sweep.player.hold("reel_hold");
+        sweep.player.until(
+            "the results", [&] { return sweep.player.screen() == "fishing_results"; }, 120);
+        sweep.player.release("reel_hold");
+        sweep.play(
+            "until text \"has been added to the aquarium\"\ndismiss\ntap toggle_release\ndismiss\ntap back\n"
+            "expect screen boat");
+    };
     return {
         {
             .name = "KeepAFish",
@@ -474,6 +492,33 @@ std::vector<Action> FaultSweep::actions() {
             .approach = script("dismiss\ntap toggle_purchase\ntap toggle_chests\ntap toggle_pro_chest\n"
                                "until text \"REMAINING\""),
             .act = script("tap toggle_open_chest\nwait 3"),
+        },
+        {
+            .name = "LandANewSpecies",
+            .set_up =
+                [](FaultSweep& sweep) {
+                    sweep.give_boat("skipjack", 1);
+                    sweep.put_to_sea(1, Bot::home_ground);
+                },
+            .approach = aboard_and("wait 2\ndismiss"),
+            .act = land_a_new_species,
+        },
+        {
+            .name = "SellACatchThatRaisesAnAchievement",
+            .set_up =
+                [](FaultSweep& sweep) {
+                    boat& seller = sweep.give_boat("skipjack", 1);
+                    seller.add_fish(species("bluefish"), 40, false);
+                    sweep.wallet().save_boat(seller);
+                    CareerManager::instance->overwrite("money_made", first_earnings_goal - 1);
+                },
+            .approach =
+                [](FaultSweep& sweep) {
+                    sweep.play(
+                        "dismiss\ntap toggle_go_fishing\ntap deploy\nuntil text \"Tap to dock boat.\"\n"
+                        "tap toggle_notification\nexpect screen transfer\ntap toggle_set_max");
+                },
+            .act = script("tap toggle_continue:0\nexpect screen results\nuntil text \"Paying Its Way\"\ndismiss"),
         },
         {.name = "MigrateTheOldestFiles", .set_up = from_files(stored_files()), .act = start_up},
         {.name = "MigrateTheMiddleFiles", .set_up = from_files(middle_generation_folder("5.18")), .act = start_up},

@@ -288,6 +288,35 @@ TEST_F(Chart, AMarkerFadedUnderTheTopBarStaysFadedWhileAWindowCoversTheChart) {
     EXPECT_THAT(markers_under_controls(player.scene()), testing::IsEmpty());
 }
 
+TEST_F(Chart, ABoatAtHerBerthLeavesTheHarboursMarkerAndNameInSight) {
+    give_boat("skipjack", 0);
+    give_boat("bluewater", 1);
+    const pin& harbour = home().marker->get<pin>();
+    // The boat comes in from the sea to her berth; then a second goes out from hers, past the first.
+    for (const int berth : {0, 1}) {
+        visit_berth(berth);
+        player.tap("deploy");
+        settle();
+        const Vec2 place = chart_position(current().object());
+        open_map();
+        look_at(chart_position(harbour.object()));
+        const std::vector<float> in{400, 120, 40, 0}, out{0, 40, 120, 400};
+        for (const float metres : berth == 0 ? in : out) {
+            put_boat(place - Vec2{0, metres});
+            for (const Vec2 size : {Vec2{960, 540}, Vec2{1280, 720}}) {
+                player.input().resize(size);
+                player.wait(0.2f);
+                SCOPED_TRACE(testing::Message()
+                             << "berth " << berth << ", " << metres << " m out at " << size.x << " by " << size.y);
+                ASSERT_TRUE(harbour.pop_up);
+                EXPECT_THAT(overlapping_markers(player.scene()), testing::IsEmpty());
+                EXPECT_TRUE(harbour.pop_up->content_location_tag->object().active()) << "the harbour's name shows";
+                EXPECT_EQ(boat_markers_in_reach().size(), std::size_t(berth + 1));
+            }
+        }
+    }
+}
+
 TEST_F(Chart, AHarboursNameKeepsOffTheFloatsAndWaypointsBesideIt) {
     sail_and_open_map();
     const pin& home = DataManager::instance->marina_dictionary.at("gullhaven")->marker->get<pin>();

@@ -5,7 +5,10 @@
 #include <thread>
 
 #include "apps/driver/rooms_process.h"
+#include "engine/base/format.h"
+#include "engine/net/rooms/room_host.h"
 #include "engine/net/rooms/room_server.h"
+#include "game/online/menu_multiplayer.h"
 #include "game/online/mobile_services_manager.h"
 #include "game/online/race_keys.h"
 #include "game/online/race_messenger.h"
@@ -62,6 +65,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) throw DriveError("timed out on:\n" + play("look"));
+            if (local_server)
+                while (local_server->serve(0)) continue;
             for (Rival& rival : rivals)
                 if (!rival.frozen) rival.scene.run_frame(Driver::frame_seconds);
             player.step();
@@ -103,6 +108,8 @@ protected:
     }
 
     RoomsProcess server;
+    /// One in this process, for a test that moves its clock.
+    rooms::RoomHost* local_server = nullptr;
     std::list<Rival> rivals;
 };
 
@@ -131,7 +138,7 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
     await_text("Your passcode");
     const std::string passcode = player.scene().system<rooms::RoomClient>().current_room()->name;
     EXPECT_EQ(passcode.size(), 4u);
-    EXPECT_TRUE(player.shows(passcode));
+    EXPECT_TRUE(player.shows(to_upper(passcode)));
 
     Rival& rival = add_rival();
     rival.join(passcode);
@@ -151,13 +158,14 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
 TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {
     Rival& host = add_rival();
     host.network.is_private = true;
-    host.network.EVENT_lobby_joined.add([&] { host.network.ROOM_create("1234"); });
+    host.network.EVENT_lobby_joined.add([&] { host.network.ROOM_create("q7x2"); });
     host.network.MASTER_connect();
     await([&] { return host.network.player_count() == 1; });
 
-    play("tap race_private\ntap update_pin\ntype 123\ntap toggle_private_join");
+    // What the player types is lower-cased.
+    play("tap race_private\ntap update_pin\ntype Q7X\ntap toggle_private_join");
     await_text("No open room has that passcode.");
-    play("tap race_ok\ntap race_private\ntap update_pin\ntype 4\ntap toggle_private_join");
+    play("tap race_ok\ntap race_private\ntap update_pin\ntype 2\ntap toggle_private_join");
     await_text("Match made");
 
     server.vanish();
@@ -184,6 +192,34 @@ TEST_F(Race, APlayerIsToldOfAFullServerAndOfTooManyPasscodes) {
     }
     play("tap race_private\ntap update_pin\ntype 8888\ntap toggle_private_join");
     await_text("Too many passcodes have been tried from here. Wait 5 seconds, then try again.");
+}
+
+TEST_F(Race, APlayerIsToldWhenItsAddressHasAllItsPlaces) {
+    rooms::RoomHost local("127.0.0.1", 0, {.players_per_address = 1});
+    local_server = &local;
+    Rival& first = rivals.emplace_back(local.port());
+    first.network.MASTER_connect();
+    await([&] { return first.network.player_count() == 1; });
+    player.scene().system<rooms::RoomClient>().server_port = local.port();
+    play("tap race_public\ntap toggle_matchmake");
+    await_text("Too many players are connected to the race server from here. Please try again later.");
+    local_server = nullptr;
+}
+
+TEST_F(Race, AHostIsToldWhenNobodyCameToTheRoom) {
+    rooms::Ration::Clock::time_point now = rooms::Ration::Clock::now();
+    rooms::RoomHost local("127.0.0.1", 0, {}, [&] { return now; });
+    local_server = &local;
+    player.scene().system<rooms::RoomClient>().server_port = local.port();
+    play("tap race_private\ntap toggle_private_host");
+    await_text("Your passcode");
+    const std::string passcode = player.scene().system<rooms::RoomClient>().current_room()->name;
+    ASSERT_EQ(passcode.size(), 4u);
+    EXPECT_EQ(passcode.find_first_not_of(menu_multiplayer::passcode_alphabet), std::string::npos) << passcode;
+
+    now += rooms::RoomServer::most_waiting;
+    await_text("Nobody came to your room in 10 minutes, so it was closed. Host again for a new passcode.");
+    local_server = nullptr;
 }
 
 }  // namespace

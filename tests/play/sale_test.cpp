@@ -44,12 +44,22 @@ TEST_F(Sale, PaysToTheCentAndSurvivesQuittingOnTheReceipt) {
     restart_at_berth();
     EXPECT_EQ(saved().cash, 1217.25f);
     EXPECT_EQ(saved().gold, 25);
-    EXPECT_NEAR(saved().exp, 73, 2);
+    EXPECT_EQ(saved().exp, 73);
     EXPECT_EQ(owned().current_fish_value, 0);
     EXPECT_EQ(career().metric_dictionary.at("money_made").value, 217.25f);
     EXPECT_EQ(career().journal_list.at(0).logs.back(),
               owned().boat_name + "- Sold 33 lbs of Blue Crab, 40 lbs of Bluefish for $217 @ " +
                   GameManager::instance->current_marina->title);
+}
+
+TEST_F(Sale, ExperienceIsTheHoldsShareOfThePoundsRoundedDownToThePoint) {
+    // 81 lb at a thousand pounds' worth in a hold of 2700 is exactly 30, which the float rate puts just below.
+    owned().min_fish_storage = 2700;
+    stow("blue_crab", 81, 1);
+    const int exp = saved().exp;
+    sell_everything();
+    play("expect screen results\nwait 3\nexpect text \"+30 xp\"");
+    EXPECT_EQ(saved().exp, exp + 30);
 }
 
 TEST_F(Sale, TheBonusCostsTenGoldAndPaysItsShare) {

@@ -413,6 +413,17 @@ TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
     list.label("Wider than the list can show").size(260, 30);
     // Off for now, but where a finger will go once it is on.
     place(cover.icon_button(icon::close, [] {}).named("off_for_now").size(40, 40), 700, 380)->interactable = false;
+    // On the map: two discs that overlap by 5 pixels, two whose corners alone meet, and a name under a disc.
+    const Panel markers = screen_layer(player.scene(), ScreenLayer::markers).box("test markers").stretch();
+    const auto disc = [&](const char* name, float x, float y) {
+        place(markers.box(name).size(60, 60), x, y).shape(theme::deep, 1000);
+    };
+    disc("harbour", 760, 250);
+    disc("boat", 815, 250);
+    disc("corner", 620, 170);
+    disc("other_corner", 672, 222);
+    place(markers.box("named").size(120, 30), 840, 330).label("Hidden name").stretch();
+    disc("over_the_name", 880, 320);
     player.wait(0.1f);
 
     const std::string faults = play("audit");
@@ -422,10 +433,11 @@ TEST_F(Screens, TheAuditFindsWhatIsTooSmallToTapOrToReadAndWhatIsCrowded) {
           "\"Laid over\" runs into \"another label\"", "\"Under a button\" lies under on_top", "tray overlaps card",
           "covered lies under a panel", "half_hidden takes a finger only on 160 by",
           "clipped takes a finger only on 160 by 30", "clipped is cut off", "\"Letters cut short\" is cut off",
-          "\"Half out of its window\" is cut off", "too_wide is cut off",
-          "\"Wider than the list can show\" is cut off"})
+          "\"Half out of its window\" is cut off", "too_wide is cut off", "\"Wider than the list can show\" is cut off",
+          "marker boat overlaps marker harbour", "marker over_the_name overlaps marker \"Hidden name\""})
         EXPECT_NE(faults.find(fault), faults.npos) << fault << " in\n" << faults;
     EXPECT_EQ(faults.find("Well made"), faults.npos) << faults;
+    EXPECT_EQ(faults.find("corner"), faults.npos) << faults;
 }
 
 TEST_F(Screens, TheGuideStopsAtItsEndsAndKeepsItsPlace) {

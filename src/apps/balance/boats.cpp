@@ -121,13 +121,15 @@ void report_outfit(const Outfit& outfit, int seeds) {
 
 }  // namespace
 
-void report_boats(int seeds, const std::string& only) {
+void report_boats(int seeds, const std::string& only, Slice slice) {
     fmt::print(
         "| boat | kind | earns by | aboard | price in all, $ | minutes | catch, lb | takings, $ |"
         " fuel, wear and tackle, $ | profit an hour, $ | least | most |\n"
         "|---|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    int row = 0;
     for (const Outfit& outfit : outfits)
-        if (std::string_view(outfit.boat.title).find(only) != std::string::npos) report_outfit(outfit, seeds);
+        if (std::string_view(outfit.boat.title).find(only) != std::string::npos && slice.takes(row++))
+            report_outfit(outfit, seeds);
 }
 
 }  // namespace brinehold

@@ -75,14 +75,16 @@ void report_tier(const Kind& kind, const std::string& title, int seeds) {
 
 }  // namespace
 
-void report_gear(int seeds, const std::string& only) {
+void report_gear(int seeds, const std::string& only, Slice slice) {
     fmt::print(
         "| gear | price, $ | space | minutes | catch, lb | wear and bait, $ | profit a haul, $ | least | most |"
         " an hour, $ |\n|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    int row = 0;
     for (const Kind& kind : kinds_of_gear()) {
         if (kind.title.find(only) == std::string::npos) continue;
-        report_tier(kind, kind.title, seeds);
-        for (const std::string& prefix : kind.tiers) report_tier(kind, prefix + " " + kind.title, seeds);
+        if (slice.takes(row++)) report_tier(kind, kind.title, seeds);
+        for (const std::string& prefix : kind.tiers)
+            if (slice.takes(row++)) report_tier(kind, prefix + " " + kind.title, seeds);
     }
 }
 

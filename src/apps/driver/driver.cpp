@@ -269,7 +269,12 @@ void Driver::stall(float seconds) {
     run_frame(seconds);
 }
 
+void Driver::stop_if_asked() const {
+    if (options_.asked_to_stop && options_.asked_to_stop()) throw DriveStopped{};
+}
+
 void Driver::run_frame(float seconds) {
+    stop_if_asked();
     scene().run_frame(seconds, [this] {
         if (monitor_) monitor_->show(*scene_);
     });

@@ -23,6 +23,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The drive was asked to stop from outside. Not a std::exception, so that nothing that reports failures on its way
+/// out takes it for one.
+struct DriveStopped {};
+
 /// A machine that only remembers what it was asked to do.
 class RecordingDevice final : public Device {
 public:
@@ -44,6 +48,8 @@ struct DriverOptions {
     OnlineServices* online = nullptr;
     /// Mixed a frame at a time, so that sounds end as they would through speakers.
     LoopbackDevice* audio = nullptr;
+    /// Asked before each frame and each command; true stops the drive with DriveStopped.
+    std::function<bool()> asked_to_stop;
 };
 
 /// The target that is this point of the screen.
@@ -115,6 +121,8 @@ public:
     /// One frame that takes this long, as when the machine hangs or sleeps.
     void stall(float seconds);
     void wait(float seconds);
+    /// Throws DriveStopped if the drive has been asked to stop.
+    void stop_if_asked() const;
     /// `what` is for the message if it does not come true in time.
     void until(const std::string& what, const std::function<bool()>& condition, float limit_seconds = 600);
 

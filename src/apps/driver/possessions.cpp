@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/boat/boat.h"
 #include "game/career/career_manager.h"
+#include "game/career/exp_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/zq.h"
 #include "game/save/brinehold_player_data.h"
 #include "game/save/data_boat.h"
 #include "game/save/save_manager.h"
+#include "game/ui/info_stripe.h"
+#include "game/ui/reward_card.h"
+#include "game/ui/ui_hud.h"
 
 namespace brinehold {
 
@@ -41,6 +46,34 @@ void count(json& counts, const std::string& thing) {
     counts[thing] = counts[thing].is_null() ? 1 : int(counts[thing]) + 1;
 }
 
+/// Commercial experience, levelled up as the game does, with a chest for each level.
+void add_exp(PlayerState& player, int value) {
+    const exp_manager& manager = *exp_manager::instance;
+    const exp_fill fill = plan_exp_fill(player.level, std::max(player.exp, 0), value,
+                                        [&](int level) { return manager.cap_of_level(false, level); });
+    player.chest_basic_count += int(fill.level_up_steps.size());
+    player.level = fill.end_level;
+    player.exp = fill.end_exp;
+}
+
+/// The player as they will be once the cards that are still to pay have been tapped: a card that waits counts as what
+/// it pays, and a card that is lost as a loss.
+PlayerState with_cards_paid(const PlayerState& player) {
+    PlayerState paid = player;
+    if (!ui_hud::instance) return paid;
+    for (const RewardCard& card : ui_hud::instance->info_stripe->unpaid()) {
+        paid.cash += float(card.cash);
+        paid.cash_sport_fishing += float(card.fish_bucks);
+        paid.gold += card.gold;
+        paid.auto_soaks_remaining += card.blue_chips;
+        if (card.reward_step && paid.weekly_reward_count < CareerManager::reward_track_steps &&
+            ++paid.weekly_reward_count % CareerManager::steps_per_chest == 0)
+            ++paid.chest_basic_count;
+        add_exp(paid, card.exp);
+    }
+    return paid;
+}
+
 json take_stock_of_boat(const json& boat, json& tackle) {
     json stock;
     for (const char* key : {"ID", "TOTAL_LEVEL", "STORED", "GEAR_TRAP", "GEAR_RIGS", "GEAR_ENGINE", "GEAR_EXTRA"})
@@ -62,7 +95,7 @@ json take_stock_of_boat(const json& boat, json& tackle) {
 }  // namespace
 
 json possessions() {
-    const SaveManager& player = *SaveManager::instance;
+    const PlayerState player = with_cards_paid(*SaveManager::instance);
     BRINEHOLD_PLAYER_DATA record;
     record.SAVE();
     for (DATA_contract& slot : record.ref_CONTRACT)

@@ -12,6 +12,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widgets.h"
+#include "game/zones/pin.h"
+#include "game/zones/pop_up_pin.h"
 #include "stage/screens/kit/kit.h"
 
 namespace brinehold {
@@ -93,6 +95,12 @@ Vec2 tappable_span(const std::vector<Canvas::Item>& items, const Canvas::Item& i
     };
     const Vec2 half = area.size() * 0.5f;
     return {reach({-1, 0}, half.x) + reach({1, 0}, half.x), reach({0, -1}, half.y) + reach({0, 1}, half.y)};
+}
+
+/// A shape or a picture that shows, not only its rim.
+bool drawn(const Canvas::Item& item) {
+    const Image* image = item.rect->object().find<Image>();
+    return item.opacity > faintest_visible && image && image->enabled() && image->rim <= 0;
 }
 
 /// The list that it scrolls in, if any.
@@ -289,10 +297,6 @@ std::vector<std::string> markers_under_controls(Scene& scene) {
     const Object& hud = screen_layer(scene, ScreenLayer::hud).object();
     const Object& top_bar = screen_layer(scene, ScreenLayer::top_bar).object();
     const Area screen{Vec2{0}, scene.system<Canvas>().size() * scene.system<Canvas>().scale()};
-    const auto drawn = [](const Canvas::Item& item) {
-        const Image* image = item.rect->object().find<Image>();
-        return item.opacity > faintest_visible && image && image->enabled() && image->rim <= 0;
-    };
     const auto named = [&](const Canvas::Item& item) -> std::string {
         if (item.control) return item.control->name();
         if (const Text* text = legible_text(item)) return fmt::format("\"{}\"", text->text);
@@ -333,6 +337,75 @@ std::vector<std::string> markers_under_controls(Scene& scene) {
     return faults;
 }
 
+std::vector<std::string> overlapping_markers(Scene& scene) {
+    const std::vector<Canvas::Item> items = scene.system<Canvas>().items();
+    const Object& layer = screen_layer(scene, ScreenLayer::markers).object();
+    // A marker is one of the things that a group straight under the layer holds: a harbour, a boat, a float ...
+    const auto marker_of = [&](const Object& object) -> const Object* {
+        const Object* part = &object;
+        while (part->parent() && part->parent()->parent() && part->parent()->parent() != &layer) part = part->parent();
+        return part->parent() && part->parent()->parent() == &layer ? part : nullptr;
+    };
+    struct Part {
+        const Object* marker;
+        std::string name;
+        Area area;
+        /// Drawn as a disc, so that only its circle counts.
+        bool round;
+    };
+    // What lies where the player put it, never slid by the chart.
+    const auto placed_by_hand = [](const Object& marker) {
+        const pop_up_pin* pop_up = marker.find<pop_up_pin>();
+        if (!pop_up || !pop_up->pin) return false;
+        const pin_type type = pop_up->pin->type;
+        return type == pin_type::trap || type == pin_type::waypoint || type == pin_type::fish ||
+               type == pin_type::auto_soak || type == pin_type::results;
+    };
+    std::vector<Part> parts;
+    std::map<const Object*, std::string> controls;
+    for (const Canvas::Item& item : items) {
+        const Object& object = item.rect->object();
+        const Object* marker = object.is_within(layer) ? marker_of(object) : nullptr;
+        if (!marker || placed_by_hand(*marker)) continue;
+        if (item.control && !controls.contains(marker)) controls[marker] = item.control->name();
+        const Image* image = object.find<Image>();
+        const Text* text = legible_text(item);
+        // A soft shadow is no part of what the eye takes for the marker.
+        if (!text && (!drawn(item) || image->softness > 0)) continue;
+        const Area area = on_screen(item).overlap(item.clip);
+        if (area.empty()) continue;
+        const bool round = !text && image->corner_radius >= std::min(item.area.size().x, item.area.size().y) / 2 &&
+                           std::abs(area.size().x - area.size().y) < 1;
+        parts.push_back({marker, text ? fmt::format("\"{}\"", text->text) : std::string{}, area, round});
+    }
+    for (Part& part : parts)
+        if (part.name.empty()) part.name = controls.contains(part.marker) ? controls[part.marker] : part.marker->name;
+
+    // By more than a pixel: a disc whose corner lies on another's does not count, as the eye sees no corner.
+    const auto distance_to = [](const Area& box, Vec2 point) {
+        return glm::distance(point, glm::clamp(point, box.min, box.max));
+    };
+    const auto meet = [&](const Part& one, const Part& other) {
+        if (one.round && other.round)
+            return glm::distance(one.area.centre(), other.area.centre()) <
+                   (one.area.size().x + other.area.size().x) / 2 - 1;
+        if (one.round || other.round) {
+            const Part& disc = one.round ? one : other;
+            const Part& box = one.round ? other : one;
+            return distance_to(box.area, disc.area.centre()) < disc.area.size().x / 2 - 1;
+        }
+        return !one.area.overlap(other.area).grown(-1).empty();
+    };
+    std::vector<std::string> faults;
+    for (auto part = parts.begin(); part != parts.end(); ++part)
+        for (auto below = parts.begin(); below != part; ++below) {
+            if (below->marker == part->marker || !meet(*part, *below)) continue;
+            std::string fault = fmt::format("marker {} overlaps marker {}", part->name, below->name);
+            if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(std::move(fault));
+        }
+    return faults;
+}
+
 std::vector<std::string> faint_texts(Scene& scene) {
     const std::vector<Canvas::Item> items = scene.system<Canvas>().items();
     std::vector<std::string> faults;
@@ -355,6 +428,7 @@ std::vector<std::string> audit(Scene& scene) {
     std::ranges::move(small_texts(scene), std::back_inserter(faults));
     std::ranges::move(crowded_texts(scene), std::back_inserter(faults));
     std::ranges::move(markers_under_controls(scene), std::back_inserter(faults));
+    std::ranges::move(overlapping_markers(scene), std::back_inserter(faults));
     std::ranges::move(faint_texts(scene), std::back_inserter(faults));
     return faults;
 }

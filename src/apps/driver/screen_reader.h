@@ -44,6 +44,11 @@ std::vector<std::string> crowded_texts(Scene& scene);
 /// One line for each marker on the map, drawn or in reach, that lies under one of the screen's own controls, hints
 /// or bars: those always win a finger, and a marker half hidden under them is neither seen nor reliably tapped.
 std::vector<std::string> markers_under_controls(Scene& scene);
+/// One line for each pair of markers on the map that overlap: a disc, a stalk, a picture or a name of one lying on
+/// a part of the other, where both are drawn. Discs count by their circles. Floats, waypoints, a route's points and
+/// catches lie where the player put them and are left out; the harbours, landmarks, chests, boats and names that the
+/// chart lays out are not.
+std::vector<std::string> overlapping_markers(Scene& scene);
 /// One line for each text whose contrast with what lies under it can fall below 4.5 to 1, over a white sky or a
 /// black one. Disabled controls, and lettering that carries its own shadow, are left out.
 std::vector<std::string> faint_texts(Scene& scene);

@@ -222,6 +222,7 @@ void run_script(Driver& driver, std::istream& lines, std::ostream& output) {
         ++number;
         Words words(line);
         if (words.empty() || trimmed(line).starts_with('#')) continue;
+        driver.stop_if_asked();
         try {
             run_command(driver, monkey, words, output);
         } catch (const std::exception& failure) {

@@ -16,6 +16,7 @@
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/overlay.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/pin.h"
 
@@ -84,20 +85,18 @@ void CareerManager::unlock_achievement(metadata_achievement& achievement) {
     achievement_dictionary[achievement.achievement_id] = true;
 
     ui_hud& hud = *ui_hud::instance;
-    hud.info_stripe->send_message(achievement, [exp = achievement.reward_exp] {
-        AudioManager::instance->Play("fx_yes");
-        instance->add_weekly_reward();
-        exp_manager::instance->add_exp(exp, false);
-    });
+    hud.info_stripe->send_reward({.shows = "achievement",
+                                  .achievement_id = achievement.achievement_id,
+                                  .exp = achievement.reward_exp,
+                                  .reward_step = true,
+                                  .cheer = true});
     if (const int gold = achievement.reward_gold; gold > 0) {
-        hud.info_stripe->send_message(hud.icon_gold, fmt::format("You received {} gold!", gold),
-                                      [gold] { SaveManager::instance->apply_gold_profit(gold, false); });
+        hud.info_stripe->send_reward(
+            {.shows = "icon_gold", .message = fmt::format("You received {} gold!", gold), .gold = gold});
     }
     if (const int cash = achievement.reward_cash; cash > 0) {
-        hud.info_stripe->send_message(hud.icon_cash, fmt::format("You received ${}!", cash), [cash] {
-            SaveManager::instance->apply_cash_profit(float(cash), false);
-            SaveManager::instance->save_user_data();
-        });
+        hud.info_stripe->send_reward(
+            {.shows = "icon_cash", .message = fmt::format("You received ${}!", cash), .cash = cash});
     }
     SaveManager::instance->save_core_data();
 }

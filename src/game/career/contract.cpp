@@ -14,6 +14,7 @@
 #include "game/core/metadata.h"
 #include "game/save/save_manager.h"
 #include "game/ui/info_stripe.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/ui_hud.h"
 
 namespace brinehold {
@@ -104,13 +105,14 @@ void contract::check_completion() {
     for (const auto& [id, wanted] : order_dictionary)
         if (wanted->current_quantity < wanted->total_quantity) return;
 
-    const auto pay_reward = [cash = reward_cash, exp = reward_exp] {
-        AudioManager::instance->Play("fx_yes");
-        SaveManager::instance->apply_cash_profit(float(cash), false);
-        SaveManager::instance->save_user_data();
-        exp_manager::instance->add_exp(exp, false);
-    };
-    ui_hud::instance->info_stripe->send_message(shared_from_this(), pay_reward, true);
+    DATA_contract completed(*this);
+    completed.ACTIVE = false;
+    ui_hud::instance->info_stripe->send_reward({.shows = "contract",
+                                                .contract = std::move(completed),
+                                                .cash = reward_cash,
+                                                .exp = reward_exp,
+                                                .cheer = true,
+                                                .after_closing = true});
 
     CareerManager& career = *CareerManager::instance;
     career.remove_contract(shared_from_this());

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/audio/audio.h"
+#include "engine/base/whole_numbers.h"
 #include "game/boat/boat.h"
 #include "game/career/exp_bar.h"
 #include "game/core/audio_manager.h"
@@ -15,7 +16,6 @@
 namespace brinehold {
 namespace {
 
-constexpr float steps_per_fill = 97;
 constexpr float seconds_before_fill = 0.5f;
 
 /// The entry at `index`, or the nearest one to it.
@@ -67,7 +67,7 @@ void exp_manager::flush_exp() {
 }
 
 int exp_manager::get_upgrade_cash_value(const boat& b) const {
-    return int(std::floor(clamped_entry(upgrade_table, b.total_level) / 100 * float(b.cash_value)));
+    return floor_whole(clamped_entry(upgrade_table, b.total_level) / 100 * float(b.cash_value));
 }
 
 int exp_manager::get_exp_formula(int level) {

@@ -16,6 +16,7 @@
 #include "game/save/save_manager.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/payment.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/ui_hud.h"
 
 namespace brinehold {
@@ -24,16 +25,16 @@ namespace {
 constexpr float entrance_seconds = 1, opening_seconds = 2.618f;
 constexpr int boat_chance_percent = 5;
 
-void collect(Currency currency, Prize prize) {
-    if (prize.jackpot) AudioManager::instance->Play("fx_yes");
-    SaveManager& player = *SaveManager::instance;
+/// What the card of a prize pays.
+RewardCard prize_card(Currency currency, Prize prize) {
+    RewardCard card{.cheer = prize.jackpot, .with_sound = true};
     switch (currency) {
-        case Currency::cash: player.apply_cash_profit(float(prize.amount), true); break;
-        case Currency::fish_bucks: player.apply_fish_cash_profit(float(prize.amount), true); break;
-        case Currency::gold: player.apply_gold_profit(prize.amount, true); break;
-        case Currency::blue_chip: player.apply_blue_chip_profit(prize.amount, true); break;
+        case Currency::cash: card.cash = prize.amount; break;
+        case Currency::fish_bucks: card.fish_bucks = prize.amount; break;
+        case Currency::gold: card.gold = prize.amount; break;
+        case Currency::blue_chip: card.blue_chips = prize.amount; break;
     }
-    player.save_user_data();
+    return card;
 }
 
 std::string winnings_text(Currency currency, int amount) {
@@ -48,10 +49,11 @@ std::string winnings_text(Currency currency, int amount) {
 /// Sends the message whose tap pays the prize.
 void announce(Currency currency, Prize prize) {
     if (prize.amount <= 0) return;
-    const ui_hud& hud = *ui_hud::instance;
     const bool banknotes = currency == Currency::cash || currency == Currency::fish_bucks;
-    hud.info_stripe->send_message(banknotes ? hud.icon_cash : hud.icon_gold, winnings_text(currency, prize.amount),
-                                  [=] { collect(currency, prize); });
+    RewardCard card = prize_card(currency, prize);
+    card.shows = banknotes ? "icon_cash" : "icon_gold";
+    card.message = winnings_text(currency, prize.amount);
+    ui_hud::instance->info_stripe->send_reward(std::move(card));
 }
 
 void award(Currency currency, Prize prize, bool aggregate, int& total) {

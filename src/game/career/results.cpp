@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/base/format.h"
+#include "engine/base/whole_numbers.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
@@ -72,7 +72,7 @@ void results::load_metadata() {
     take_crew_cut();
     total->text = receipt_total->text = "$" + format_fixed(grand_total_price, 2);
 
-    exp_manager::instance->add_exp(int(std::floor(current_boat().get_exp_rate() * float(grand_total))), false);
+    exp_manager::instance->add_exp(floor_whole(current_boat().get_exp_rate() * float(grand_total)), false);
     SaveManager::instance->apply_cash_profit(grand_total_price, true);
     CareerManager::instance->add("money_made", grand_total_price);
     burst_dollars();

@@ -16,6 +16,7 @@
 #include "game/online/mobile_services_manager.h"
 #include "game/save/legacy_save.h"
 #include "game/save/save_manager.h"
+#include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/settings.h"
 #include "game/ui/ui_hud.h"
@@ -111,6 +112,7 @@ void GameManager::open_home() {
     hud.pre_purchase_menu_state = menu_state::main_menu_home;
     hud.switch_menu(menu_state::main_menu_home);
     guarded("hiding the land", [&] { data.reset_terrain_objects(); });
+    load_or_protect_saves("showing the unpaid messages:", [&] { hud.info_stripe->restore_unpaid(); });
     guarded("the daily cycle", [] { SaveManager::instance->update_daily_counters(); });
     guarded("starting the ads", [this] { ads->load_metadata(); });
 }

@@ -14,6 +14,7 @@
 #include "game/fishing/fishing_context.h"
 #include "game/save/save_manager.h"
 #include "game/ui/info_stripe.h"
+#include "game/ui/reward_card.h"
 
 namespace brinehold {
 
@@ -26,10 +27,8 @@ constexpr int fish_bucks_per_note = 100, fewest_notes = 5, most_notes = 50;
 
 /// A message that pays when the player taps it.
 void announce_reward(const metadata& species, const std::string& text, int gold, int blue_chips = 0) {
-    ui_hud::instance->info_stripe->send_message(species.sprite, text, [=] {
-        SaveManager::instance->apply_gold_profit(gold, false);
-        if (blue_chips > 0) SaveManager::instance->apply_blue_chip_profit(blue_chips, false);
-    });
+    ui_hud::instance->info_stripe->send_reward(
+        {.shows = species.id, .message = text, .gold = gold, .blue_chips = blue_chips});
 }
 
 bool has_room_for(const boat& vessel, float weight) {

@@ -45,7 +45,8 @@ void menu_multiplayer::toggle_private_join() { once_in_the_lobby(BIND(this, togg
 
 void menu_multiplayer::toggle_private_host_post() {
     passcode.clear();
-    for (int i = 0; i < passcode_length; ++i) passcode += std::to_string(rng().range(0, 9));
+    for (int i = 0; i < passcode_length; ++i)
+        passcode += passcode_alphabet[std::size_t(rng().range(0, int(passcode_alphabet.size())))];
     network().ROOM_create(passcode);
 }
 

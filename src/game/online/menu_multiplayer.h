@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/net/rooms/room_client.h"
 #include "game/ui/menu_state.h"
@@ -11,7 +12,9 @@ namespace brinehold {
 class menu_multiplayer : public Component {
 public:
     static constexpr const char* ANY_LICENSE = "ANY_LICENSE";
+    /// 36 to the 4th, 1,679,616 codes: too many to guess at the rate the room server lets a guesser try them.
     static constexpr int passcode_length = 4;
+    static constexpr std::string_view passcode_alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 
     Ref<Object> multiplayer_main, multiplayer_modes, multiplayer_public, multiplayer_private, multiplayer_connecting;
     Ref<Object> multiplayer_private_waiting, multiplayer_public_waiting;

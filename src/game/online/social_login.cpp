@@ -7,10 +7,13 @@
 #include "game/ui/home.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/ui_hud.h"
 
 namespace brinehold {
 namespace {
+
+constexpr int social_login_gold = 5;
 
 SocialService& network() { return *online_services().social; }
 
@@ -45,8 +48,8 @@ void social_login::finish_login(SocialLoginResult result) {
 
 void GameManager::SocialLoggedInHandler() {
     ui_hud& hud = *ui_hud::instance;
-    hud.info_stripe->send_message(hud.icon_gold, "You acquired 5 gold!",
-                                  [] { SaveManager::instance->apply_gold_profit(5, true); });
+    hud.info_stripe->send_reward(
+        {.shows = "icon_gold", .message = "You acquired 5 gold!", .gold = social_login_gold, .with_sound = true});
     hud.main_menu->home->load_metadata();
     SaveManager::instance->save_user_data();
 }

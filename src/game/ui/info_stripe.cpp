@@ -6,6 +6,7 @@
 #include "engine/widgets/widgets.h"
 #include "game/career/career_manager.h"
 #include "game/career/metadata_achievement.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/shorthand.h"
 
 namespace brinehold {
@@ -54,7 +55,9 @@ void info_stripe::send_yes_no(std::string str, Action<> callback_yes, Action<> c
 }
 
 void info_stripe::post(message_packet packet) {
+    const bool pays = bool(packet.reward);
     queue.push_back(std::move(packet));
+    if (pays) save_unpaid();
     if (!shown()) queue_next();
 }
 
@@ -134,7 +137,14 @@ void info_stripe::callback() {
     if (!showing_head_ || closing_) return;
     head_answered_ = true;
     if (queue.front().post_event) return;
-    if (const Action<> action = std::exchange(queue.front().callback, {})) action();
+    run_callback(queue.front());
+}
+
+void info_stripe::run_callback(message_packet& packet) {
+    const Action<> action = std::exchange(packet.callback, {});
+    const bool paying = bool(std::exchange(packet.reward, {}));
+    if (action) action();
+    if (paying) save_unpaid();
 }
 
 void info_stripe::callback_alt() {
@@ -149,10 +159,10 @@ void info_stripe::callback_alt() {
 void info_stripe::retire_head() {
     if (!head_answered_) return;
     showing_head_ = head_answered_ = false;
-    const message_packet head = std::move(queue.front());
+    message_packet head = std::move(queue.front());
     queue.pop_front();
     // A question that was closed without a yes has not been agreed to.
-    if (head.callback && head.type != message_type::yes_no) guarded("message", head.callback);
+    if (head.callback && head.type != message_type::yes_no) guarded("message", [&] { run_callback(head); });
 }
 
 void info_stripe::finish_message() {

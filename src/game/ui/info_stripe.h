@@ -22,6 +22,7 @@ class objectPooler;
 class order_tile;
 class pin;
 struct fish_data;
+struct RewardCard;
 class fishing_gear_data;
 class fishing_profile;
 struct metadata;
@@ -45,6 +46,15 @@ public:
     /// Shown as completed.
     void send_message(std::shared_ptr<contract> completed, Action<> on_tap = {}, bool post_event = false);
     void send_yes_no(std::string str, Action<> callback_yes, Action<> callback_no = {});
+    /// A card that pays when it is tapped. It lands on the disk with the rest of the frame's saves, and the payment
+    /// and its removal land together, so that a card that has not paid is shown again at the next start.
+    void send_reward(RewardCard card);
+    /// Shows again the cards that had not paid when the game last stopped. Throws StorageError.
+    void restore_unpaid();
+    /// The cards still to pay, in the order in which they show.
+    std::vector<RewardCard> unpaid() const;
+    /// The preference that keeps them.
+    static constexpr const char* unpaid_key = "unpaid_messages";
 
     /// Shows the first message in the queue, or closes the strip if there is none.
     void queue_next();
@@ -259,6 +269,9 @@ private:
     static constexpr float part_row_height = 52;
 
     void post(message_packet packet);
+    /// At most once.
+    void run_callback(message_packet& packet);
+    void save_unpaid();
     /// Takes an answered message off the queue, and runs its callback if that has not run yet.
     void retire_head();
     void open_window(Object& window, Guard beside = Guard::off);
@@ -278,6 +291,8 @@ private:
     /// It has been answered, and leaves the queue whatever shows next.
     bool head_answered_ = false;
     bool closing_ = false;
+    /// The cards being shown again are on the disk already.
+    bool restoring_ = false;
 };
 
 }  // namespace brinehold

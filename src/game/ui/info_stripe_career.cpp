@@ -13,6 +13,7 @@
 #include "game/online/mobile_services_manager.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/row_stack.h"
 #include "game/ui/shorthand.h"
 
@@ -133,8 +134,10 @@ void info_stripe::toggle_send_message() {
 }
 
 void info_stripe::toggle_cancel_send_message() {
-    send_message(hud().icon_gold, "Thank you for the feedback- here's a 5 gold reward!",
-                 [] { player().apply_gold_profit(feedback_gold, true); });
+    send_reward({.shows = "icon_gold",
+                 .message = "Thank you for the feedback- here's a 5 gold reward!",
+                 .gold = feedback_gold,
+                 .with_sound = true});
     player().reward_rating_claimed = true;
     queue_next();
     hud().purchase->load_metadata();

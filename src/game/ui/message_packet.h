@@ -10,6 +10,7 @@ namespace brinehold {
 
 struct contract;
 struct metadata_achievement;
+struct RewardCard;
 
 enum class message_type { text = 0, picture = 1, flag = 2, achievement = 3, contract = 4, yes_no = 5 };
 
@@ -27,6 +28,8 @@ struct message_packet {
     Action<> callback_alt{};
     /// `callback` waits until the card has closed.
     bool post_event = false;
+    /// What `callback` pays, until it has run. A card that pays is kept on the disk until then.
+    std::shared_ptr<const RewardCard> reward{};
 };
 
 }  // namespace brinehold

@@ -21,6 +21,8 @@ public:
     Ref<Object> content_boat;
     /// The boat's disc on its stalk, which the chart's names keep clear of.
     Ref<Rect> content_boat_disc;
+    /// What the disc stands on: the stalk, and the foot at the boat's place.
+    Ref<Object> content_boat_stalk, content_boat_foot;
     Ref<Object> content_location;
     Ref<Image> content_location_icon, content_location_bar;
     Ref<Text> content_location_name;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/format.h"
+#include "engine/net/rooms/room_server.h"
 #include "game/online/menu_multiplayer.h"
 #include "game/online/race_messenger.h"
 #include "game/online/race_network.h"
@@ -35,7 +36,8 @@ public:
     }
 
     void wait() {
-        menu->passcode_display->text = menu->passcode;
+        // In capitals, where an l is not taken for a 1; what the friend types is lower-cased.
+        menu->passcode_display->text = to_upper(menu->passcode);
         show_only(network->is_private ? menu->multiplayer_private_waiting : menu->multiplayer_public_waiting);
     }
 
@@ -44,9 +46,22 @@ public:
         if (live()) show_only(notice);
     }
 
+    /// Why the connection ended, when the player did not end it.
     void tell_unreachable() {
-        if (network->last_disconnect == rooms::DisconnectCause::server_full)
+        using enum rooms::DisconnectCause;
+        if (network->last_disconnect == server_full)
             return tell("The race server is full. Please try again in a few minutes.");
+        if (network->last_disconnect == crowded)
+            return tell("Too many players are connected to the race server from here. Please try again later.");
+        if (network->last_disconnect == room_given_up)
+            return tell(
+                fmt::format("Nobody came to your room in {} minutes, so it was closed. Host again for a new "
+                            "passcode.",
+                            std::chrono::minutes(rooms::RoomServer::most_waiting).count()));
+        if (network->last_disconnect == idle)
+            return tell(
+                "The race server let the connection go, as nothing was asked of it for a while. Please try "
+                "again.");
         const auto& client = scene().system<rooms::RoomClient>();
         tell(fmt::format("The race server cannot be reached. Is brinehold-rooms running at {}:{}?",
                          client.server_address, client.server_port));
@@ -57,13 +72,16 @@ public:
         if (const auto wait = rooms::wait_after_tries(network->last_refusal))
             return tell(
                 fmt::format("Too many passcodes have been tried from here. Wait {}, then try again.", how_long(*wait)));
+        if (network->last_refusal == rooms::too_many_rooms)
+            return tell("Too many rooms are open from here. Close one, then try again.");
         tell(network->last_refusal == rooms::room_is_full ? "That room already has its two racers." : otherwise);
     }
 
     static std::string how_long(std::chrono::seconds wait) {
-        const auto count = wait.count(), minutes = (count + 59) / 60;
+        const auto count = wait.count(), minutes = (count + 59) / 60, hours = (count + 3599) / 3600;
         if (count < 90) return count == 1 ? "a second" : fmt::format("{} seconds", count);
-        return fmt::format("{} minutes", minutes);
+        if (minutes < 90) return fmt::format("{} minutes", minutes);
+        return fmt::format("{} hours", hours);
     }
 
     void on_enable() override { show_only(menu->multiplayer_main); }
@@ -160,7 +178,9 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
     menu.multiplayer_connecting = add_leave(race_card(page, "Connecting", "Calling the race server."), "Cancel");
 
     Panel hosting =
-        race_card(page, "Your passcode", "Give this code to your friend. The room stays open while you wait here.");
+        race_card(page, "Your passcode",
+                  fmt::format("Give this code to your friend. The room stays open for {} minutes while you wait here.",
+                              std::chrono::minutes(rooms::RoomServer::most_waiting).count()));
     menu.passcode_display = hosting.hero().color(theme::brass).centred();
     menu.passcode_display->letter_spacing = 0.3f;
     menu.multiplayer_private_waiting = add_leave(hosting, "Close the room");

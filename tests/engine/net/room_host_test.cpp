@@ -1,13 +1,17 @@
 #include "engine/net/rooms/room_host.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <list>
 #include <thread>
 
+#include "apps/driver/handshake_flood.h"
 #include "engine/net/rooms/room_client.h"
 
 namespace brinehold::rooms {
@@ -99,41 +103,311 @@ TEST(RoomHost, StrangersAreMatchedRightAfterABurstOfHandshakesThatNeverFinish) {
                        [&] { return racers.front().matched() && racers.back().matched(); }));
 }
 
-TEST(Transport, UnfinishedHandshakesHoldFewPlacesAndNotForLong) {
-    struct Case {
-        const char* limit;
-        int peers_per_address, handshakes, handshakes_per_address;
-        /// Rather than once the burst's handshakes have been given up.
-        bool stranger_gets_in_at_once;
-    };
-    const Case cases[] = {
-        {"none but time", 16, 16, 16, false},
-        {"places for one address", 2, 16, 16, true},
-        {"handshakes in all", 16, 2, 16, true},
-        {"handshakes from one address", 16, 16, 2, true},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.limit);
+TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
+    // Whether the sender sends back the token of the first answer, and so is given a place for a while.
+    for (const bool answering : {false, true}) {
+        SCOPED_TRACE(answering ? "answering" : "forged");
         Transport server({.listen_address = "127.0.0.1",
-                          .peers = 8,
-                          .peers_per_address = test.peers_per_address,
-                          .handshakes = test.handshakes,
-                          .handshakes_per_address = test.handshakes_per_address,
-                          .handshake_milliseconds = 1000});
-        open_handshakes(server.port(), 8, "127.0.0.2");
-        while (server.poll()) continue;
+                          .peers = 64,
+                          .handshakes = 64,
+                          .handshakes_per_address = 4,
+                          .handshake_milliseconds = 500});
+        {
+            HandshakeFlood flood({.port = server.port(), .addresses = 8, .per_second = 400, .answering = answering});
+            // Past the time in which the library would have sent its answers again, twice.
+            for (const auto end = Clock::now() + 1600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
+                while (server.poll()) continue;
+            EXPECT_GT(flood.requests(), 400u);
+            EXPECT_GT(flood.bytes_back(), 0u);
+            EXPECT_LE(flood.bytes_back(), flood.bytes_sent());
+        }
+        // Their places are free again.
+        for (const auto end = Clock::now() + 600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
+            while (server.poll()) continue;
         Transport stranger({});
         stranger.connect("127.0.0.1", server.port());
-        const auto start = Clock::now();
         bool connected = false;
-        while (!connected && Clock::now() - start < 4s) {
+        for (const auto end = Clock::now() + 2s; !connected && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
             while (server.poll()) continue;
             while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
-            std::this_thread::sleep_for(1ms);
         }
-        ASSERT_TRUE(connected);
-        EXPECT_EQ(Clock::now() - start < 1s, test.stranger_gets_in_at_once);
+        EXPECT_TRUE(connected);
     }
+}
+
+TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
+    constexpr std::size_t message = 64 << 10;
+    Transport server({.listen_address = "127.0.0.1",
+                      .peers = 4,
+                      .most_waiting_bytes = 1 << 20,
+                      .most_waiting_bytes_in_all = 4 * message});
+    // Three that never read once they are in.
+    std::vector<std::unique_ptr<Transport>> sleepers;
+    std::vector<Transport::PeerId> peers;
+    for (int i = 0; i < 3; ++i) {
+        sleepers.push_back(std::make_unique<Transport>(Transport::Options{}));
+        sleepers.back()->connect("127.0.0.1", server.port());
+        for (const auto end = Clock::now() + 2s; peers.size() == std::size_t(i) && Clock::now() < end;) {
+            while (sleepers.back()->poll()) continue;
+            if (const auto event = server.poll(1); event && event->kind == Transport::Event::Kind::connected)
+                peers.push_back(event->peer);
+        }
+        ASSERT_EQ(peers.size(), std::size_t(i + 1));
+    }
+    const Bytes bytes(message, 'x');
+    for (int i = 0; i < 3; ++i) server.send(peers[0], bytes);
+    server.send(peers[1], bytes);
+    EXPECT_EQ(server.waiting_bytes(), 4 * message);
+    // One more would pass the bound: the first, with the most waiting, is dropped for it.
+    server.send(peers[2], bytes);
+    EXPECT_EQ(server.waiting_bytes(), 2 * message);
+    const auto event = server.poll();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, Transport::Event::Kind::lost);
+    EXPECT_EQ(event->peer, peers[0]);
+    // When the one to be sent to has the most waiting, it is the one dropped.
+    server.send(peers[1], Bytes(3 * message, 'x'));
+    EXPECT_EQ(server.waiting_bytes(), message);
+}
+
+TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
+    // A sender that sends back its tokens holds places; with no share for one address it holds all that handshakes
+    // may, a quarter of them.
+    for (const auto& [per_address, stranger_gets_in] : {std::pair{4, true}, std::pair{64, false}}) {
+        SCOPED_TRACE(per_address);
+        Transport server({.listen_address = "127.0.0.1", .peers = 64, .handshakes_per_address = per_address});
+        const HandshakeFlood flood(
+            {.port = server.port(), .addresses = 1, .per_second = 2000, .answering = true, .block = 3});
+        for (const auto end = Clock::now() + 200ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
+            while (server.poll()) continue;
+        Transport stranger({});
+        stranger.connect("127.0.0.1", server.port());
+        bool connected = false;
+        for (const auto end = Clock::now() + 400ms; !connected && Clock::now() < end;
+             std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
+        }
+        EXPECT_EQ(connected, stranger_gets_in);
+    }
+}
+
+TEST(Transport, AnAddressWithAllItsPlacesIsToldSo) {
+    Transport server({.listen_address = "127.0.0.1", .peers = 8, .peers_per_address = 2});
+    std::vector<std::unique_ptr<Transport>> clients;
+    std::vector<std::optional<Transport::Event>> outcomes(3);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        clients.push_back(std::make_unique<Transport>(Transport::Options{}));
+        clients.back()->connect("127.0.0.1", server.port());
+        for (const auto end = Clock::now() + 2s; !outcomes[i] && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            outcomes[i] = clients.back()->poll();
+        }
+        ASSERT_TRUE(outcomes[i]) << i;
+    }
+    EXPECT_EQ(outcomes[0]->kind, Transport::Event::Kind::connected);
+    EXPECT_EQ(outcomes[1]->kind, Transport::Event::Kind::connected);
+    EXPECT_EQ(outcomes[2]->kind, Transport::Event::Kind::turned_away);
+    EXPECT_EQ(outcomes[2]->reason, Transport::crowded);
+}
+
+/// Passes datagrams between one client and a server on the loopback, and loses those that it is told to.
+class LossyRelay {
+public:
+    /// Whether to lose the `nth` datagram, from 0, of one direction.
+    using Lose = std::function<bool(bool to_server, int nth)>;
+
+    LossyRelay(int server_port, Lose lose) : lose_(std::move(lose)), server_(at(server_port)) {
+        for (int& socket : {std::ref(front_), std::ref(back_)}) {
+            socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+            const sockaddr_in any = at(0);
+            bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any);
+        }
+    }
+    ~LossyRelay() { ::close(front_), ::close(back_); }
+
+    int port() const {
+        sockaddr_in own{};
+        socklen_t size = sizeof own;
+        getsockname(front_, reinterpret_cast<sockaddr*>(&own), &size);
+        return ntohs(own.sin_port);
+    }
+    void pump() {
+        std::array<char, 2048> datagram{};
+        socklen_t size = sizeof client_;
+        for (ssize_t got; (got = recvfrom(front_, datagram.data(), datagram.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&client_), &size)) > 0;)
+            if (!lose_(true, to_server_++))
+                sendto(back_, datagram.data(), std::size_t(got), 0, reinterpret_cast<const sockaddr*>(&server_),
+                       sizeof server_);
+        for (ssize_t got; (got = recv(back_, datagram.data(), datagram.size(), 0)) > 0;)
+            if (!lose_(false, to_client_++))
+                sendto(front_, datagram.data(), std::size_t(got), 0, reinterpret_cast<const sockaddr*>(&client_),
+                       sizeof client_);
+    }
+
+private:
+    static sockaddr_in at(int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        return address;
+    }
+
+    Lose lose_;
+    sockaddr_in server_, client_{};
+    int front_ = -1, back_ = -1, to_server_ = 0, to_client_ = 0;
+};
+
+TEST(Transport, AHandshakeThatLosesADatagramStillFinishes) {
+    struct Case {
+        const char* lost;
+        LossyRelay::Lose lose;
+    };
+    const Case cases[] = {
+        {"nothing", [](bool, int) { return false; }},
+        {"the token", [](bool to_server, int nth) { return !to_server && nth == 0; }},
+        {"the answer to the request with the token", [](bool to_server, int nth) { return !to_server && nth == 1; }},
+        {"the acknowledgement of the answer", [](bool to_server, int nth) { return to_server && nth == 2; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lost);
+        Transport server({.listen_address = "127.0.0.1", .peers = 8});
+        LossyRelay relay(server.port(), test.lose);
+        Transport client({});
+        client.connect("127.0.0.1", relay.port());
+        bool connected = false, heard = false;
+        for (const auto end = Clock::now() + 4s; !heard && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            relay.pump();
+            while (const auto event = server.poll()) heard = event->kind == Transport::Event::Kind::message;
+            while (const auto event = client.poll())
+                if (event->kind == Transport::Event::Kind::connected) connected = true, client.send(0, "hello");
+        }
+        EXPECT_TRUE(connected);
+        EXPECT_TRUE(heard);
+    }
+}
+
+/// True once `done` is, within that long of real time, with the server and the racers at work meanwhile.
+bool all_matched(RoomHost& host, std::list<Racer>& racers, Clock::duration limit) {
+    return within(limit, host, racers, [&] { return std::ranges::all_of(racers, &Racer::matched); });
+}
+
+TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
+    RoomHost host("127.0.0.1", 0);
+    // The rate that kept every honest pair out before handshakes had to show that their senders hear the answers.
+    const HandshakeFlood flood({.port = host.port(), .addresses = 1000, .per_second = 60'000});
+    std::list<Racer> racers;
+    // The flood is in full swing first.
+    within(500ms, host, racers, [] { return false; });
+    const auto start = Clock::now();
+    for (int pair = 0; pair < 3; ++pair) {
+        racers.emplace_back(host.port());
+        ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+        racers.emplace_back(host.port());
+        ASSERT_TRUE(all_matched(host, racers, 3s)) << "pair " << pair;
+    }
+    EXPECT_GT(double(flood.requests()), 0.5 * 60'000 * std::chrono::duration<double>(Clock::now() - start).count())
+        << "the flood kept up";
+}
+
+TEST(RoomHost, AFullServerTellsANewcomerSoDuringAFloodFromSixteenAddresses) {
+    RoomHost host("127.0.0.1", 0, {.players = 2});
+    std::list<Racer> racers;
+    racers.emplace_back(host.port());
+    ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); }));
+    racers.emplace_back(host.port());
+    ASSERT_TRUE(all_matched(host, racers, 3s));
+    // Forged requests, and requests that send back their tokens and go no further.
+    const HandshakeFlood forged({.port = host.port(), .addresses = 16, .per_second = 5000});
+    const HandshakeFlood answering(
+        {.port = host.port(), .addresses = 16, .per_second = 2000, .answering = true, .block = 2});
+    for (int newcomer = 0; newcomer < 3; ++newcomer) {
+        Transport client({});
+        client.connect("127.0.0.1", host.port());
+        std::optional<Transport::Event::Kind> outcome;
+        ASSERT_TRUE(within(3s, host, racers, [&] {
+            if (const auto event = client.poll()) outcome = event->kind;
+            return outcome.has_value();
+        }));
+        EXPECT_EQ(outcome, Transport::Event::Kind::turned_away);
+    }
+    EXPECT_TRUE(std::ranges::all_of(racers, &Racer::matched));
+}
+
+TEST(RoomHost, AHundredPlacesAdmitHonestPlayersDuringAFloodFromAHundredAddresses) {
+    RoomHost host("127.0.0.1", 0, {.players = 100});
+    const HandshakeFlood flood({.port = host.port(), .addresses = 100, .per_second = 1000});
+    std::list<Racer> racers;
+    for (int pair = 0; pair < 10; ++pair) {
+        racers.emplace_back(host.port());
+        ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+        racers.emplace_back(host.port());
+    }
+    EXPECT_TRUE(all_matched(host, racers, 3s));
+}
+
+/// Hears how its connection ends.
+struct Ending : Callbacks {
+    std::optional<DisconnectCause> cause;
+    void OnDisconnected(DisconnectCause why) override { cause = why; }
+};
+
+TEST(RoomHost, AnIdlePlayerAndARoomThatWaitedTooLongAreLetGoAndToldWhy) {
+    Ration::Clock::time_point now = Ration::Clock::now();
+    RoomHost host("127.0.0.1", 0, {}, [&] { return now; });
+    struct Case {
+        const char* who;
+        std::function<void(RoomClient&)> after_hello;
+        Ration::Clock::duration limit;
+        DisconnectCause cause;
+    };
+    const Case cases[] = {
+        {"in no room", [](RoomClient&) {}, RoomServer::most_idle, DisconnectCause::idle},
+        {"in a room of its own naming",
+         [](RoomClient& client) {
+             client.send(CreateRoom{"ab12", {.listed = false}});
+         },
+         RoomServer::most_waiting, DisconnectCause::room_given_up},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.who);
+        Scene scene{{}};
+        Ending& ending = scene.add_object().add<Ending>();
+        RoomClient& client = scene.system<RoomClient>();
+        client.server_port = host.port();
+        client.connect();
+        std::list<Racer> none;
+        const auto step = [&] {
+            while (host.serve(0)) continue;
+            scene.run_frame(1.0f / 60);
+        };
+        ASSERT_TRUE(within(3s, host, none, [&] { return step(), client.send(SetNickname{"Ann"}); }));
+        test.after_hello(client);
+        for (const auto end = Clock::now() + 100ms; Clock::now() < end;) step();
+        const auto started = now;
+        // Just short of the limit, it stays; at it, it goes.
+        now = started + test.limit - 1s;
+        for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) step();
+        EXPECT_FALSE(ending.cause);
+        now = started + test.limit;
+        ASSERT_TRUE(within(3s, host, none, [&] { return step(), ending.cause.has_value(); }));
+        EXPECT_EQ(ending.cause, test.cause);
+    }
+    // One that never even says hello.
+    Transport silent({});
+    silent.connect("127.0.0.1", host.port());
+    std::optional<Transport::Event> last;
+    std::list<Racer> none;
+    const auto step = [&] {
+        while (const auto event = silent.poll()) last = event;
+        return last && last->kind != Transport::Event::Kind::connected;
+    };
+    ASSERT_TRUE(within(3s, host, none, [&] { return step(), host.server().client_count() == 1; }));
+    now += RoomServer::most_idle;
+    ASSERT_TRUE(within(3s, host, none, step));
+    EXPECT_EQ(last->kind, Transport::Event::Kind::closed_by_peer);
+    EXPECT_EQ(last->reason, closed_as_idle);
+    EXPECT_EQ(host.server().client_count(), 0u);
 }
 
 TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {

@@ -64,12 +64,17 @@ TEST_F(RoomRules, AClientHoldsOneRoomAndChangesNoOther) {
     say(0, room("mine", "a"));
     say(0, room("another", "a"));
     EXPECT_TRUE(last<CreateFailed>(0));
+    // A name may repeat, so that opening a room tells nothing of another; a join goes to the oldest that has a seat.
     say(1, room("mine", "a"));
-    EXPECT_TRUE(last<CreateFailed>(1));
+    EXPECT_TRUE(last<RoomJoined>(1));
     say(1, SetRoomProperties{{{"C1", 5}}});
     EXPECT_TRUE(last<CreateFailed>(0)) << "heard nothing more";
+    for (const int joining : {2, 3}) say(joining, JoinRoom{"mine"});
+    EXPECT_TRUE(last<PlayerEntered>(0));
+    EXPECT_TRUE(last<PlayerEntered>(1));
     server.forget(0);
-    EXPECT_EQ(server.room_count(), 0u);
+    server.forget(2);
+    EXPECT_EQ(server.room_count(), 1u);
 }
 
 TEST_F(RoomRules, AClientThatBreaksTheProtocolIsDroppedAndTheRoomGoesOn) {
@@ -134,8 +139,6 @@ TEST_F(Passcodes, AGuesserIsCutOffAndTheHonestGuestStillGetsIn) {
     }
     guesser = arrive(guesser_address);
     EXPECT_EQ(wait_after_tries(join(guesser, "4321")), RoomServer::guesses_per_address.first_wait);
-    server.receive(guesser, encode(CreateRoom{"4321", {.listed = false}}));
-    EXPECT_TRUE(wait_after_tries(std::get<CreateFailed>(inboxes[guesser].back()).reason)) << "a name is a guess too";
 
     const int guest = arrive(friend_address);
     EXPECT_EQ(join(guest, "4321"), "seated");
@@ -147,6 +150,92 @@ TEST_F(Passcodes, AGuesserIsCutOffAndTheHonestGuestStillGetsIn) {
     // And an hour's quiet forgets them.
     now += RoomServer::guesses_per_address.memory;
     EXPECT_EQ(join(arrive(guesser_address), "4321"), std::string(room_is_full));
+}
+
+TEST_F(Passcodes, AThousandAddressesFindNoCodeInADayAndTheGuestStillGetsIn) {
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+    RandomSource random(23);
+    std::string code;
+    for (int i = 0; i < 4; ++i) code += alphabet[std::size_t(random.range(0, 36))];
+    const int host = arrive(host_address);
+    server.receive(host, encode(CreateRoom{code, {.listed = false, .max_players = 2}}));
+
+    // Each address tries the codes in turn, one connection after another, as often as it is let.
+    constexpr int addresses = 1000;
+    std::vector<int> guessers;
+    for (int address = 0; address < addresses; ++address) guessers.push_back(arrive(100 + address));
+    int next_code = 0, evaluated = 0;
+    const auto start = now;
+    for (; now - start < std::chrono::hours(24); now += std::chrono::minutes(10))
+        for (int address = 0; address < addresses; ++address)
+            for (int& guesser = guessers[std::size_t(address)];;) {
+                std::string guess;
+                for (int n = next_code, i = 0; i < 4; ++i, n /= 36) guess += alphabet[std::size_t(n % 36)];
+                std::string answer = join(guesser, guess);
+                if (wait_after_tries(answer)) {
+                    // A connection that is cut off makes way for a new one from its address.
+                    server.forget(guesser);
+                    answer = join(guesser = arrive(100 + address), guess);
+                    if (wait_after_tries(answer)) break;
+                }
+                ASSERT_NE(answer, "seated") << "found after " << evaluated << " tries";
+                ++next_code, ++evaluated;
+            }
+    // Before the whole server's ration, these addresses tried some 112,000 codes a day.
+    EXPECT_LT(evaluated, 8000);
+    RecordProperty("codes_tried_in_a_day", evaluated);
+
+    // A friend with a typo or two, and then the right code, from an address of its own, is never kept waiting.
+    const int guest = arrive(friend_address);
+    EXPECT_EQ(join(guest, "zzzz"), no_such_room);
+    EXPECT_EQ(join(guest, "zzzy"), no_such_room);
+    EXPECT_EQ(join(guest, code), "seated");
+}
+
+TEST_F(Passcodes, AnAddressHoldsOnlyAFewRoomsOfItsOwnNaming) {
+    for (int room = 0; room < RoomServer::named_rooms_per_address; ++room) {
+        const int host = arrive(host_address);
+        server.receive(host, encode(CreateRoom{fmt::format("r{}", room), {.listed = false}}));
+        ASSERT_TRUE(std::holds_alternative<RoomJoined>(inboxes[host].back()));
+    }
+    const int one_more = arrive(host_address);
+    server.receive(one_more, encode(CreateRoom{"more", {.listed = false}}));
+    EXPECT_EQ(std::get<CreateFailed>(inboxes[one_more].back()).reason, too_many_rooms);
+    server.receive(one_more, encode(CreateRoom{"", {}}));
+    EXPECT_TRUE(std::holds_alternative<RoomJoined>(inboxes[one_more].back())) << "the server names this one";
+    const int elsewhere = arrive(friend_address);
+    server.receive(elsewhere, encode(CreateRoom{"more", {.listed = false}}));
+    EXPECT_TRUE(std::holds_alternative<RoomJoined>(inboxes[elsewhere].back()));
+}
+
+TEST_F(Passcodes, IdleClientsAndRoomsThatWaitTooLongAreLetGoAtTheirLimits) {
+    const int idle = arrive(host_address), searching = arrive(host_address), host = arrive(host_address),
+              waiting_alone = arrive(guesser_address), guest = arrive(friend_address);
+    server.receive(host, encode(CreateRoom{"ab12", {.listed = false}}));
+    server.receive(waiting_alone, encode(CreateRoom{"", {}}));
+    constexpr int silent = 50;
+    server.arrive(silent, guesser_address);
+    const auto start = now;
+    now = start + RoomServer::most_idle - std::chrono::seconds(1);
+    server.receive(searching, encode(JoinRandomRoom{{}, 2, {"nowhere", false}, ""}));
+    EXPECT_TRUE(server.sweep().empty());
+    now = start + RoomServer::most_idle;
+    using Why = RoomServer::Parting::Why;
+    const auto parted = [](const std::vector<RoomServer::Parting>& all) {
+        std::vector<std::pair<int, Why>> pairs;
+        for (const auto& parting : all) pairs.emplace_back(parting.client, parting.why);
+        return pairs;
+    };
+    EXPECT_EQ(parted(server.sweep()),
+              (std::vector<std::pair<int, Why>>{{idle, Why::idle}, {guest, Why::idle}, {silent, Why::idle}}));
+    now = start + RoomServer::most_idle * 2;
+    EXPECT_EQ(parted(server.sweep()), (std::vector<std::pair<int, Why>>{{searching, Why::idle}}));
+
+    now = start + RoomServer::most_waiting - std::chrono::seconds(1);
+    EXPECT_TRUE(server.sweep().empty()) << "a public room waits as long as it likes";
+    now = start + RoomServer::most_waiting;
+    EXPECT_EQ(parted(server.sweep()), (std::vector<std::pair<int, Why>>{{host, Why::room_given_up}}));
+    EXPECT_EQ(server.room_count(), 1u);
 }
 
 TEST(RoomRefusals, AWaitIsReadOnlyFromARefusalForTooManyTries) {

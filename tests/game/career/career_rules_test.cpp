@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
+#include "game/boat/boat.h"
 #include "game/career/career.h"
 #include "game/career/chest_rewards.h"
 #include "game/career/exp_manager.h"
@@ -28,6 +30,20 @@ TEST(RewardTrack, TheTimeLeftRoundsUpInItsLargestUnit) {
 TEST(BoatLevels, TheGoldPriceIsATenthRoundedUp) {
     const std::pair<int, int> cases[] = {{25, 3}, {1, 1}, {10, 1}, {30, 3}, {70, 7}, {100, 10}};
     for (const auto& [full, price] : cases) EXPECT_EQ(level_gold_price(full), price) << full;
+}
+
+TEST(BoatLevels, TheCashPriceIsItsShareOfTheBoatRoundedDownToTheDollar) {
+    exp_manager prices;
+    prices.upgrade_table = {4, 6.5f, 9.75f};
+    boat model;
+    // A share that comes out whole in dollars is that many, and not a dollar less for the float noise.
+    const std::tuple<int, int, int> cases[] = {{0, 25000, 1000},   {1, 54000, 3510}, {2, 20000, 1950},
+                                               {2, 290000, 28275}, {2, 900, 87},     {7, 5200, 507}};
+    for (const auto& [levels, cash_value, price] : cases) {
+        model.total_level = levels;
+        model.cash_value = cash_value;
+        EXPECT_EQ(prices.get_upgrade_cash_value(model), price) << levels << " " << cash_value;
+    }
 }
 
 TEST(Experience, TheFormulaChangesAtLevelTwelve) {

@@ -29,6 +29,9 @@ using Properties = std::map<std::string, TypedValue>;
 // Reasons for a refusal that a player is told of in the game's own words.
 inline constexpr std::string_view no_such_room = "there is no such room";
 inline constexpr std::string_view room_is_full = "the room is full";
+inline constexpr std::string_view too_many_rooms = "too many rooms are open from there";
+/// Why the server closed a connection, as the transport carries it (beside its own goodbye and full).
+inline constexpr std::uint32_t closed_as_idle = 3, closed_as_room_given_up = 4;
 /// "too many tries, wait 30 s": a client that has guessed too many room names.
 std::string too_many_tries(std::chrono::seconds wait);
 /// None unless the reason is `too_many_tries`.

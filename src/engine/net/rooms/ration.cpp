@@ -9,8 +9,9 @@ std::optional<std::chrono::seconds> Ration::wait(Clock::time_point now) const {
     return std::chrono::ceil<std::chrono::seconds>(next_try_ - now);
 }
 
-void Ration::miss(Clock::time_point now) {
-    if (forgotten(now)) misses_ = 0;
+void Ration::miss(Clock::time_point now, const Terms* harsher) {
+    if (forgotten(now)) misses_ = 0, terms_ = usual_;
+    if (harsher) terms_ = harsher;
     last_miss_ = now;
     // The last free try's miss brings the first wait.
     const int waits = ++misses_ - terms_->free_tries;

@@ -18,16 +18,17 @@ public:
         std::chrono::seconds memory;
     };
 
-    explicit Ration(const Terms& terms) : terms_(&terms) {}
+    explicit Ration(const Terms& terms) : usual_(&terms), terms_(&terms) {}
 
     /// None if a try may be made now, or else the whole seconds until one may.
     std::optional<std::chrono::seconds> wait(Clock::time_point now) const;
-    void miss(Clock::time_point now);
+    /// With `harsher`, this miss and the later ones are counted on those terms until all are forgotten.
+    void miss(Clock::time_point now, const Terms* harsher = nullptr);
     /// It remembers no miss.
     bool forgotten(Clock::time_point now) const { return misses_ == 0 || now - last_miss_ >= terms_->memory; }
 
 private:
-    const Terms* terms_;
+    const Terms *usual_, *terms_;
     int misses_ = 0;
     Clock::time_point last_miss_, next_try_;
 };

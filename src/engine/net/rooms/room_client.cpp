@@ -79,9 +79,11 @@ void RoomClient::receive(const Transport::Event& event) {
         hello_sent_ = steady_clock::now();
         transport_->send(server, encode(Hello{game_version}));
     } else if (event.kind == closed_by_peer) {
-        end_connection(DisconnectCause::by_server_logic);
+        end_connection(event.reason == closed_as_idle            ? DisconnectCause::idle
+                       : event.reason == closed_as_room_given_up ? DisconnectCause::room_given_up
+                                                                 : DisconnectCause::by_server_logic);
     } else if (event.kind == turned_away) {
-        end_connection(DisconnectCause::server_full);
+        end_connection(event.reason == Transport::crowded ? DisconnectCause::crowded : DisconnectCause::server_full);
     } else if (const auto reply = event.kind == message ? decode_reply(event.message) : std::nullopt) {
         std::visit([this](const auto& fields) { handle(fields); }, *reply);
     } else {

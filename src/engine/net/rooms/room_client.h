@@ -23,8 +23,9 @@ struct Room {
     std::map<int, Player> players;
 };
 
-/// `server_full`: the server had no place for this client.
-enum class DisconnectCause { by_client, by_server_logic, unreachable, lost, server_full };
+/// `server_full`: the server had no place for this client; `crowded`: none for another from its address. `idle`: it
+/// let the client go for asking nothing of it; `room_given_up`: nobody came to the room that the client had opened.
+enum class DisconnectCause { by_client, by_server_logic, unreachable, lost, server_full, crowded, idle, room_given_up };
 
 /// A component that hears from the scene's `RoomClient` while it is live, always at the start of a frame.
 class Callbacks : public Component {

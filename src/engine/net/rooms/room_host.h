@@ -20,12 +20,12 @@ public:
         int players_per_address = 32;
         /// Unfinished handshakes, in all and from one address.
         int handshakes = 256, handshakes_per_address = 4;
-        /// What may wait for one player to take it in before it counts as not reading.
-        std::size_t waiting_bytes = 1 << 20;
+        /// What may wait for one player to take it in before it counts as not reading, and for all of them.
+        std::size_t waiting_bytes = 1 << 20, waiting_bytes_in_all = 64 << 20;
     };
 
     /// Throws if it cannot listen there. Port 0 takes any that is free.
-    RoomHost(const std::string& address, int port, const Limits& limits);
+    RoomHost(const std::string& address, int port, const Limits& limits, RoomServer::Now now = Ration::Clock::now);
     RoomHost(const std::string& address, int port) : RoomHost(address, port, Limits{}) {}
 
     int port() const { return transport_.port(); }
@@ -36,6 +36,8 @@ public:
 
 private:
     void arrive(Transport::PeerId peer);
+    /// Lets go of the players that the room server has given up.
+    void sweep();
     void depart(Transport::PeerId peer);
 
     int players_;
@@ -44,6 +46,8 @@ private:
     /// Of each place, whether a player holds it.
     std::vector<bool> seated_;
     int seated_count_ = 0;
+    RoomServer::Now now_;
+    Ration::Clock::time_point swept_;
 };
 
 }  // namespace brinehold::rooms

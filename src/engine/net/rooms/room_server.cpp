@@ -13,6 +13,9 @@ const Ration::Terms RoomServer::guesses_per_client{3, std::chrono::seconds(2), s
                                                    std::chrono::hours(1)};
 const Ration::Terms RoomServer::guesses_per_address{10, std::chrono::seconds(5), std::chrono::minutes(15),
                                                     std::chrono::hours(1)};
+// Two typos and then the right code cost no wait; a third typo costs hours.
+const Ration::Terms RoomServer::guesses_per_address_under_siege{3, std::chrono::hours(6), std::chrono::hours(24),
+                                                                std::chrono::hours(24)};
 
 namespace {
 constexpr const char* already_in_a_room = "already in a room";
@@ -40,13 +43,16 @@ Properties RoomServer::Room::lobby_properties() const {
     return shown;
 }
 
+void RoomServer::arrive(ClientId client, Address from) {
+    clients_.try_emplace(client, Client{.id = client, .address = from, .active = now_()});
+}
+
 bool RoomServer::receive(ClientId client, Bytes message, Address from) {
     const std::optional<Request> request = decode_request(std::move(message));
-    const auto [entry, is_new] = clients_.try_emplace(client, Client{.id = client, .address = from});
-    // A client says hello first, and only then.
-    const bool sound =
-        request && is_new == std::holds_alternative<Hello>(*request) &&
-        std::visit([&, &sender = entry->second](const auto& fields) { return handle(sender, fields); }, *request);
+    arrive(client, from);
+    Client& sender = clients_.at(client);
+    const bool sound = request && sender.greeted != std::holds_alternative<Hello>(*request) &&
+                       std::visit([&](const auto& fields) { return handle(sender, fields); }, *request);
     if (!sound) forget(client);
     return sound;
 }
@@ -56,6 +62,18 @@ void RoomServer::forget(ClientId client) {
     if (entry == clients_.end()) return;
     leave(entry->second);
     clients_.erase(entry);
+}
+
+std::vector<RoomServer::Parting> RoomServer::sweep() {
+    const auto now = now_();
+    std::vector<Parting> gone;
+    for (const Room& room : rooms_)
+        if (room.named && room.players_ever == 1 && room.players.size() == 1 && now - room.opened >= most_waiting)
+            gone.push_back({room.players.front()->id, Parting::Why::room_given_up});
+    for (const auto& [id, client] : clients_)
+        if (!client.room && now - client.active >= most_idle) gone.push_back({id, Parting::Why::idle});
+    for (const Parting& parting : gone) forget(parting.client);
+    return gone;
 }
 
 bool RoomServer::answer(const Client& client, const Reply& reply) {
@@ -69,6 +87,7 @@ bool RoomServer::tell_all(const Room& room, const Reply& reply) {
 }
 
 bool RoomServer::handle(Client& client, const Hello& request) {
+    client.greeted = true;
     client.version = request.version;
     const auto uptime = std::chrono::duration_cast<std::chrono::milliseconds>(now_() - started_);
     return answer(client, Welcome{int(uptime.count())});
@@ -84,9 +103,13 @@ bool RoomServer::handle(Client& client, const JoinLobby&) { return answer(client
 bool RoomServer::handle(Client&, const LeaveLobby&) { return true; }
 
 RoomServer::Room* RoomServer::find_room(const Client& client, const std::string& name) {
-    const auto found = std::ranges::find_if(
-        rooms_, [&](const Room& room) { return room.name == name && room.version == client.version; });
-    return found == rooms_.end() ? nullptr : &*found;
+    Room* full = nullptr;
+    for (Room& room : rooms_) {
+        if (room.name != name || room.version != client.version) continue;
+        if (!room.full()) return &room;
+        full = full ? full : &room;
+    }
+    return full;
 }
 
 std::optional<std::string> RoomServer::refuse_guess(const Client& client) {
@@ -101,7 +124,16 @@ std::optional<std::string> RoomServer::refuse_guess(const Client& client) {
 void RoomServer::count_guess(Client& client) {
     const auto now = now_();
     client.guesses.miss(now);
-    guesses_.try_emplace(client.address, guesses_per_address).first->second.miss(now);
+    const auto back = (now - gentle_counted_) / gentle_miss_every;
+    if (gentle_left_ + back >= gentle_misses) {
+        gentle_left_ = gentle_misses, gentle_counted_ = now;
+    } else {
+        gentle_left_ += int(back), gentle_counted_ += back * gentle_miss_every;
+    }
+    const bool gentle = gentle_left_ > 0;
+    gentle_left_ -= gentle;
+    guesses_.try_emplace(client.address, guesses_per_address)
+        .first->second.miss(now, gentle ? nullptr : &guesses_per_address_under_siege);
     if (guesses_.size() < guesses_swept_at_) return;
     std::erase_if(guesses_, [&](const auto& entry) { return entry.second.forgotten(now); });
     guesses_swept_at_ = std::max(guesses_swept_at_, 2 * guesses_.size());
@@ -109,21 +141,24 @@ void RoomServer::count_guess(Client& client) {
 
 bool RoomServer::handle(Client& client, const CreateRoom& request) {
     if (request.options.max_players < 1 || request.options.max_players > most_players) return false;
+    client.active = now_();
     if (client.room) return answer(client, CreateFailed{already_in_a_room});
-    std::string name = request.name;
-    if (name.empty()) {
-        name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
-    } else {
-        // Whether the name is free tells as much as a join.
-        if (auto refusal = refuse_guess(client)) return answer(client, CreateFailed{std::move(*refusal)});
-        count_guess(client);
-    }
-    if (find_room(client, name)) return answer(client, CreateFailed{"that name is taken"});
+    const bool named = !request.name.empty();
+    if (named && std::ranges::count_if(rooms_, [&](const Room& room) {
+                     return room.named && room.host_address == client.address;
+                 }) >= named_rooms_per_address)
+        return answer(client, CreateFailed{std::string(too_many_rooms)});
+    // A name that is taken is no refusal, which would tell a guesser that the room is there.
+    const std::string name =
+        named ? request.name : fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
     answer(client, RoomCreated{});
-    return enter(client, rooms_.emplace_back(client.version, name, request.lobby, request.options));
+    Room& room = rooms_.emplace_back(client.version, name, request.lobby, request.options);
+    room.named = named, room.host_address = client.address, room.opened = now_();
+    return enter(client, room);
 }
 
 bool RoomServer::handle(Client& client, const JoinRoom& request) {
+    client.active = now_();
     if (client.room) return answer(client, JoinFailed{already_in_a_room});
     // Refused unseen, so that waiting out the answer is the only way on.
     if (auto refusal = refuse_guess(client)) return answer(client, JoinFailed{std::move(*refusal)});
@@ -134,6 +169,7 @@ bool RoomServer::handle(Client& client, const JoinRoom& request) {
 }
 
 bool RoomServer::handle(Client& client, const JoinRandomRoom& request) {
+    client.active = now_();
     if (client.room) return answer(client, JoinRandomFailed{already_in_a_room});
     const auto filters = Filter::parse(request.lobby.filtered ? request.filter : "");
     if (!filters) return answer(client, JoinRandomFailed{"the filter is malformed"});
@@ -165,6 +201,7 @@ bool RoomServer::enter(Client& client, Room& room) {
 void RoomServer::leave(Client& client) {
     Room* room = std::exchange(client.room, nullptr);
     if (!room) return;
+    client.active = now_();
     client.objects.clear();
     client.player.properties.clear();
     std::erase(room->players, &client);

@@ -14,9 +14,11 @@ namespace brinehold::rooms {
 /// The rules of the room server, apart from any network. A client is in at most one room, and a room ends with its
 /// last player, so there are never more rooms than clients.
 ///
-/// A private room's name is its passcode, so naming a room is a guess unless it seats the client in a room that
-/// someone else made. Guesses are rationed for each client and for each address, never for a room, so that nobody's
-/// guessing keeps anyone else out.
+/// A private room's name is its passcode, so joining a room by a name that finds none is a guess that missed. Misses
+/// are rationed for each client and for each address, never for a room, so that nobody's guessing keeps anyone else
+/// out. The server as a whole lets only so many misses go on the gentle terms; past them, each address's misses are
+/// counted on harsh ones, which still leave a typo or two free. Names may repeat, so that opening a room tells
+/// nothing of the rooms there are; a join goes to the oldest room of the name.
 class RoomServer {
 public:
     using ClientId = int;
@@ -24,17 +26,38 @@ public:
     using Send = std::function<void(ClientId, const Reply&)>;
     using Now = std::function<Ration::Clock::time_point()>;
 
-    static const Ration::Terms guesses_per_client, guesses_per_address;
+    static const Ration::Terms guesses_per_client, guesses_per_address, guesses_per_address_under_siege;
+    /// Misses that the whole server takes on the gentle terms at once, and how often one more comes.
+    static constexpr int gentle_misses = 30;
+    static constexpr std::chrono::seconds gentle_miss_every{60};
+    /// A client that is in no room and asks for none for this long is let go.
+    static constexpr std::chrono::seconds most_idle{30};
+    /// A room named by its host, waiting for its guest, is given up after this long.
+    static constexpr std::chrono::minutes most_waiting{10};
+    /// Rooms named by their hosts that one address may hold at once.
+    static constexpr int named_rooms_per_address = 4;
+
+    /// A client that the server has let go, and why.
+    struct Parting {
+        enum class Why { idle, room_given_up };
+        ClientId client;
+        Why why;
+    };
 
     /// `seed` is for the names of rooms that come without one.
     RoomServer(Send send, std::uint64_t seed, Now now = Ration::Clock::now)
         : send_(std::move(send)), random_(seed), now_(std::move(now)), started_(now_()) {}
 
-    /// False if the client broke the protocol or a limit; it is then forgotten and should be cut off. A client's
-    /// address is the one that its first message comes from.
+    /// A client has connected from there. It is let go if it says nothing.
+    void arrive(ClientId client, Address from);
+    /// False if the client broke the protocol or a limit; it is then forgotten and should be cut off. A client that
+    /// did not arrive first arrives with its first message.
     bool receive(ClientId client, Bytes message, Address from = 0);
     /// The client has gone.
     void forget(ClientId client);
+    /// Lets go of the clients that idle and gives up the rooms that have waited too long, and says whom it let go;
+    /// they are forgotten.
+    std::vector<Parting> sweep();
 
     std::size_t client_count() const { return clients_.size(); }
     std::size_t room_count() const { return rooms_.size(); }
@@ -47,6 +70,10 @@ private:
         RoomOptions options;
         std::vector<Client*> players;
         int players_ever = 0;
+        /// Its host chose its name, and from where.
+        bool named = false;
+        Address host_address = 0;
+        Ration::Clock::time_point opened;
 
         bool full() const { return int(players.size()) >= options.max_players; }
         Properties lobby_properties() const;
@@ -55,10 +82,14 @@ private:
         ClientId id;
         Address address = 0;
         Ration guesses{guesses_per_client};
+        /// It has said hello, which it does first and only then.
+        bool greeted = false;
         std::string version;
         Room* room = nullptr;
         PlayerInfo player;
         std::vector<Instantiate> objects;
+        /// When it last left a room, or asked for one, or came.
+        Ration::Clock::time_point active;
     };
 
     bool handle(Client& client, const Hello& request);
@@ -89,6 +120,9 @@ private:
     Ration::Clock::time_point started_;
     std::map<ClientId, Client> clients_;
     std::map<Address, Ration> guesses_;
+    /// Misses left on the gentle terms, and when the last one came back.
+    int gentle_left_ = gentle_misses;
+    Ration::Clock::time_point gentle_counted_;
     /// The size at which the forgotten guesses are next swept out.
     std::size_t guesses_swept_at_ = 64;
     /// Oldest first.

@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -15,11 +18,28 @@ namespace brinehold::rooms {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-/// What a disconnection carries; a timeout reports 0, and so does a peer that was dropped.
-constexpr enet_uint32 goodbye = 1, full = 2;
 constexpr int receive_buffer_bytes = 4 << 20;
 /// How often unfinished handshakes are looked over when no new one comes.
 constexpr auto handshake_sweep = std::chrono::milliseconds(250);
+
+// A listener answers a request to connect that has no token, or an old one, with a token of its own: 12 bytes,
+// fewer than the request's. The first two say "to every peer", which no listener ever sends; the next two mark it;
+// then the request's own connection number and the token, which the other side sends back in its request's data.
+constexpr std::size_t token_size = 12;
+constexpr std::array<enet_uint8, 4> token_mark{0x0f, 0xff, 'b', 't'};
+/// A token is good for its own period and the next.
+constexpr auto token_period = std::chrono::seconds(10);
+/// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
+/// and the answer to one with a token 56.
+constexpr int most_answers = 4;
+constexpr enet_uint32 crowded_reason = Transport::crowded;
+/// Tokens that one address is sent in a second, and how many addresses are counted apart.
+constexpr std::uint32_t tokens_per_second = 16;
+constexpr std::size_t answer_counts = 1 << 16;
+/// Longer than any handshake may take: the listener sends its answer to a request once, and again only when asked.
+constexpr enet_uint32 never_again_milliseconds = 10 * 60 * 1000;
+/// Less than the time in which the library gives a silent peer up, and twice it more than a handshake may take.
+constexpr enet_uint32 again_milliseconds = 20'000;
 
 std::optional<ENetAddress> resolve(const std::string& name, int port) {
     ENetAddress address{.port = enet_uint16(port)};
@@ -28,7 +48,9 @@ std::optional<ENetAddress> resolve(const std::string& name, int port) {
 
 void set_timeout(ENetPeer* peer, int milliseconds) { enet_peer_timeout(peer, 0, milliseconds, milliseconds); }
 
-void let_go(ENetPacket* packet) { *static_cast<std::size_t*>(packet->userData) -= packet->dataLength; }
+bool same_address(const ENetAddress& one, const ENetAddress& other) {
+    return one.host == other.host && one.port == other.port;
+}
 
 /// The connect command of a datagram that opens a handshake, or none.
 const ENetProtocolConnect* opening_handshake(const ENetHost& host) {
@@ -46,96 +68,308 @@ const ENetProtocolConnect* opening_handshake(const ENetHost& host) {
     const auto* command = reinterpret_cast<const ENetProtocolConnect*>(host.receivedData + header);
     return (command->header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT ? command : nullptr;
 }
+
+/// The first queued or sent command of that kind.
+ENetOutgoingCommand* find_command(ENetPeer& peer, int kind, bool& sent) {
+    for (ENetList* list : {&peer.sentReliableCommands, &peer.outgoingCommands}) {
+        sent = list == &peer.sentReliableCommands;
+        for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
+            auto* command = reinterpret_cast<ENetOutgoingCommand*>(at);
+            if ((command->command.header.command & ENET_PROTOCOL_COMMAND_MASK) == kind) return command;
+        }
+    }
+    return nullptr;
+}
+
+std::uint64_t rotate(std::uint64_t word, int bits) { return (word << bits) | (word >> (64 - bits)); }
+
+/// A keyed hash of two words that nobody without the key can work out (the well-known 2-4 add-rotate-xor rounds).
+std::uint64_t keyed_hash(const std::array<std::uint64_t, 2>& key, std::uint64_t first, std::uint64_t second) {
+    std::uint64_t v0 = key[0] ^ 0x736f6d6570736575, v1 = key[1] ^ 0x646f72616e646f6d;
+    std::uint64_t v2 = key[0] ^ 0x6c7967656e657261, v3 = key[1] ^ 0x7465646279746573;
+    const auto round = [&] {
+        v0 += v1, v1 = rotate(v1, 13), v1 ^= v0, v0 = rotate(v0, 32);
+        v2 += v3, v3 = rotate(v3, 16), v3 ^= v2;
+        v0 += v3, v3 = rotate(v3, 21), v3 ^= v0;
+        v2 += v1, v1 = rotate(v1, 17), v1 ^= v2, v2 = rotate(v2, 32);
+    };
+    for (const std::uint64_t word : {first, second, std::uint64_t(16) << 56}) {
+        v3 ^= word;
+        round(), round();
+        v0 ^= word;
+    }
+    v2 ^= 0xff;
+    round(), round(), round(), round();
+    return v0 ^ v1 ^ v2 ^ v3;
+}
+
+std::map<const ENetHost*, Transport*>& transports() {
+    static std::map<const ENetHost*, Transport*> all;
+    return all;
+}
+std::mutex& transports_lock() {
+    static std::mutex lock;
+    return lock;
+}
 }  // namespace
 
-/// Rations the places that handshakes may hold before they finish, since they cost a sender one datagram each.
+/// Rations the places that handshakes may hold before they finish. A request without a good token costs the listener
+/// no place and brings back fewer bytes than it had; one with a token has shown that its sender hears what is sent to
+/// its address, and is seated when a place is free. The answer to it is sent once: a client that lost it asks again.
 class Transport::Gate {
 public:
+    /// Newcomers are told that there is no room for them.
+    bool refusing = false;
+
     Gate(ENetHost* host, const Options& options)
         : host_(host),
-          handshakes_(options.handshakes),
+          handshakes_(std::max(1, std::min(options.handshakes, int(host->peerCount) / 4))),
           handshakes_per_address_(options.handshakes_per_address),
           lifetime_(options.handshake_milliseconds),
-          seen_(host->peerCount) {
-        gates()[host] = this;
-        host->intercept = screen;
+          epoch_(Clock::now()) {
+        std::random_device device;
+        for (std::uint64_t& word : key_) word = std::uint64_t(device()) << 32 | device();
     }
-    ~Gate() { gates().erase(host_); }
-    Gate(const Gate&) = delete;
-    Gate& operator=(const Gate&) = delete;
+
+    /// True if the datagram was dealt with here and is not for the library.
+    bool screen() {
+        const ENetProtocolConnect* connect = opening_handshake(*host_);
+        if (!connect) {
+            if (!open_.empty()) answer_again();
+            return false;
+        }
+        const ENetAddress& from = host_->receivedAddress;
+        const auto now = Clock::now();
+        Answered& answered = answered_[keyed_hash(key_, from.host, 0) % answered_.size()];
+        if (!good_token(from, connect->connectID, connect->data, now)) {
+            if (may_answer(answered, now)) send_token(from, connect->connectID, now);
+            return true;
+        }
+        // A token that comes back does not count against its address.
+        answered.count -= answered.count > 0;
+        if (refusing || crowded(from)) {
+            send_refusal(from, *connect, refusing ? full : crowded_reason);
+            return true;
+        }
+        int in_all = 0, from_there = 0, answers = 1;
+        for (Handshake& handshake : open_) {
+            if (!in_progress(handshake)) continue;
+            if (same_address(handshake.address, from) && handshake.connect_id == connect->connectID) {
+                // Asked again: the answer was lost, so it is made again from the start, a few times at most, so that
+                // what the sender gets back stays less than what it sent.
+                if (handshake.answers >= most_answers) return true;
+                answers = handshake.answers + 1;
+                enet_peer_reset(std::exchange(handshake.peer, nullptr));
+                continue;
+            }
+            ++in_all;
+            from_there += handshake.address.host == from.host;
+        }
+        for (const Handshake& handshake : admitted_) {
+            // The same request twice in one go; the library takes the first and ignores this one.
+            if (same_address(handshake.address, from) && handshake.connect_id == connect->connectID) return false;
+            ++in_all;
+            from_there += handshake.address.host == from.host;
+        }
+        // No answer: the client asks again, and by then a place may be free.
+        if (in_all >= handshakes_ || from_there >= handshakes_per_address_) return true;
+        admitted_.push_back({nullptr, from, connect->connectID, now, answers});
+        return false;
+    }
+
+    /// After the library has dealt with what came in: the handshakes it began get their records.
+    void settle() {
+        for (Handshake& handshake : admitted_) {
+            for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+                if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer->connectID != handshake.connect_id ||
+                    !same_address(peer->address, handshake.address))
+                    continue;
+                bool sent = false;
+                if (ENetOutgoingCommand* answer = find_command(*peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent))
+                    answer->roundTripTimeout = answer->roundTripTimeoutLimit = never_again_milliseconds;
+                handshake.peer = peer;
+                open_.push_back(handshake);
+                break;
+            }
+        }
+        admitted_.clear();
+        if (open_.size() > std::size_t(2 * handshakes_))
+            std::erase_if(open_, [this](auto& h) { return !in_progress(h); });
+    }
 
     /// Gives up the handshakes that have taken too long.
     void sweep() {
-        if (Clock::now() - last_sweep_ >= handshake_sweep) survey(nullptr);
+        const auto now = Clock::now();
+        if (now - last_sweep_ < handshake_sweep) return;
+        last_sweep_ = now;
+        std::erase_if(open_, [&](const Handshake& handshake) {
+            if (!in_progress(handshake)) return true;
+            if (now - handshake.began < lifetime_) return false;
+            enet_peer_reset(handshake.peer);
+            return true;
+        });
     }
 
 private:
     struct Handshake {
-        enet_uint32 connect_id = 0, host = 0;
-        enet_uint16 port = 0;
-        /// Which began first.
-        std::uint64_t order = 0;
+        ENetPeer* peer;
+        ENetAddress address;
+        enet_uint32 connect_id;
         Clock::time_point began;
+        /// Answers sent to it, counting the first.
+        int answers;
     };
 
-    /// All received datagrams pass here first. Returning 0 lets the library go on with them.
-    static int ENET_CALLBACK screen(ENetHost* host, ENetEvent* /*event*/) {
-        if (const ENetProtocolConnect* connect = opening_handshake(*host)) gates().at(host)->survey(connect);
-        return 0;
+    /// A datagram for a handshake that has its answer, with nothing in it to say so, means that the
+    /// acknowledgement was lost: the client counts itself connected, and the answer is sent again for it.
+    void answer_again() {
+        enet_uint16 header = 0;
+        if (host_->receivedDataLength < sizeof header) return;
+        std::memcpy(&header, host_->receivedData, sizeof header);
+        header = ENET_NET_TO_HOST_16(header);
+        const std::size_t header_size =
+            header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof header;
+        const std::size_t index = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (index >= host_->peerCount || host_->receivedDataLength < header_size + sizeof(ENetProtocolCommandHeader))
+            return;
+        ENetPeer& peer = host_->peers[index];
+        const auto* first = reinterpret_cast<const ENetProtocolCommandHeader*>(host_->receivedData + header_size);
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+            !same_address(peer.address, host_->receivedAddress) ||
+            (first->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
+            return;
+        const auto handshake = std::ranges::find(open_, &peer, &Handshake::peer);
+        bool sent = false;
+        ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
+        if (handshake == open_.end() || handshake->answers >= most_answers || !answer || !sent) return;
+        ++handshake->answers;
+        // Due now, by a wait short enough that the library does not give the peer up for it, and doubled once sent.
+        answer->roundTripTimeout = again_milliseconds;
+        answer->sentTime = host_->serviceTime - again_milliseconds;
+        peer.earliestTimeout = 0;
+        peer.nextTimeout = host_->serviceTime;
     }
 
-    static std::map<const ENetHost*, Gate*>& gates() {
-        // Everything runs on one thread.
-        static std::map<const ENetHost*, Gate*> all;
-        return all;
+    bool in_progress(const Handshake& handshake) const {
+        return handshake.peer && handshake.peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
+               handshake.peer->connectID == handshake.connect_id &&
+               same_address(handshake.peer->address, handshake.address);
     }
 
-    /// Drops the handshakes that are out of time and, if `connect` is a new one, makes room for it.
-    void survey(const ENetProtocolConnect* connect) {
-        const auto now = last_sweep_ = Clock::now();
-        const ENetAddress& from = host_->receivedAddress;
-        int in_all = 0, from_there = 0;
-        ENetPeer *oldest = nullptr, *oldest_from_there = nullptr;
-        const auto older = [this](ENetPeer* peer, ENetPeer* than) {
-            return !than || seen_[peer - host_->peers].order < seen_[than - host_->peers].order;
-        };
-        for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
-            if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
-            Handshake& seen = seen_[peer - host_->peers];
-            if (seen.connect_id != peer->connectID || seen.host != peer->address.host ||
-                seen.port != peer->address.port)
-                seen = {peer->connectID, peer->address.host, peer->address.port, ++begun_, now};
-            if (now - seen.began >= lifetime_) {
-                enet_peer_reset(peer);
-                continue;
-            }
-            if (!connect) continue;
-            const bool same_address = peer->address.host == from.host;
-            // A repeated request for the same handshake; the library ignores it.
-            if (same_address && peer->address.port == from.port && peer->connectID == connect->connectID) return;
-            ++in_all;
-            if (older(peer, oldest)) oldest = peer;
-            if (!same_address) continue;
-            ++from_there;
-            if (older(peer, oldest_from_there)) oldest_from_there = peer;
-        }
-        if (from_there >= handshakes_per_address_) {
-            enet_peer_reset(oldest_from_there);
-        } else if (in_all >= handshakes_) {
-            enet_peer_reset(oldest);
-        }
+    std::int64_t period(Clock::time_point now) const { return (now - epoch_) / token_period; }
+
+    struct Answered {
+        std::uint32_t second, count;
+    };
+
+    /// Sending costs the listener as much as taking in, so an address that asks for many tokens and sends few back
+    /// gets only a few in each second; a client whose request went unanswered asks again. Addresses share counts by a
+    /// keyed hash.
+    bool may_answer(Answered& answered, Clock::time_point now) const {
+        const auto second = std::uint32_t((now - epoch_) / std::chrono::seconds(1));
+        if (answered.second != second) answered = {second, 0};
+        return answered.count++ < tokens_per_second;
+    }
+
+    /// Never 0, which a request without a token carries.
+    enet_uint32 token(const ENetAddress& from, enet_uint32 connect_id, std::int64_t period) const {
+        const std::uint64_t who = std::uint64_t(from.host) << 16 | from.port;
+        const auto hash = enet_uint32(keyed_hash(key_, who, std::uint64_t(connect_id) << 32 ^ std::uint64_t(period)));
+        return hash == 0 ? 1 : hash;
+    }
+
+    bool good_token(const ENetAddress& from, enet_uint32 connect_id, enet_uint32 data, Clock::time_point now) const {
+        const std::int64_t current = period(now);
+        return data != 0 && (data == token(from, connect_id, current) || data == token(from, connect_id, current - 1));
+    }
+
+    void send_token(const ENetAddress& to, enet_uint32 connect_id, Clock::time_point now) const {
+        std::array<enet_uint8, token_size> answer{};
+        const enet_uint32 given = token(to, connect_id, period(now));
+        std::memcpy(answer.data(), token_mark.data(), token_mark.size());
+        std::memcpy(answer.data() + 4, &connect_id, 4);
+        std::memcpy(answer.data() + 8, &given, 4);
+        const ENetBuffer buffer{.data = answer.data(), .dataLength = answer.size()};
+        enet_socket_send(host_->socket, &to, &buffer, 1);
+    }
+
+    /// The address has all the places that it may have.
+    bool crowded(const ENetAddress& from) const {
+        std::size_t taken = 0;
+        for (const ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer)
+            taken += peer->state != ENET_PEER_STATE_DISCONNECTED && peer->address.host == from.host;
+        return taken >= host_->duplicatePeers;
+    }
+
+    /// Tells the peer that asked that there is no room for it, as a disconnection before it was ever connected.
+    void send_refusal(const ENetAddress& to, const ENetProtocolConnect& request, enet_uint32 reason) const {
+        struct {
+            enet_uint16 peer;
+            ENetProtocolDisconnect disconnect;
+        } __attribute__((packed)) refusal{};
+        refusal.peer = ENET_HOST_TO_NET_16(ENET_NET_TO_HOST_16(request.outgoingPeerID));
+        refusal.disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
+        refusal.disconnect.header.channelID = 0xff;
+        refusal.disconnect.data = ENET_HOST_TO_NET_32(reason);
+        const ENetBuffer buffer{.data = &refusal, .dataLength = sizeof refusal};
+        enet_socket_send(host_->socket, &to, &buffer, 1);
     }
 
     ENetHost* host_;
     int handshakes_, handshakes_per_address_;
     std::chrono::milliseconds lifetime_;
-    std::vector<Handshake> seen_;
-    std::uint64_t begun_ = 0;
-    Clock::time_point last_sweep_;
+    Clock::time_point epoch_, last_sweep_;
+    std::array<std::uint64_t, 2> key_{};
+    std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
+    /// Handshakes that hold a place, and those that the library has been let to begin since it last returned.
+    std::vector<Handshake> open_, admitted_;
 };
 
+int ENET_CALLBACK Transport::screen(ENetHost* host, ENetEvent* /*event*/) {
+    Transport* transport = nullptr;
+    {
+        const std::lock_guard lock(transports_lock());
+        transport = transports().at(host);
+    }
+    // Returning 0 lets the library go on with the datagram.
+    return transport->gate_ ? transport->gate_->screen() : transport->take_token();
+}
+
+bool Transport::take_token() {
+    if (host_->receivedDataLength != token_size || std::memcmp(host_->receivedData, token_mark.data(), 4) != 0)
+        return false;
+    enet_uint32 connect_id = 0, token = 0;
+    std::memcpy(&connect_id, host_->receivedData + 4, 4);
+    std::memcpy(&token, host_->receivedData + 8, 4);
+    for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+        if (peer->state != ENET_PEER_STATE_CONNECTING || peer->connectID != connect_id ||
+            !same_address(peer->address, host_->receivedAddress))
+            continue;
+        bool sent = false;
+        ENetOutgoingCommand* request = find_command(*peer, ENET_PROTOCOL_COMMAND_CONNECT, sent);
+        if (!request) break;
+        request->command.connect.data = token;
+        if (sent) {
+            // Due again at once.
+            request->sentTime = host_->serviceTime - request->roundTripTimeout;
+            peer->nextTimeout = host_->serviceTime;
+        }
+        break;
+    }
+    // Nothing of the library's looks like it.
+    return true;
+}
+
+void Transport::let_go(ENetPacket* packet) {
+    auto* queue = static_cast<Queue*>(packet->userData);
+    queue->bytes -= packet->dataLength;
+    *queue->in_all -= packet->dataLength;
+}
+
 Transport::Transport(const Options& options)
-    : timeout_milliseconds_(options.timeout_milliseconds), most_waiting_bytes_(options.most_waiting_bytes) {
+    : timeout_milliseconds_(options.timeout_milliseconds),
+      most_waiting_bytes_(options.most_waiting_bytes),
+      most_waiting_bytes_in_all_(options.most_waiting_bytes_in_all) {
     static const bool ready = enet_initialize() == 0;
     const bool listens = !options.listen_address.empty();
     const auto address = listens ? resolve(options.listen_address, options.port) : std::nullopt;
@@ -148,13 +382,22 @@ Transport::Transport(const Options& options)
     host_->maximumWaitingData = 8 * options.longest_message;
     host_->duplicatePeers = std::size_t(options.peers_per_address);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, receive_buffer_bytes);
-    waiting_.resize(host_->peerCount);
+    waiting_.resize(host_->peerCount, Queue{0, &waiting_in_all_});
     if (listens) gate_ = std::make_unique<Gate>(host_, options);
+    {
+        const std::lock_guard lock(transports_lock());
+        transports()[host_] = this;
+    }
+    host_->intercept = screen;
 }
 
 Transport::~Transport() {
     for (std::size_t peer = 0; peer < host_->peerCount; ++peer) close(PeerId(peer));
     gate_.reset();
+    {
+        const std::lock_guard lock(transports_lock());
+        transports().erase(host_);
+    }
     enet_host_destroy(host_);
 }
 
@@ -170,16 +413,27 @@ std::optional<Transport::PeerId> Transport::connect(const std::string& address, 
 
 Transport::Address Transport::address_of(PeerId peer) const { return host_->peers[peer].address.host; }
 
+void Transport::overflow(PeerId peer) {
+    enet_peer_disconnect_now(&host_->peers[peer], 0);
+    if (std::ranges::find(dropped_, peer) == dropped_.end()) dropped_.push_back(peer);
+}
+
 void Transport::send(PeerId peer, const Bytes& message) {
-    std::size_t& waiting = waiting_[std::size_t(peer)];
-    if (waiting + message.size() > most_waiting_bytes_) {
-        if (std::ranges::find(overflowing_, peer) == overflowing_.end()) overflowing_.push_back(peer);
-        return;
+    if (host_->peers[peer].state != ENET_PEER_STATE_CONNECTED) return;
+    Queue& queue = waiting_[std::size_t(peer)];
+    if (queue.bytes + message.size() > most_waiting_bytes_) return overflow(peer);
+    // The slowest reader makes room, until there is room enough.
+    while (waiting_in_all_ + message.size() > most_waiting_bytes_in_all_) {
+        const auto fullest = std::ranges::max_element(waiting_, {}, &Queue::bytes);
+        const auto slowest = PeerId(fullest - waiting_.begin());
+        if (fullest->bytes == 0 || slowest == peer) return overflow(peer);
+        overflow(slowest);
     }
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
     if (!packet) return;
-    waiting += message.size();
-    packet->userData = &waiting;
+    queue.bytes += message.size();
+    waiting_in_all_ += message.size();
+    packet->userData = &queue;
     packet->freeCallback = let_go;
     // The library's one limit is meant here for what comes in, not for what goes out.
     const std::size_t limit = std::exchange(host_->maximumPacketSize, message.size());
@@ -187,41 +441,39 @@ void Transport::send(PeerId peer, const Bytes& message) {
     host_->maximumPacketSize = limit;
 }
 
-void Transport::close(PeerId peer) {
-    std::erase(overflowing_, peer);
+void Transport::close(PeerId peer, std::uint32_t reason) {
+    std::erase(dropped_, peer);
     if (host_->peers[peer].state == ENET_PEER_STATE_DISCONNECTED) return;
     enet_host_flush(host_);
-    enet_peer_disconnect_now(&host_->peers[peer], goodbye);
+    enet_peer_disconnect_now(&host_->peers[peer], reason);
 }
 
 void Transport::turn_away(PeerId peer) { enet_peer_disconnect(&host_->peers[peer], full); }
 
-std::size_t Transport::waiting_bytes() const {
-    std::size_t total = 0;
-    for (const std::size_t waiting : waiting_) total += waiting;
-    return total;
+void Transport::refuse_newcomers(bool refusing) {
+    if (gate_) gate_->refusing = refusing;
 }
 
 std::optional<Transport::Event> Transport::poll(int milliseconds) {
-    while (!overflowing_.empty()) {
-        const PeerId peer = overflowing_.back();
-        overflowing_.pop_back();
-        if (host_->peers[peer].state == ENET_PEER_STATE_DISCONNECTED) continue;
-        enet_peer_disconnect_now(&host_->peers[peer], 0);
+    if (!dropped_.empty()) {
+        const PeerId peer = dropped_.back();
+        dropped_.pop_back();
         return Event{Event::Kind::lost, peer, {}};
     }
     if (gate_) gate_->sweep();
     ENetEvent event{};
-    if (enet_host_service(host_, &event, milliseconds) <= 0) return std::nullopt;
+    const int serviced = enet_host_service(host_, &event, milliseconds);
+    if (gate_) gate_->settle();
+    if (serviced <= 0) return std::nullopt;
     Event result{Event::Kind::message, PeerId(event.peer - host_->peers)};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         result.kind = Event::Kind::connected;
         set_timeout(event.peer, timeout_milliseconds_);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        std::erase(overflowing_, result.peer);
-        result.kind = event.data == goodbye ? Event::Kind::closed_by_peer
-                      : event.data == full  ? Event::Kind::turned_away
-                                            : Event::Kind::lost;
+        result.kind = event.data == full || event.data == crowded ? Event::Kind::turned_away
+                      : event.data == 0                           ? Event::Kind::lost
+                                                                  : Event::Kind::closed_by_peer;
+        result.reason = event.data;
     } else {
         result.message.assign(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);

@@ -9,6 +9,8 @@
 #include "engine/storage/file_system.h"
 
 struct _ENetHost;
+struct _ENetEvent;
+struct _ENetPacket;
 
 namespace brinehold::rooms {
 
@@ -18,6 +20,10 @@ public:
     using PeerId = int;
     /// An IPv4 address, as the socket gives it.
     using Address = std::uint32_t;
+    /// Reasons for closing that the transport itself gives.
+    static constexpr std::uint32_t goodbye = 1, full = 2;
+    /// Why a newcomer was turned away: there is no place, or its address has all the places it may.
+    static constexpr std::uint32_t crowded = 5;
 
     struct Options {
         /// Empty for one that only connects. Port 0 takes any that is free.
@@ -30,21 +36,28 @@ public:
         int timeout_milliseconds = 6000;
         /// What may wait for one peer to take it in. A peer that lets more pile up is not reading, and is dropped.
         std::size_t most_waiting_bytes = 1 << 20;
+        /// The same for all peers together: past it, the peer that has the most waiting is dropped.
+        std::size_t most_waiting_bytes_in_all = std::size_t(1) << 40;
 
-        // What a listening one lets the peers of one address, or the unfinished handshakes, take of its places.
+        // What a listening one lets the peers of one address, or the unfinished handshakes, take of its places. A
+        // listening one holds a place for a handshake only once the other side has shown that it hears the answers
+        // sent to its address, by sending back the token that came with the first answer.
         int peers_per_address = 4096;
-        /// Handshakes in progress, in all and from one address. A new one puts out the oldest when there are too many.
+        /// Handshakes in progress, in all and from one address; a newer one waits for a place. The first never takes
+        /// more than a quarter of the places.
         int handshakes = 4096, handshakes_per_address = 4096;
         /// A handshake that has not finished in this time is given up.
         int handshake_milliseconds = 3000;
     };
 
     struct Event {
-        /// `turned_away`: the other side is full.
+        /// `turned_away`: the other side is full, or has no more places for this address (`reason` is `crowded`).
         enum class Kind { connected, message, lost, closed_by_peer, turned_away };
         Kind kind;
         PeerId peer;
         Bytes message;
+        /// For `closed_by_peer` and `turned_away`, what the other side gave as its reason.
+        std::uint32_t reason = 0;
     };
 
     /// Throws if the socket cannot be opened.
@@ -59,26 +72,41 @@ public:
     Address address_of(PeerId peer) const;
     /// A peer that has too much waiting already is lost instead: its `lost` comes with the next `poll`.
     void send(PeerId peer, const Bytes& message);
-    /// Sends what is queued, tells the peer and frees its place. No event follows.
-    void close(PeerId peer);
+    /// Sends what is queued, tells the peer and frees its place. No event follows. `reason` is any but 0 and
+    /// `full` or `crowded`; 1 is a plain goodbye.
+    void close(PeerId peer, std::uint32_t reason = goodbye);
     /// Tells a peer that has just connected that there is no room for it. A `lost` follows.
     void turn_away(PeerId peer);
+    /// While set, a listening one tells every newcomer that it is full before the newcomer takes a place.
+    void refuse_newcomers(bool refusing);
     /// The next event, waiting for at most that long.
     std::optional<Event> poll(int milliseconds = 0);
 
     /// Bytes that wait for a peer to take them in, for all peers.
-    std::size_t waiting_bytes() const;
+    std::size_t waiting_bytes() const { return waiting_in_all_; }
 
 private:
     class Gate;
+    struct Queue {
+        std::size_t bytes = 0;
+        std::size_t* in_all = nullptr;
+    };
+
+    static int screen(_ENetHost* host, _ENetEvent* event);
+    static void let_go(_ENetPacket* packet);
+    /// Takes in a listener's token and asks again with it. False if the datagram is not one.
+    bool take_token();
+    /// Drops a peer that lets too much wait; its `lost` comes with the next `poll`.
+    void overflow(PeerId peer);
 
     _ENetHost* host_;
     int timeout_milliseconds_;
-    std::size_t most_waiting_bytes_;
+    std::size_t most_waiting_bytes_, most_waiting_bytes_in_all_;
     /// For each place; counted down as the library lets go of what it sent.
-    std::vector<std::size_t> waiting_;
-    /// Peers with too much waiting, which are to be dropped.
-    std::vector<PeerId> overflowing_;
+    std::vector<Queue> waiting_;
+    std::size_t waiting_in_all_ = 0;
+    /// Peers dropped for letting too much wait, whose `lost` is yet to be told.
+    std::vector<PeerId> dropped_;
     std::unique_ptr<Gate> gate_;
 };
 

@@ -33,6 +33,14 @@ Panel fading_burst(Panel part, float growth, float seconds) {
     return part.hidden();
 }
 
+/// Swells in each time that it is shown, and stays until it is hidden.
+Panel settling_badge(Panel part, float growth, float seconds) {
+    auto& animator = part.add<Animator>();
+    const auto scale = animator.channel([&object = part.object()](float value) { object.set_local_scale(value); }, 1);
+    animator.state("burst", seconds).keys(scale, {{0, growth}, {1, 1}});
+    return part.hidden();
+}
+
 }  // namespace
 
 exp_bar& add_exp_bar(Stage& stage, Rect& place, bool sport_fishing) {
@@ -53,7 +61,7 @@ exp_bar& add_exp_bar(Stage& stage, Rect& place, bool sport_fishing) {
     const auto glow = fill.shape(theme::foam, 5).stretch();
     glow->softness = 6;
     bar.bar_explode = fading_burst(glow, 1.08f, 0.8f);
-    bar.level_up = fading_burst(fill.badge("LEVEL UP").at(Anchor::centre), 1.2f, 2.2f);
+    bar.level_up = settling_badge(fill.badge("LEVEL UP").at(Anchor::centre), 1.2f, 0.4f);
 
     auto& manager = stage.single<exp_manager>();
     (sport_fishing ? manager.exp_bars_sport_fishing : manager.exp_bars).emplace_back(bar);

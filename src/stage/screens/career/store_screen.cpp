@@ -37,7 +37,8 @@ void add_gold_page(Panel store, purchase& s) {
     add_way_to_earn(upper, icon::trophy, "Achievements", "Every one pays gold. They are listed on the career page.");
     add_way_to_earn(upper, art::chest(), "Basic chests",
                     "Nearly all hold a little gold, and every level brings a chest.");
-    add_way_to_earn(lower, icon::fish, "The aquarium", "Land a new species with the rod, and claim its gold there.");
+    add_way_to_earn(lower, icon::fish, "The aquarium",
+                    "Land a new species with the rod. Its card pays the gold when you tap it.");
     add_way_to_earn(lower, icon::map, "Drifting chests",
                     "Basic chests turn up on the map. Steer alongside to haul one in.");
 }

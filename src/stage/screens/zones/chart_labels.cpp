@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,6 +143,49 @@ std::size_t fleet_order(const boat& one) {
                            fleet.begin());
 }
 
+bool discs_meet(const Area& one, const Area& other) {
+    return glm::distance(one.centre(), other.centre()) < (one.size().x + other.size().x) / 2 + gap;
+}
+
+bool box_meets_disc(const Area& box, const Area& disc) {
+    const Vec2 centre = disc.centre();
+    return glm::distance(centre, glm::clamp(centre, box.min, box.max)) < disc.size().x / 2 + gap;
+}
+
+/// A named marker's disc, and where its name stands when it has its first choice, above.
+struct Landmark {
+    Area disc, name;
+};
+
+/// What a boat's disc stands on: both shown unless they would lie on another marker.
+struct Stand {
+    bool stalk = true, foot = true;
+};
+
+/// A boat that lies at a harbour, or so near one that her marker would stand on its disc, has her disc set beside the
+/// harbour's, on her side of it, touching it: level with it, or lower by as much as keeps the harbour's name clear
+/// above it. The stalk would cross the harbour's disc and is left out; the foot shows where it is clear of it.
+
+Stand stand_beside_harbours(pop_up_pin& pop_up, const std::vector<Landmark>& landmarks) {
+    const Area disc = pop_up.content_boat_disc->screen_area();
+    const Area stalk = pop_up.content_boat_stalk->get<Rect>().screen_area();
+    const Area foot = pop_up.content_boat_foot->get<Rect>().screen_area();
+    for (const Landmark& landmark : landmarks) {
+        const Area& other = landmark.disc;
+        if (!discs_meet(disc, other) && !box_meets_disc(stalk, other) && !discs_meet(foot, other)) continue;
+        const float side = foot.centre().x < other.centre().x ? -1.0f : 1.0f;
+        const float radius = disc.size().x / 2, apart = radius + other.size().x / 2 + gap;
+        // The name keeps a gap from the discs, as they do from it.
+        const float drop = std::clamp(other.centre().y + radius + 2 * gap + 1 - landmark.name.min.y, 0.0f, apart);
+        const Vec2 beside =
+            other.centre() + Vec2{side * std::sqrt(apart * apart - drop * drop), -drop} + Vec2{side * 0.5f, 0};
+        const float pixels_per_unit = disc.size().x / disc_diameter;
+        pop_up.content_boat_disc->position += (beside - disc.centre()) / pixels_per_unit;
+        return {.stalk = false, .foot = !discs_meet(foot, other)};
+    }
+    return {};
+}
+
 /// The boats of one bunch, the first standing on the stalk.
 struct Bunch {
     std::vector<pop_up_pin*> boats;
@@ -177,9 +221,12 @@ struct Bunch {
 /// touch are gathered into one bunch, on the stalk of the first, until no two bunches touch. A bunch passes over the
 /// places of its honeycomb that lie near the `buttons`, where a disc would fade, or on another marker, such as the
 /// floats and the harbour that the boats lie by, and takes the next that is clear.
-void gather_boats(const map_menu& chart, const std::vector<Area>& buttons, float fade_pixels) {
+void gather_boats(const map_menu& chart, const std::vector<Landmark>& landmarks, const std::vector<Area>& buttons,
+                  float fade_pixels) {
     std::vector<pop_up_pin*> boats;
+    std::map<pop_up_pin*, Stand> stands;
     std::vector<Area> others;
+    for (const Landmark& landmark : landmarks) others.push_back(landmark.name.grown(gap));
     for (const Ref<pop_up_pin>& each : chart.pop_ups) {
         if (!each->object().active()) continue;
         if (!shows_a_boat(*each)) {
@@ -187,6 +234,7 @@ void gather_boats(const map_menu& chart, const std::vector<Area>& buttons, float
             continue;
         }
         each->content_boat_disc->position = stalk_top;
+        stands[each.get()] = stand_beside_harbours(*each, landmarks);
         boats.push_back(each.get());
     }
     std::ranges::stable_sort(boats, {}, [](const pop_up_pin* pop_up) { return fleet_order(*pop_up->pin->boat); });
@@ -212,10 +260,18 @@ void gather_boats(const map_menu& chart, const std::vector<Area>& buttons, float
     }
     for (const Bunch& bunch : bunches)
         for (std::size_t nth = 1; nth < bunch.boats.size(); ++nth) {
+            const pop_up_pin& first = *bunch.boats.front();
             pop_up_pin& pop_up = *bunch.boats[nth];
-            pop_up.rt->set_screen_position(bunch.boats.front()->rt->screen_position());
-            pop_up.content_boat_disc->position = stalk_top + bunch_places()[bunch.places[nth]];
+            pop_up.rt->set_screen_position(first.rt->screen_position());
+            pop_up.content_boat_disc->position = first.content_boat_disc->position + bunch_places()[bunch.places[nth]];
+            // The first boat's stalk and foot stand for the bunch.
+            stands[&pop_up] = {.stalk = false, .foot = false};
         }
+    // Set once, as they are shown or hidden every frame.
+    for (const auto& [pop_up, stand] : stands) {
+        pop_up->content_boat_stalk->set_shown(stand.stalk);
+        pop_up->content_boat_foot->set_shown(stand.foot);
+    }
 }
 
 /// How much of `area` the `others` cover, in square pixels.
@@ -345,9 +401,9 @@ void ChartLabels::lay_out() {
     for (const Ref<Object>& each : keep_clear)
         if (each && each->active()) buttons.push_back(each->get<Rect>().screen_area());
 
-    gather_boats(*chart, buttons, fade_length * canvas.scale());
     const std::vector<Marker> markers = markers_of(*chart);
     std::vector<Area> discs;
+    std::vector<Landmark> landmarks;
     for (const Marker& marker : markers) {
         if (!marker.disc) continue;
         const Area disc = marker.disc->screen_area();
@@ -355,7 +411,14 @@ void ChartLabels::lay_out() {
         Rect& root = *marker.pop_up->rt;
         if (offset != Vec2{0}) root.set_screen_position(root.screen_position() + offset);
         discs.push_back({disc.min + offset, disc.max + offset});
+        if (marker.name) {
+            const Area name = marker.name->screen_area();
+            const Area above = marker.name->position.y >= 0 ? name : mirrored(name, disc.centre().y);
+            landmarks.push_back({discs.back(), {above.min + offset, above.max + offset}});
+        }
     }
+    // Boats go by where the harbours and their names have been slid to.
+    gather_boats(*chart, landmarks, buttons, fade_length * canvas.scale());
 
     std::vector<Area> taken, boats;
     for (const Area& button : buttons) taken.push_back(button.grown(gap));
@@ -383,6 +446,8 @@ void ChartLabels::on_disable() {
         pop_up.rt->opacity = 1;
         pop_up.rt->takes_input = true;
         if (pop_up.content_boat_disc) pop_up.content_boat_disc->position = stalk_top;
+        for (const Ref<Object>& part : {pop_up.content_boat_stalk, pop_up.content_boat_foot})
+            if (part) part->show();
     }
 }
 

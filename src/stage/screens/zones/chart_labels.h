@@ -10,6 +10,8 @@ class map_menu;
 /// - boats that lie so close together that their markers would cover each other are gathered on one stalk, as a bunch
 ///   of markers that each answer for their own boat;
 /// - a marker that would lie on a more important one is slid aside until it touches it;
+/// - a boat at a harbour, or so near one that her marker would stand on it, has her disc set beside the harbour's,
+///   clear of it and of its name;
 /// - the names keep off each other, off the other markers, the boats' among them, off the route's fuel tag and off
 ///   the map's own buttons. They go in order of importance: a harbour's, a landmark's, a lighthouse's and last a
 ///   region's. Each takes its place above its marker, or else below it, and if neither is clear it is left out at this

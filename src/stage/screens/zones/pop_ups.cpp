@@ -73,8 +73,8 @@ void add_trap(Panel root, pop_up_pin& pop_up) {
 void add_boat(Panel root, pop_up_pin& pop_up) {
     // Lifted on a stalk, so that it never hides the gear or the marina that the boat lies at.
     const Panel marker = root.box();
-    marker.shape(theme::brass, 3).size(6, 50).at(Anchor::centre, {0, 25});
-    marker.shape(theme::brass, round).size(22, 22);
+    pop_up.content_boat_stalk = marker.shape(theme::brass, 3).size(6, 50).at(Anchor::centre, {0, 25}).object();
+    pop_up.content_boat_foot = marker.shape(theme::brass, round).size(22, 22).object();
     const Panel disc = medal(marker, 96).at(Anchor::centre, {0, 92});
     disc.shape(theme::brass, round);
     disc.icon(art::boat(), 66).color(theme::abyss);
