@@ -53,6 +53,9 @@ public:
     void restore_unpaid();
     /// The cards still to pay, in the order in which they show.
     std::vector<RewardCard> unpaid() const;
+    /// Those of a restored game in place of the running game's, which are gone with it. The card on screen closes as
+    /// it would, but pays nothing.
+    void replace_unpaid(const std::vector<RewardCard>& cards);
     /// The preference that keeps them.
     static constexpr const char* unpaid_key = "unpaid_messages";
 

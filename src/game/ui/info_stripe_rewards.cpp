@@ -83,6 +83,22 @@ std::vector<RewardCard> info_stripe::unpaid() const {
     return cards;
 }
 
+void info_stripe::replace_unpaid(const std::vector<RewardCard>& cards) {
+    for (auto packet = queue.begin(); packet != queue.end();) {
+        if (!packet->reward) {
+            ++packet;
+        } else if (packet == queue.begin() && showing_head_) {
+            packet->callback = {};
+            packet->reward.reset();
+            ++packet;
+        } else {
+            packet = queue.erase(packet);
+        }
+    }
+    for (const RewardCard& card : cards) send_reward(card);
+    save_unpaid();
+}
+
 void info_stripe::save_unpaid() {
     if (restoring_) return;
     const std::string cards = write_reward_cards(unpaid());
