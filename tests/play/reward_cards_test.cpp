@@ -168,6 +168,19 @@ TEST_F(RewardCards, OneThatNamesWhatTheGameNoLongerHasIsDropped) {
     EXPECT_TRUE(strip().unpaid().empty());
 }
 
+TEST_F(RewardCards, TheGiftForFeedbackIsClaimedWithItsCardAndCannotBeTakenTwice) {
+    strip().toggle_cancel_send_message();
+    player.wait(0.1f);
+    player.start();
+    EXPECT_TRUE(wallet().reward_rating_claimed);
+    const int gold = wallet().gold;
+    player.dismiss();
+    EXPECT_EQ(wallet().gold, gold + 5);
+    player.start();
+    EXPECT_TRUE(strip().unpaid().empty());
+    EXPECT_EQ(wallet().gold, gold + 5);
+}
+
 TEST_F(RewardCards, ADamagedListIsDroppedWithAWordAndTheGameGoesOnSaving) {
     const Folder fresh = files.files;
     for (const std::string damaged : {"[{\"shows\": \"icon_gold\", \"gold\": ", "{}", "[{\"gold\": \"three\"}]"}) {
