@@ -168,6 +168,43 @@ TEST_F(RewardCards, OneThatNamesWhatTheGameNoLongerHasIsDropped) {
     EXPECT_TRUE(strip().unpaid().empty());
 }
 
+TEST_F(RewardCards, TheGiftForFeedbackIsClaimedWithItsCardAndCannotBeTakenTwice) {
+    strip().toggle_cancel_send_message();
+    player.wait(0.1f);
+    player.start();
+    EXPECT_TRUE(wallet().reward_rating_claimed);
+    const int gold = wallet().gold;
+    player.dismiss();
+    EXPECT_EQ(wallet().gold, gold + 5);
+    player.start();
+    EXPECT_TRUE(strip().unpaid().empty());
+    EXPECT_EQ(wallet().gold, gold + 5);
+}
+
+TEST_F(RewardCards, ADamagedListIsDroppedWithAWordAndTheGameGoesOnSaving) {
+    const Folder fresh = files.files;
+    for (const std::string damaged : {"[{\"shows\": \"icon_gold\", \"gold\": ", "{}", "[{\"gold\": \"three\"}]"}) {
+        SCOPED_TRACE(damaged);
+        files.files = fresh;
+        player.start();
+        wallet().save_user_data();
+        preferences().set_string(info_stripe::unpaid_key, damaged);
+        preferences().flush();
+        player.commit_saves();
+
+        player.start();
+        player.wait(0.5f);
+        EXPECT_TRUE(player.shows("The rewards that were waiting for a tap could not be read, and are lost."));
+        player.dismiss();
+        CareerManager::instance->add("money_made", 1000);
+        player.wait(0.5f);
+        player.commit_saves();
+        EXPECT_TRUE(wallet().all_saved());
+        player.start();
+        EXPECT_EQ(strip().unpaid().size(), 3u);
+    }
+}
+
 class NewSpeciesCard : public StoppedBeforeTheTap<RodTest> {};
 
 TEST_F(NewSpeciesCard, AGameStoppedJustAfterTheResultsOwnsWhatOneLeftToFinishOwns) {

@@ -16,6 +16,7 @@
 #include "game/save/user_data.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
+#include "game/ui/reward_card.h"
 #include "play/played_game_test.h"
 #include "support/test_scene.h"
 
@@ -369,6 +370,10 @@ protected:
 
     void SetUp() override {
         PlayedGameTest::SetUp();
+        back_up();
+    }
+
+    void back_up() {
         wallet().MOBILE_write_backup();
         player.commit_saves();
         uploaded = files.files;
@@ -411,6 +416,27 @@ TEST_F(CloudRestore, ReplacesTheRunningGameWhateverThePlayerIsDoing) {
     EXPECT_TRUE(wallet().cloud_sync_enabled);
     EXPECT_EQ(wallet().timestamp_cloud, synced);
     EXPECT_EQ(wallet().gold, backed_up["player"]["gold"]);
+}
+
+TEST_F(CloudRestore, BringsBackTheCardsThatItsBackupHadStillToPayAndNoneOfTheRunningGame) {
+    // Backed up with an achievement's three cards still to tap, which were tapped afterwards; and a card raised
+    // since, for a gift that the restored game has yet to give.
+    CareerManager::instance->add("money_made", 1000);
+    player.wait(0.5f);
+    ASSERT_EQ(ui_hud::instance->info_stripe->unpaid().size(), 3u);
+    back_up();
+    player.dismiss();
+    ASSERT_TRUE(ui_hud::instance->info_stripe->unpaid().empty());
+    ui_hud::instance->info_stripe->toggle_cancel_send_message();
+    player.commit_saves();
+
+    download();
+    EXPECT_THAT(restore(), HasSubstr("You received $150!"));
+    play("wait 20");
+    EXPECT_EQ(differences(backed_up, possessions()), "");
+    play("restart");
+    EXPECT_TRUE(ui_hud::instance->info_stripe->unpaid().empty());
+    EXPECT_EQ(differences(backed_up, possessions()), "");
 }
 
 TEST_F(CloudRestore, LeadsBackToTheBerthAsSeenFromTheWaterWhereverTheHelmsViewWasTurned) {

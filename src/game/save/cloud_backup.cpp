@@ -23,6 +23,7 @@
 #include "game/save/user_data.h"
 #include "game/ui/info_stripe.h"
 #include "game/ui/main_menu.h"
+#include "game/ui/reward_card.h"
 #include "game/ui/settings.h"
 #include "game/ui/ui_hud.h"
 #include "game/zones/map_menu.h"
@@ -36,13 +37,18 @@ struct Download {
     BRINEHOLD_PLAYER_DATA core;
     std::map<int, DATA_boat> boats;  ///< By sale index.
     std::vector<log_entry> journal;
+    /// The message cards that the backup had still to pay.
+    std::vector<RewardCard> cards;
 };
 
 /// Reads all of it before anything is given up for it. None if any file fails.
 std::optional<Download> read_download() try {
     FileSystem& files = data_folder();
-    const int sale_count = decode_backup(files.read(backup_file), *SaveManager::instance).sale_count;
+    const Bytes backup = files.read(backup_file);
+    const int sale_count = decode_backup(backup, *SaveManager::instance).sale_count;
     Download download;
+    if (const std::string cards = decode_backup_cards(backup); !cards.empty())
+        download.cards = read_reward_cards(cards);
     download.core_file = files.read(core_file);
     download.core = decode_save<BRINEHOLD_PLAYER_DATA>(download.core_file);
     for (int index = 0; index < std::min(sale_count, most_boats_ever); ++index) {
@@ -121,7 +127,8 @@ void show_restored_game() {
 void SaveManager::MOBILE_write_backup() {
     const bool written = try_write([this] {
         note_version_and_place();
-        data_folder().write(backup_file, encode_backup(*this));
+        const std::string cards = ui_hud::instance ? write_reward_cards(ui_hud::instance->info_stripe->unpaid()) : "";
+        data_folder().write(backup_file, encode_backup(*this, cards));
     });
     // The platform uploads the file as soon as this returns, between frames, so it lands now and not at the end of
     // the next frame. Nothing else is waiting then but what a failed commit left, which goes with it.
@@ -161,6 +168,7 @@ void DataManager::MOBILE_flush_save(DateTime timestamp) {
     if (data_folder().unsaved()) return log_warning("The cloud save cannot be restored until the game has been saved.");
     std::optional<Download> download = read_download();
     if (!download || !save.MOBILE_load_backup()) return;
+    const std::vector<RewardCard> cards = std::move(download->cards);
     save.without_saving([&] {
         leave_the_boat();
         clear_running_game();
@@ -172,6 +180,8 @@ void DataManager::MOBILE_flush_save(DateTime timestamp) {
     save.timestamp_cloud = timestamp;
     save.cloud_sync_enabled = true;
     save.save_user_data();
+    // The cards of the running game went with its unlocks; those of the backup have still to pay.
+    ui_hud::instance->info_stripe->replace_unpaid(cards);
     show_restored_game();
     ui_hud::instance->info_stripe->send_message("Your cloud save has been synced");
 }

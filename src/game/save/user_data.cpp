@@ -143,11 +143,12 @@ void read_user_data(const Preferences& store, PlayerState& player) {
     player.vo_lines = false;
 }
 
-Bytes encode_backup(const PlayerState& player) {
+Bytes encode_backup(const PlayerState& player, const std::string& unpaid_cards) {
     StreamWriter stream;
     for (const StoredKey& key : keys) {
         if (key.in_backup) std::visit([&](auto field) { put(stream, player.*field); }, key.field);
     }
+    stream.write(unpaid_cards);
     return stream.bytes();
 }
 
@@ -158,6 +159,17 @@ PlayerState decode_backup(Bytes backup, PlayerState player) {
         std::visit([&](auto field) { take(stream, player.*field); }, key.field);
     }
     return player;
+}
+
+std::string decode_backup_cards(Bytes backup) {
+    StreamReader stream(std::move(backup));
+    // Every value of the user data is written whatever the version, so the cards follow the last of them.
+    for (const StoredKey& key : keys) {
+        if (!key.in_backup) continue;
+        if (stream.at_end()) return {};
+        stream.read_value();
+    }
+    return stream.at_end() ? std::string() : stream.read<std::string>();
 }
 
 }  // namespace brinehold

@@ -23,8 +23,12 @@ void write_user_data(const PlayerState& player, Preferences& store);
 /// Fields that the storing version did not know keep their values, and so does a clock whose text cannot be read.
 void read_user_data(const Preferences& store, PlayerState& player);
 
-Bytes encode_backup(const PlayerState& player);
+/// The user data, then the message cards that were still to pay, as the preference store keeps them.
+Bytes encode_backup(const PlayerState& player, const std::string& unpaid_cards = {});
 /// `player` with the backup's values in place of its own. Throws StorageError.
 PlayerState decode_backup(Bytes backup, PlayerState player);
+/// The message cards that the backup had still to pay; none in a backup made before cards were kept. Throws
+/// StorageError.
+std::string decode_backup_cards(Bytes backup);
 
 }  // namespace brinehold

@@ -49,10 +49,14 @@ public:
     /// A card that pays when it is tapped. It lands on the disk with the rest of the frame's saves, and the payment
     /// and its removal land together, so that a card that has not paid is shown again at the next start.
     void send_reward(RewardCard card);
-    /// Shows again the cards that had not paid when the game last stopped. Throws StorageError.
+    /// Shows again the cards that had not paid when the game last stopped. A list that cannot be read is dropped, and
+    /// the player told.
     void restore_unpaid();
     /// The cards still to pay, in the order in which they show.
     std::vector<RewardCard> unpaid() const;
+    /// Those of a restored game in place of the running game's, which are gone with it. The card on screen closes as
+    /// it would, but pays nothing.
+    void replace_unpaid(const std::vector<RewardCard>& cards);
     /// The preference that keeps them.
     static constexpr const char* unpaid_key = "unpaid_messages";
 

@@ -134,11 +134,13 @@ void info_stripe::toggle_send_message() {
 }
 
 void info_stripe::toggle_cancel_send_message() {
+    // Saved with its card, or a game stopped before the tap would offer the gift again.
+    player().reward_rating_claimed = true;
+    player().save_user_data();
     send_reward({.shows = "icon_gold",
                  .message = "Thank you for the feedback- here's a 5 gold reward!",
                  .gold = feedback_gold,
                  .with_sound = true});
-    player().reward_rating_claimed = true;
     queue_next();
     hud().purchase->load_metadata();
 }

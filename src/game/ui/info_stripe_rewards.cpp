@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/storage/file_system.h"
 #include "engine/storage/preferences.h"
 #include "game/career/career_manager.h"
 #include "game/career/metadata_achievement.h"
@@ -63,7 +64,15 @@ void info_stripe::send_reward(RewardCard card) {
 void info_stripe::restore_unpaid() {
     const std::string saved = preferences().get_string(unpaid_key);
     if (saved.empty()) return;
-    const std::vector<RewardCard> cards = read_reward_cards(saved);
+    std::vector<RewardCard> cards;
+    try {
+        cards = read_reward_cards(saved);
+    } catch (const StorageError& damage) {
+        // Kept, it would fail at every start, and nothing in it can be paid.
+        log_warning(std::string("The saved message cards cannot be read, and are dropped. ") + damage.what());
+        send_message(hud().icon_info, "The rewards that were waiting for a tap could not be read, and are lost.");
+        return save_unpaid();
+    }
     const bool was_restoring = std::exchange(restoring_, true);
     for (const RewardCard& card : cards) {
         std::optional<message_packet> packet = card_of(card);
@@ -81,6 +90,22 @@ std::vector<RewardCard> info_stripe::unpaid() const {
     for (const message_packet& packet : queue)
         if (packet.reward) cards.push_back(*packet.reward);
     return cards;
+}
+
+void info_stripe::replace_unpaid(const std::vector<RewardCard>& cards) {
+    for (auto packet = queue.begin(); packet != queue.end();) {
+        if (!packet->reward) {
+            ++packet;
+        } else if (packet == queue.begin() && showing_head_) {
+            packet->callback = {};
+            packet->reward.reset();
+            ++packet;
+        } else {
+            packet = queue.erase(packet);
+        }
+    }
+    for (const RewardCard& card : cards) send_reward(card);
+    save_unpaid();
 }
 
 void info_stripe::save_unpaid() {

@@ -2,6 +2,7 @@
 
 #include "engine/storage/memory_file_system.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/typed_stream.h"
 #include "game/save/save_files.h"
 #include "support/test_scene.h"
 
@@ -65,12 +66,31 @@ TEST_F(UserData, MissingValuesReadAsZeroButClocksAndTheWaveModeAreKept) {
     EXPECT_EQ(read.weekly_reward_time_stamp, noon);
 }
 
-TEST_F(UserData, ABackupHasAllButTheAdBudgetAndIsRefusedWhenCut) {
+TEST_F(UserData, ABackupHasAllButTheAdBudgetThenTheCardsToPayAndIsRefusedWhenCut) {
     skipper.vo_lines = true;
-    const Bytes backup = encode_backup(skipper);
+    const std::string cards = R"([{"shows": "icon_gold", "gold": 3}])";
+    const Bytes backup = encode_backup(skipper, cards);
     skipper.ad_rewarded_timestamp = {};
     EXPECT_EQ(decode_backup(backup, {}), skipper);
-    EXPECT_THROW(decode_backup(backup.substr(0, backup.size() - 1), {}), StorageError);
+    EXPECT_EQ(decode_backup_cards(backup), cards);
+
+    // One made before the cards were kept ends with the user data, and has none to pay.
+    StreamWriter no_cards;
+    no_cards.write(std::string());
+    const Bytes older = encode_backup(skipper).substr(0, backup.size() - cards.size() - no_cards.bytes().size());
+    EXPECT_EQ(decode_backup(older, {}), skipper);
+    EXPECT_EQ(decode_backup_cards(older), "");
+
+    for (const size_t cut : {size_t(1), cards.size(), backup.size() - older.size() + 1}) {
+        SCOPED_TRACE(cut);
+        const Bytes shorter = backup.substr(0, backup.size() - cut);
+        EXPECT_THROW(
+            {
+                decode_backup(shorter, {});
+                decode_backup_cards(shorter);
+            },
+            StorageError);
+    }
 }
 
 TEST(JournalFile, KeepsTheNewestHundredDays) {
