@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/net/rooms/filter.h"
 #include "engine/net/rooms/room_server.h"
 
@@ -64,14 +66,19 @@ TEST_F(RoomRules, AClientHoldsOneRoomAndChangesNoOther) {
     say(0, room("mine", "a"));
     say(0, room("another", "a"));
     EXPECT_TRUE(last<CreateFailed>(0));
-    // A name may repeat, so that opening a room tells nothing of another; a join goes to the oldest that has a seat.
+    // A name belongs to one room, for each version of the game.
     say(1, room("mine", "a"));
-    EXPECT_TRUE(last<RoomJoined>(1));
+    ASSERT_TRUE(last<CreateFailed>(1));
+    EXPECT_EQ(last<CreateFailed>(1)->reason, name_is_taken);
+    say(4, room("mine", "a"));
+    EXPECT_TRUE(last<RoomJoined>(4));
     say(1, SetRoomProperties{{{"C1", 5}}});
     EXPECT_TRUE(last<CreateFailed>(0)) << "heard nothing more";
-    for (const int joining : {2, 3}) say(joining, JoinRoom{"mine"});
+    say(2, JoinRoom{"mine"});
     EXPECT_TRUE(last<PlayerEntered>(0));
-    EXPECT_TRUE(last<PlayerEntered>(1));
+    say(3, JoinRoom{"mine"});
+    ASSERT_TRUE(last<JoinFailed>(3));
+    EXPECT_EQ(last<JoinFailed>(3)->reason, room_is_full);
     server.forget(0);
     server.forget(2);
     EXPECT_EQ(server.room_count(), 1u);
@@ -118,7 +125,43 @@ struct Passcodes : testing::Test {
         const auto* refused = std::get_if<JoinFailed>(&inboxes[client].back());
         return refused ? refused->reason : "seated";
     }
+    /// The reason that the private room was refused, or "opened".
+    std::string host(int client, const std::string& code) {
+        server.receive(client, encode(CreateRoom{code, {.listed = false, .max_players = 2}}));
+        const auto* refused = std::get_if<CreateFailed>(&inboxes[client].back());
+        return refused ? refused->reason : "opened";
+    }
 };
+
+TEST_F(Passcodes, ATakenNameRefusesTheSecondHostCostsATryAndTheGuestStillReachesTheFirst) {
+    const int first = arrive(host_address);
+    ASSERT_EQ(host(first, "q7x2"), "opened");
+
+    // Refused twice, then a miss by joining: one ration for both, and the right code is refused unseen after it.
+    int second = arrive(guesser_address);
+    EXPECT_EQ(host(second, "q7x2"), name_is_taken);
+    EXPECT_EQ(host(second, "q7x2"), name_is_taken);
+    EXPECT_EQ(join(second, "zzzz"), no_such_room);
+    ASSERT_EQ(RoomServer::guesses_per_client.free_tries, 3);
+    EXPECT_EQ(wait_after_tries(host(second, "q7x2")), RoomServer::guesses_per_client.first_wait);
+    EXPECT_EQ(wait_after_tries(join(second, "q7x2")), RoomServer::guesses_per_client.first_wait);
+    EXPECT_EQ(wait_after_tries(host(second, "b3k9")), RoomServer::guesses_per_client.first_wait);
+
+    // The first host's guest reaches the first host, whoever else tried its code.
+    const int guest = arrive(friend_address);
+    ASSERT_EQ(join(guest, "q7x2"), "seated");
+    const auto& joined = std::get<RoomJoined>(inboxes[guest].back());
+    EXPECT_EQ(joined.name, "q7x2");
+    ASSERT_EQ(joined.players.size(), 2u);
+    EXPECT_EQ(joined.players.front().id, 1);
+    ASSERT_TRUE(std::holds_alternative<PlayerEntered>(inboxes[first].back()));
+    EXPECT_EQ(std::get<PlayerEntered>(inboxes[first].back()).player.id, joined.own_id);
+
+    // Trying again draws another code, which opens once the wait is over.
+    now += RoomServer::guesses_per_client.first_wait;
+    EXPECT_EQ(host(second, "b3k9"), "opened");
+    EXPECT_EQ(server.room_count(), 2u);
+}
 
 TEST_F(Passcodes, AGuesserIsCutOffAndTheHonestGuestStillGetsIn) {
     server.receive(arrive(host_address), encode(CreateRoom{"4321", {.listed = false, .max_players = 2}}));
@@ -152,7 +195,33 @@ TEST_F(Passcodes, AGuesserIsCutOffAndTheHonestGuestStillGetsIn) {
     EXPECT_EQ(join(arrive(guesser_address), "4321"), std::string(room_is_full));
 }
 
-TEST_F(Passcodes, AThousandAddressesFindNoCodeInADayAndTheGuestStillGetsIn) {
+/// A guesser's way of trying a code: it says "found" if the code is held, "free" if it is not, or else why it was
+/// refused.
+struct Probe {
+    const char* name;
+    std::function<std::string(Passcodes&, int guesser, const std::string& code)> attempt;
+    friend void PrintTo(const Probe& probe, std::ostream* out) { *out << probe.name; }
+};
+
+const Probe by_joining{"ByJoining", [](Passcodes& test, int guesser, const std::string& code) {
+                           const std::string answer = test.join(guesser, code);
+                           return answer == "seated" ? "found" : answer == no_such_room ? "free" : answer;
+                       }};
+const Probe by_hosting{"ByHosting", [](Passcodes& test, int guesser, const std::string& code) {
+                           const std::string answer = test.host(guesser, code);
+                           if (answer != "opened") return answer == name_is_taken ? "found" : answer;
+                           // Out again at once, ready for the next code.
+                           test.server.receive(guesser, encode(LeaveRoom{}));
+                           return std::string("free");
+                       }};
+
+struct GuessingForADay : Passcodes, testing::WithParamInterface<Probe> {};
+
+INSTANTIATE_TEST_SUITE_P(Passcodes, GuessingForADay, testing::Values(by_joining, by_hosting),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(GuessingForADay, AThousandAddressesFindNoCodeAndTheGuestStillGetsIn) {
+    const auto& probe = GetParam().attempt;
     constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
     RandomSource random(23);
     std::string code;
@@ -171,14 +240,14 @@ TEST_F(Passcodes, AThousandAddressesFindNoCodeInADayAndTheGuestStillGetsIn) {
             for (int& guesser = guessers[std::size_t(address)];;) {
                 std::string guess;
                 for (int n = next_code, i = 0; i < 4; ++i, n /= 36) guess += alphabet[std::size_t(n % 36)];
-                std::string answer = join(guesser, guess);
+                std::string answer = probe(*this, guesser, guess);
                 if (wait_after_tries(answer)) {
                     // A connection that is cut off makes way for a new one from its address.
                     server.forget(guesser);
-                    answer = join(guesser = arrive(100 + address), guess);
+                    answer = probe(*this, guesser = arrive(100 + address), guess);
                     if (wait_after_tries(answer)) break;
                 }
-                ASSERT_NE(answer, "seated") << "found after " << evaluated << " tries";
+                ASSERT_EQ(answer, "free") << "after " << evaluated << " tries";
                 ++next_code, ++evaluated;
             }
     // Before the whole server's ration, these addresses tried some 112,000 codes a day.

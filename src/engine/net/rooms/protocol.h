@@ -30,6 +30,7 @@ using Properties = std::map<std::string, TypedValue>;
 inline constexpr std::string_view no_such_room = "there is no such room";
 inline constexpr std::string_view room_is_full = "the room is full";
 inline constexpr std::string_view too_many_rooms = "too many rooms are open from there";
+inline constexpr std::string_view name_is_taken = "that name is taken";
 /// Why the server closed a connection, as the transport carries it (beside its own goodbye and full).
 inline constexpr std::uint32_t closed_as_idle = 3, closed_as_room_given_up = 4;
 /// "too many tries, wait 30 s": a client that has guessed too many room names.

@@ -103,13 +103,9 @@ bool RoomServer::handle(Client& client, const JoinLobby&) { return answer(client
 bool RoomServer::handle(Client&, const LeaveLobby&) { return true; }
 
 RoomServer::Room* RoomServer::find_room(const Client& client, const std::string& name) {
-    Room* full = nullptr;
-    for (Room& room : rooms_) {
-        if (room.name != name || room.version != client.version) continue;
-        if (!room.full()) return &room;
-        full = full ? full : &room;
-    }
-    return full;
+    const auto found = std::ranges::find_if(
+        rooms_, [&](const Room& room) { return room.name == name && room.version == client.version; });
+    return found == rooms_.end() ? nullptr : &*found;
 }
 
 std::optional<std::string> RoomServer::refuse_guess(const Client& client) {
@@ -148,9 +144,17 @@ bool RoomServer::handle(Client& client, const CreateRoom& request) {
                      return room.named && room.host_address == client.address;
                  }) >= named_rooms_per_address)
         return answer(client, CreateFailed{std::string(too_many_rooms)});
-    // A name that is taken is no refusal, which would tell a guesser that the room is there.
-    const std::string name =
-        named ? request.name : fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
+    std::string name = request.name;
+    if (named) {
+        // Whether the name is free tells as much as a join, so it costs what a join that misses costs, and while
+        // the client must wait it is refused unseen.
+        if (auto refusal = refuse_guess(client)) return answer(client, CreateFailed{std::move(*refusal)});
+        count_guess(client);
+        if (find_room(client, name)) return answer(client, CreateFailed{std::string(name_is_taken)});
+    } else {
+        do name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
+        while (find_room(client, name));
+    }
     answer(client, RoomCreated{});
     Room& room = rooms_.emplace_back(client.version, name, request.lobby, request.options);
     room.named = named, room.host_address = client.address, room.opened = now_();

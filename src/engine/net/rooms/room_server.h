@@ -14,11 +14,12 @@ namespace brinehold::rooms {
 /// The rules of the room server, apart from any network. A client is in at most one room, and a room ends with its
 /// last player, so there are never more rooms than clients.
 ///
-/// A private room's name is its passcode, so joining a room by a name that finds none is a guess that missed. Misses
-/// are rationed for each client and for each address, never for a room, so that nobody's guessing keeps anyone else
-/// out. The server as a whole lets only so many misses go on the gentle terms; past them, each address's misses are
-/// counted on harsh ones, which still leave a typo or two free. Names may repeat, so that opening a room tells
-/// nothing of the rooms there are; a join goes to the oldest room of the name.
+/// A private room's name is its passcode, and no two rooms have the same name, so a guest always reaches the host
+/// who holds its code. Joining by a name that finds no seat is a guess that missed, and so is naming a room: whether
+/// the name is free or taken tells as much as a join does. Misses are rationed for each client and for each address,
+/// never for a room, so that nobody's guessing keeps anyone else out. The server as a whole lets only so many misses
+/// go on the gentle terms; past them, each address's misses are counted on harsh ones, which still leave a typo or
+/// two free.
 class RoomServer {
 public:
     using ClientId = int;
@@ -107,6 +108,7 @@ private:
     /// These two always return true: a refusal is no offence.
     bool answer(const Client& client, const Reply& reply);
     bool tell_all(const Room& room, const Reply& reply);
+    /// The room of that name for the client's version of the game, if there is one.
     Room* find_room(const Client& client, const std::string& name);
     /// None if the client may name a room now, or else why not.
     std::optional<std::string> refuse_guess(const Client& client);
