@@ -171,9 +171,10 @@ TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
 }
 
 TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
-    // A sender that sends back its tokens holds places; with no share for one address it holds all that handshakes
-    // may, a quarter of them.
-    for (const auto& [per_address, stranger_gets_in] : {std::pair{4, true}, std::pair{64, false}}) {
+    // A sender that sends back its tokens holds places: its share, or with no share for one address all that
+    // handshakes may, a quarter of them. Either way a stranger gets in, in a place left free or in one that the
+    // sender's newest handshake gives up for it.
+    for (const int per_address : {4, 64}) {
         SCOPED_TRACE(per_address);
         Transport server({.listen_address = "127.0.0.1", .peers = 64, .handshakes_per_address = per_address});
         const HandshakeFlood flood(
@@ -188,7 +189,7 @@ TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
             while (server.poll()) continue;
             while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
         }
-        EXPECT_EQ(connected, stranger_gets_in);
+        EXPECT_TRUE(connected);
     }
 }
 
@@ -308,6 +309,25 @@ TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
     }
     EXPECT_GT(double(flood.requests()), 0.5 * 60'000 * std::chrono::duration<double>(Clock::now() - start).count())
         << "the flood kept up";
+}
+
+TEST(RoomHost, HonestPairsMatchWhileAddressesThatSendBackTheirTokensHoldEveryHandshakePlaceTheyMay) {
+    // Enough addresses, at four handshakes each, to hold every place that the server lets handshakes wait in: each
+    // address's handshakes beyond its first make way for one from an address that has none.
+    for (const auto& [players, addresses] : {std::pair{RoomHost::Limits{}.players, 64}, std::pair{100, 12}}) {
+        SCOPED_TRACE(players);
+        RoomHost host("127.0.0.1", 0, {.players = players});
+        const HandshakeFlood flood(
+            {.port = host.port(), .addresses = addresses, .per_second = 2000, .answering = true, .block = 3});
+        std::list<Racer> racers;
+        within(500ms, host, racers, [] { return false; });
+        for (int pair = 0; pair < 2; ++pair) {
+            racers.emplace_back(host.port());
+            ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+            racers.emplace_back(host.port());
+            ASSERT_TRUE(all_matched(host, racers, 3s)) << "pair " << pair;
+        }
+    }
 }
 
 TEST(RoomHost, AFullServerTellsANewcomerSoDuringAFloodFromSixteenAddresses) {

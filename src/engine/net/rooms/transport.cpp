@@ -171,8 +171,10 @@ public:
             ++in_all;
             from_there += handshake.address.host == from.host;
         }
-        // No answer: the client asks again, and by then a place may be free.
-        if (in_all >= handshakes_ || from_there >= handshakes_per_address_) return true;
+        // No answer: the client asks again, and by then a place may be free. An address that has no handshake yet
+        // is not kept waiting by another's second or later one.
+        if (from_there >= handshakes_per_address_ || (in_all >= handshakes_ && (from_there > 0 || !make_way())))
+            return true;
         admitted_.push_back({nullptr, from, connect->connectID, now, answers});
         return false;
     }
@@ -250,6 +252,28 @@ private:
         peer.nextTimeout = host_->serviceTime;
     }
 
+    /// Gives up the newest handshake of an address that has the most in progress, if it has more than one.
+    bool make_way() {
+        hosts_.clear();
+        for (const Handshake& handshake : open_)
+            if (in_progress(handshake)) hosts_.push_back(handshake.address.host);
+        std::ranges::sort(hosts_);
+        enet_uint32 fullest = 0;
+        std::ptrdiff_t most = 1;
+        for (auto run = hosts_.begin(); run != hosts_.end();) {
+            const auto end = std::ranges::upper_bound(run, hosts_.end(), *run);
+            if (end - run > most) most = end - run, fullest = *run;
+            run = end;
+        }
+        if (most < 2) return false;
+        for (auto handshake = open_.rbegin(); handshake != open_.rend(); ++handshake) {
+            if (handshake->address.host != fullest || !in_progress(*handshake)) continue;
+            enet_peer_reset(std::exchange(handshake->peer, nullptr));
+            return true;
+        }
+        return false;
+    }
+
     bool in_progress(const Handshake& handshake) const {
         return handshake.peer && handshake.peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
                handshake.peer->connectID == handshake.connect_id &&
@@ -323,6 +347,8 @@ private:
     std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
     /// Handshakes that hold a place, and those that the library has been let to begin since it last returned.
     std::vector<Handshake> open_, admitted_;
+    /// Room to count the addresses of the open handshakes in.
+    std::vector<enet_uint32> hosts_;
 };
 
 int ENET_CALLBACK Transport::screen(ENetHost* host, ENetEvent* /*event*/) {
