@@ -113,7 +113,8 @@ TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
                           .handshakes_per_address = 4,
                           .handshake_milliseconds = 500});
         {
-            HandshakeFlood flood({.port = server.port(), .addresses = 8, .per_second = 400, .answering = answering});
+            // Slow enough for each address that every request gets its token.
+            HandshakeFlood flood({.port = server.port(), .addresses = 64, .per_second = 400, .answering = answering});
             // Past the time in which the library would have sent its answers again, twice.
             for (const auto end = Clock::now() + 1600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
                 while (server.poll()) continue;
