@@ -194,6 +194,37 @@ TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
     }
 }
 
+TEST(Transport, HandshakesThatTakeThePlacesThatPlayersLeaveMakeWayForAStranger) {
+    // Thirteen players and three handshakes of one sender that sends back its tokens take all sixteen places, though
+    // handshakes may have four.
+    Transport server({.listen_address = "127.0.0.1", .peers = 16});
+    std::vector<std::unique_ptr<Transport>> players;
+    int connected = 0;
+    const auto serve = [&] {
+        while (const auto event = server.poll()) connected += event->kind == Transport::Event::Kind::connected;
+        for (const auto& player : players)
+            while (player->poll()) continue;
+    };
+    for (int i = 0; i < 13; ++i) {
+        players.push_back(std::make_unique<Transport>(Transport::Options{}));
+        players.back()->connect("127.0.0.1", server.port());
+        for (const auto end = Clock::now() + 2s; connected <= i && Clock::now() < end; std::this_thread::sleep_for(1ms))
+            serve();
+        ASSERT_EQ(connected, i + 1);
+    }
+    const HandshakeFlood flood(
+        {.port = server.port(), .addresses = 1, .per_second = 500, .answering = true, .block = 4});
+    for (const auto end = Clock::now() + 200ms; Clock::now() < end; std::this_thread::sleep_for(1ms)) serve();
+    Transport stranger({});
+    stranger.connect("127.0.0.1", server.port());
+    bool in = false;
+    for (const auto end = Clock::now() + 1s; !in && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        serve();
+        while (const auto event = stranger.poll()) in = event->kind == Transport::Event::Kind::connected;
+    }
+    EXPECT_TRUE(in);
+}
+
 TEST(Transport, AnAddressWithAllItsPlacesIsToldSo) {
     Transport server({.listen_address = "127.0.0.1", .peers = 8, .peers_per_address = 2});
     std::vector<std::unique_ptr<Transport>> clients;

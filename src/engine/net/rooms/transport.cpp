@@ -147,7 +147,8 @@ public:
         }
         // A token that comes back does not count against its address.
         answered.count -= answered.count > 0;
-        if (refusing || crowded(from)) {
+        bool place_free = false;
+        if (refusing || crowded(from, place_free)) {
             send_refusal(from, *connect, refusing ? full : crowded_reason);
             return true;
         }
@@ -172,8 +173,10 @@ public:
             from_there += handshake.address.host == from.host;
         }
         // No answer: the client asks again, and by then a place may be free. An address that has no handshake yet
-        // is not kept waiting by another's second or later one.
-        if (from_there >= handshakes_per_address_ || (in_all >= handshakes_ && (from_there > 0 || !make_way())))
+        // is not kept waiting by another's second or later one, whether handshakes hold all that they may or all
+        // the places that the players leave.
+        if (from_there >= handshakes_per_address_ ||
+            ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way())))
             return true;
         admitted_.push_back({nullptr, from, connect->connectID, now, answers});
         return false;
@@ -317,11 +320,14 @@ private:
         enet_socket_send(host_->socket, &to, &buffer, 1);
     }
 
-    /// The address has all the places that it may have.
-    bool crowded(const ENetAddress& from) const {
+    /// The address has all the places that it may have. Says too whether any place is free.
+    bool crowded(const ENetAddress& from, bool& place_free) const {
         std::size_t taken = 0;
-        for (const ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer)
-            taken += peer->state != ENET_PEER_STATE_DISCONNECTED && peer->address.host == from.host;
+        for (const ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+            const bool free = peer->state == ENET_PEER_STATE_DISCONNECTED;
+            place_free = place_free || free;
+            taken += !free && peer->address.host == from.host;
+        }
         return taken >= host_->duplicatePeers;
     }
 
