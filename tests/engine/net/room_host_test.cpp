@@ -113,7 +113,8 @@ TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
                           .handshakes_per_address = 4,
                           .handshake_milliseconds = 500});
         {
-            HandshakeFlood flood({.port = server.port(), .addresses = 8, .per_second = 400, .answering = answering});
+            // Slow enough for each address that every request gets its token.
+            HandshakeFlood flood({.port = server.port(), .addresses = 64, .per_second = 400, .answering = answering});
             // Past the time in which the library would have sent its answers again, twice.
             for (const auto end = Clock::now() + 1600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
                 while (server.poll()) continue;
@@ -171,9 +172,10 @@ TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
 }
 
 TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
-    // A sender that sends back its tokens holds places; with no share for one address it holds all that handshakes
-    // may, a quarter of them.
-    for (const auto& [per_address, stranger_gets_in] : {std::pair{4, true}, std::pair{64, false}}) {
+    // A sender that sends back its tokens holds places: its share, or with no share for one address all that
+    // handshakes may, a quarter of them. Either way a stranger gets in, in a place left free or in one that the
+    // sender's newest handshake gives up for it.
+    for (const int per_address : {4, 64}) {
         SCOPED_TRACE(per_address);
         Transport server({.listen_address = "127.0.0.1", .peers = 64, .handshakes_per_address = per_address});
         const HandshakeFlood flood(
@@ -188,8 +190,39 @@ TEST(Transport, HandshakesFromOneAddressHoldOnlyTheirShareOfPlaces) {
             while (server.poll()) continue;
             while (const auto event = stranger.poll()) connected = event->kind == Transport::Event::Kind::connected;
         }
-        EXPECT_EQ(connected, stranger_gets_in);
+        EXPECT_TRUE(connected);
     }
+}
+
+TEST(Transport, HandshakesThatTakeThePlacesThatPlayersLeaveMakeWayForAStranger) {
+    // Thirteen players and three handshakes of one sender that sends back its tokens take all sixteen places, though
+    // handshakes may have four.
+    Transport server({.listen_address = "127.0.0.1", .peers = 16});
+    std::vector<std::unique_ptr<Transport>> players;
+    int connected = 0;
+    const auto serve = [&] {
+        while (const auto event = server.poll()) connected += event->kind == Transport::Event::Kind::connected;
+        for (const auto& player : players)
+            while (player->poll()) continue;
+    };
+    for (int i = 0; i < 13; ++i) {
+        players.push_back(std::make_unique<Transport>(Transport::Options{}));
+        players.back()->connect("127.0.0.1", server.port());
+        for (const auto end = Clock::now() + 2s; connected <= i && Clock::now() < end; std::this_thread::sleep_for(1ms))
+            serve();
+        ASSERT_EQ(connected, i + 1);
+    }
+    const HandshakeFlood flood(
+        {.port = server.port(), .addresses = 1, .per_second = 500, .answering = true, .block = 4});
+    for (const auto end = Clock::now() + 200ms; Clock::now() < end; std::this_thread::sleep_for(1ms)) serve();
+    Transport stranger({});
+    stranger.connect("127.0.0.1", server.port());
+    bool in = false;
+    for (const auto end = Clock::now() + 1s; !in && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        serve();
+        while (const auto event = stranger.poll()) in = event->kind == Transport::Event::Kind::connected;
+    }
+    EXPECT_TRUE(in);
 }
 
 TEST(Transport, AnAddressWithAllItsPlacesIsToldSo) {
@@ -308,6 +341,25 @@ TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
     }
     EXPECT_GT(double(flood.requests()), 0.5 * 60'000 * std::chrono::duration<double>(Clock::now() - start).count())
         << "the flood kept up";
+}
+
+TEST(RoomHost, HonestPairsMatchWhileAddressesThatSendBackTheirTokensHoldEveryHandshakePlaceTheyMay) {
+    // Enough addresses, at four handshakes each, to hold every place that the server lets handshakes wait in: each
+    // address's handshakes beyond its first make way for one from an address that has none.
+    for (const auto& [players, addresses] : {std::pair{RoomHost::Limits{}.players, 64}, std::pair{100, 12}}) {
+        SCOPED_TRACE(players);
+        RoomHost host("127.0.0.1", 0, {.players = players});
+        const HandshakeFlood flood(
+            {.port = host.port(), .addresses = addresses, .per_second = 2000, .answering = true, .block = 3});
+        std::list<Racer> racers;
+        within(500ms, host, racers, [] { return false; });
+        for (int pair = 0; pair < 2; ++pair) {
+            racers.emplace_back(host.port());
+            ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+            racers.emplace_back(host.port());
+            ASSERT_TRUE(all_matched(host, racers, 3s)) << "pair " << pair;
+        }
+    }
 }
 
 TEST(RoomHost, AFullServerTellsANewcomerSoDuringAFloodFromSixteenAddresses) {

@@ -147,7 +147,8 @@ public:
         }
         // A token that comes back does not count against its address.
         answered.count -= answered.count > 0;
-        if (refusing || crowded(from)) {
+        bool place_free = false;
+        if (refusing || crowded(from, place_free)) {
             send_refusal(from, *connect, refusing ? full : crowded_reason);
             return true;
         }
@@ -171,8 +172,12 @@ public:
             ++in_all;
             from_there += handshake.address.host == from.host;
         }
-        // No answer: the client asks again, and by then a place may be free.
-        if (in_all >= handshakes_ || from_there >= handshakes_per_address_) return true;
+        // No answer: the client asks again, and by then a place may be free. An address that has no handshake yet
+        // is not kept waiting by another's second or later one, whether handshakes hold all that they may or all
+        // the places that the players leave.
+        if (from_there >= handshakes_per_address_ ||
+            ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way())))
+            return true;
         admitted_.push_back({nullptr, from, connect->connectID, now, answers});
         return false;
     }
@@ -250,6 +255,28 @@ private:
         peer.nextTimeout = host_->serviceTime;
     }
 
+    /// Gives up the newest handshake of an address that has the most in progress, if it has more than one.
+    bool make_way() {
+        hosts_.clear();
+        for (const Handshake& handshake : open_)
+            if (in_progress(handshake)) hosts_.push_back(handshake.address.host);
+        std::ranges::sort(hosts_);
+        enet_uint32 fullest = 0;
+        std::ptrdiff_t most = 1;
+        for (auto run = hosts_.begin(); run != hosts_.end();) {
+            const auto end = std::ranges::upper_bound(run, hosts_.end(), *run);
+            if (end - run > most) most = end - run, fullest = *run;
+            run = end;
+        }
+        if (most < 2) return false;
+        for (auto handshake = open_.rbegin(); handshake != open_.rend(); ++handshake) {
+            if (handshake->address.host != fullest || !in_progress(*handshake)) continue;
+            enet_peer_reset(std::exchange(handshake->peer, nullptr));
+            return true;
+        }
+        return false;
+    }
+
     bool in_progress(const Handshake& handshake) const {
         return handshake.peer && handshake.peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
                handshake.peer->connectID == handshake.connect_id &&
@@ -293,11 +320,14 @@ private:
         enet_socket_send(host_->socket, &to, &buffer, 1);
     }
 
-    /// The address has all the places that it may have.
-    bool crowded(const ENetAddress& from) const {
+    /// The address has all the places that it may have. Says too whether any place is free.
+    bool crowded(const ENetAddress& from, bool& place_free) const {
         std::size_t taken = 0;
-        for (const ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer)
-            taken += peer->state != ENET_PEER_STATE_DISCONNECTED && peer->address.host == from.host;
+        for (const ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+            const bool free = peer->state == ENET_PEER_STATE_DISCONNECTED;
+            place_free = place_free || free;
+            taken += !free && peer->address.host == from.host;
+        }
         return taken >= host_->duplicatePeers;
     }
 
@@ -323,6 +353,8 @@ private:
     std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
     /// Handshakes that hold a place, and those that the library has been let to begin since it last returned.
     std::vector<Handshake> open_, admitted_;
+    /// Room to count the addresses of the open handshakes in.
+    std::vector<enet_uint32> hosts_;
 };
 
 int ENET_CALLBACK Transport::screen(ENetHost* host, ENetEvent* /*event*/) {
