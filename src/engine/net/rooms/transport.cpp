@@ -30,8 +30,10 @@ constexpr std::array<enet_uint8, 4> token_mark{0x0f, 0xff, 'b', 't'};
 /// A token is good for its own period and the next.
 constexpr auto token_period = std::chrono::seconds(10);
 /// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
-/// and the answer to one with a token 56.
+/// and the answer to one with a token 56. An answer is sent again only once the handshake has sent as many bytes as
+/// it would get back, so that what comes back never outweighs what was sent.
 constexpr int most_answers = 4;
+constexpr std::ptrdiff_t answer_bytes = 56;
 constexpr enet_uint32 crowded_reason = Transport::crowded;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
@@ -153,13 +155,19 @@ public:
             return true;
         }
         int in_all = 0, from_there = 0, answers = 1;
+        // What the handshake has sent beyond what it was sent back: a request like this one that was answered with
+        // its token, and this one with its answer.
+        std::ptrdiff_t credit =
+            2 * std::ptrdiff_t(host_->receivedDataLength) - std::ptrdiff_t(token_size) - answer_bytes;
         for (Handshake& handshake : open_) {
             if (!in_progress(handshake)) continue;
             if (same_address(handshake.address, from) && handshake.connect_id == connect->connectID) {
                 // Asked again: the answer was lost, so it is made again from the start, a few times at most, so that
                 // what the sender gets back stays less than what it sent.
-                if (handshake.answers >= most_answers) return true;
+                handshake.credit += std::ptrdiff_t(host_->receivedDataLength);
+                if (handshake.answers >= most_answers || handshake.credit < answer_bytes) return true;
                 answers = handshake.answers + 1;
+                credit = handshake.credit - answer_bytes;
                 enet_peer_reset(std::exchange(handshake.peer, nullptr));
                 continue;
             }
@@ -178,7 +186,7 @@ public:
         if (from_there >= handshakes_per_address_ ||
             ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way())))
             return true;
-        admitted_.push_back({nullptr, from, connect->connectID, now, answers});
+        admitted_.push_back({nullptr, from, connect->connectID, now, answers, credit});
         return false;
     }
 
@@ -223,6 +231,8 @@ private:
         Clock::time_point began;
         /// Answers sent to it, counting the first.
         int answers;
+        /// The bytes that it has sent beyond those that it was sent.
+        std::ptrdiff_t credit;
     };
 
     /// A datagram for a handshake that has its answer, with nothing in it to say so, means that the
@@ -246,8 +256,11 @@ private:
         const auto handshake = std::ranges::find(open_, &peer, &Handshake::peer);
         bool sent = false;
         ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
-        if (handshake == open_.end() || handshake->answers >= most_answers || !answer || !sent) return;
+        if (handshake == open_.end()) return;
+        handshake->credit += std::ptrdiff_t(host_->receivedDataLength);
+        if (handshake->answers >= most_answers || handshake->credit < answer_bytes || !answer || !sent) return;
         ++handshake->answers;
+        handshake->credit -= answer_bytes;
         // Due now, by a wait short enough that the library does not give the peer up for it, and doubled once sent.
         answer->roundTripTimeout = again_milliseconds;
         answer->sentTime = host_->serviceTime - again_milliseconds;
