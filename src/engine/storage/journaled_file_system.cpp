@@ -217,11 +217,18 @@ std::string JournaledFileSystem::checksum_found(const std::string& name) {
 
 void JournaledFileSystem::roll_back(const Outline& outline) {
     for (const auto& [name, expected] : outline) {
-        if (checksum_found(name) == expected.before) continue;
+        const std::string found = checksum_found(name);
+        if (found == expected.before) continue;
+        // A file that holds neither what the unit found nor what it leaves has changed since, and an outline of
+        // another moment must not undo that.
+        if (found != expected.after && !found.empty()) {
+            log_warning(
+                fmt::format("{} holds neither what the unfinished save found nor what it leaves, and is kept.", name));
+            continue;
+        }
         known_.erase(name);
-        // While the outline is there, what is kept aside is what its unit moved there.
         if (expected.before.empty()) {
-            if (folder_.exists(name)) folder_.remove(name);
+            if (!found.empty()) folder_.remove(name);
         } else if (folder_.exists(kept(name))) {
             folder_.rename(kept(name), name);
         } else {

@@ -16,8 +16,8 @@ namespace brinehold {
 /// Made on a folder, it first ends the commit that a kill or a power cut stopped. A whole journal whose files each
 /// hold what it expects, before or after, is put in place again. Otherwise the journal is dropped, with a warning,
 /// and the outline puts back each file as it was before the unit, from the files kept aside: the files that the unit
-/// made go again, and those that it removed come back. Reads, `exists` and `list` see the changes that have not landed
-/// yet.
+/// made go again, and those that it removed come back. A file that holds neither is left as it is, since it has
+/// changed after the unit. Reads, `exists` and `list` see the changes that have not landed yet.
 class JournaledFileSystem final : public FileSystem {
 public:
     static constexpr const char* journal_file = "saves.journal";

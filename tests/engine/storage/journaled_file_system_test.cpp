@@ -279,6 +279,24 @@ TEST(JournaledFolder, AWholeJournalOfAnotherMomentIsDroppedWithAWarning) {
     EXPECT_EQ(start_on(disk).first, after);
 }
 
+TEST(JournaledFolder, AnOutlineOrAFileKeptAsideOfAnotherMomentNeverGoesOverNewerFiles) {
+    // The outline and a file kept aside by the sale, found beside files that have changed again since it landed.
+    Bytes outline;
+    for (const Folder& left : kills_during_the_sale()) {
+        if (left.contains(JournaledFileSystem::outline_file)) outline = left.at(JournaledFileSystem::outline_file);
+    }
+    ASSERT_FALSE(outline.empty());
+    const Folder newer{
+        {"boat_1.dat", "bought, and repainted"}, {"core.dat", "newer core"}, {"preferences.dat", "spent"}};
+    MemoryFileSystem disk;
+    disk.files = newer;
+    disk.files[JournaledFileSystem::outline_file] = outline;
+    disk.files["core.dat.before"] = "old core";
+    const auto [found, warnings] = start_on(disk);
+    EXPECT_EQ(found, newer);
+    EXPECT_THAT(warnings, testing::HasSubstr("boat_1.dat holds neither"));
+}
+
 TEST(JournaledFolder, AStartThatEndsAStoppedCommitCanItselfBeKilledAnywhere) {
     // Stopped with a file of the sale in place and the others not, then the journal whole, or cut.
     Folder stopped;
