@@ -136,6 +136,7 @@ JournaledFileSystem::JournaledFileSystem(FileSystem& folder) : folder_(folder) {
 void JournaledFileSystem::recover() {
     // What the stopped commit expected, if it got as far as writing that down.
     std::optional<Outline> outline;
+    bool torn_outline = false;
     if (folder_.exists(outline_file)) {
         const Bytes bytes = folder_.read(outline_file);
         try {
@@ -143,6 +144,7 @@ void JournaledFileSystem::recover() {
         } catch (const StorageError& torn) {
             log_warning(fmt::format("The outline of an unfinished save is damaged. {}", torn.what()));
             outline = Outline();
+            torn_outline = true;
         }
     }
     // A journal that is there but cannot be put in place undoes its unit, however much of it has landed.
@@ -177,11 +179,14 @@ void JournaledFileSystem::recover() {
                             "it leaves, so the journal belongs to another moment.",
                             *odd));
         }
-        folder_.remove(journal_file);
     }
     // Without a journal, the commit either removed it, once every file had landed, or lost it. What it would have
-    // finished is undone, from the files kept aside.
+    // finished is undone, from the files kept aside. A dropped journal stays until then, so that a start killed half
+    // way undoes the rest.
     if (!outline) outline = Outline();
+    // Without its outline, the files kept aside still say what the unit replaced, and each goes back in place of
+    // what the unit left there.
+    if (torn_outline && dropped) *outline = outline_from_kept();
     bool landed = false;
     stranger(*outline, landed);
     if (dropped || !landed) {
@@ -190,6 +195,17 @@ void JournaledFileSystem::recover() {
     }
     clean_up(*outline);
     unfinished_ = false;
+}
+
+Outline JournaledFileSystem::outline_from_kept() {
+    Outline outline;
+    for (const std::string& name : folder_.list()) {
+        if (!ends_with(name, kept_suffix)) continue;
+        const std::string own = name.substr(0, name.size() - std::string_view(kept_suffix).size());
+        if (!is_plain_name(own)) continue;
+        outline[own] = {checksum_of(folder_.read(name)), checksum_found(own)};
+    }
+    return outline;
 }
 
 std::optional<std::string> JournaledFileSystem::stranger(const Outline& outline, bool& landed) {

@@ -17,7 +17,8 @@ namespace brinehold {
 /// hold what it expects, before or after, is put in place again. Otherwise the journal is dropped, with a warning,
 /// and the outline puts back each file as it was before the unit, from the files kept aside: the files that the unit
 /// made go again, and those that it removed come back. A file that holds neither is left as it is, since it has
-/// changed after the unit. Reads, `exists` and `list` see the changes that have not landed yet.
+/// changed after the unit. Where the outline is damaged too, each file kept aside goes back in place. Reads, `exists`
+/// and `list` see the changes that have not landed yet.
 class JournaledFileSystem final : public FileSystem {
 public:
     static constexpr const char* journal_file = "saves.journal";
@@ -54,6 +55,9 @@ private:
     /// Puts `unit` in place, as `outline` expects, and clears both. The journal and the outline are written first
     /// unless they are on disk already.
     void put_in_place(Unit& unit, Outline& outline, bool written);
+    /// What a unit whose outline is damaged replaced, from the files that it kept aside: each found before it as it
+    /// is kept, and left as it is now.
+    Outline outline_from_kept();
     /// Each file as it was before the unit of `outline`.
     void roll_back(const Outline& outline);
     /// Removes the journal, the outline and the files kept aside, in that order.
