@@ -191,6 +191,7 @@ void JournaledFileSystem::recover() {
     stranger(*outline, landed);
     if (dropped || !landed) {
         roll_back(*outline);
+        undone_ = true;
         log_warning("An unfinished save was undone: its files are as they were before it.");
     }
     clean_up(*outline);

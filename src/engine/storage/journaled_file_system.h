@@ -39,6 +39,7 @@ public:
     /// A unit that failed is tried again once something more has changed.
     void commit() override;
     bool unsaved() const override { return failed_; }
+    bool save_undone() const override { return undone_; }
 
     /// Checksums of a file as the unit found it and as it leaves it: empty where there is no file.
     struct Expected {
@@ -77,6 +78,7 @@ private:
     /// What the files of a unit that failed to land held before it, kept until it lands.
     Outline outline_;
     bool failed_ = false;
+    bool undone_ = false;
     /// Changes have come since the last commit failed.
     bool changed_ = false;
     /// A commit that was stopped has not been ended yet, because the disk would not give its files up.
