@@ -122,7 +122,9 @@ TEST_F(Saving, AFailedSaveIsShownAndWaitsWholeForTheNextOne) {
     EXPECT_THAT(messages, HasSubstr("Your progress could not be saved."));
     EXPECT_THAT(messages, HasSubstr("Your progress has been saved."));
     for (const Folder& left : killed_while_failing) {
-        EXPECT_EQ(restart_on(left), "");
+        // The start may undo what the failing disk left, and then says so, but of nothing else.
+        EXPECT_THAT(restart_on(left),
+                    testing::AnyOf(testing::IsEmpty(), HasSubstr("Your last save was damaged when the game stopped")));
         const auto found = possessions();
         EXPECT_TRUE(differences(had, found).empty() || differences(has, found).empty())
             << differences(had, found) << "\n"
@@ -182,6 +184,30 @@ TEST_F(Saving, ADamagedFileIsKeptAndReportedAndSparesTheOthers) {
         EXPECT_EQ(possessions()["boats"][0]["PIN"], before["boats"][1]["PIN"]);
         play("tap toggle_go_fishing\nexpect screen dock");
     }
+    EXPECT_EQ(restart_on(files.files), "") << "it is told once";
+}
+
+TEST_F(Saving, ASaveUndoneAfterAKillIsToldWithWhatItCost) {
+    const float cash = wallet().cash;
+    // Killed while the files of a save are put in place, and the journal found damaged after.
+    const Folder good = files.files;
+    Folder stopped;
+    for (int nth = 1; stopped.empty(); ++nth) {
+        restart_on(good);
+        wallet().cash = 12345;
+        files.kill_before_operation(nth);
+        wallet().save_progress();
+        player.commit_saves();
+        ASSERT_TRUE(files.revive()) << "no kill came while a file was kept aside";
+        if (files.files.contains(JournaledFileSystem::journal_file) &&
+            files.files.contains(preferences_file + JournaledFileSystem::kept_suffix))
+            stopped = files.files;
+    }
+    stopped.at(JournaledFileSystem::journal_file).pop_back();
+    EXPECT_THAT(restart_on(stopped), HasSubstr("Your last save was damaged when the game stopped, so the game goes on "
+                                               "from the save before it: what you did just before it stopped is "
+                                               "lost."));
+    EXPECT_EQ(wallet().cash, cash);
     EXPECT_EQ(restart_on(files.files), "") << "it is told once";
 }
 

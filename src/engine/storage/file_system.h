@@ -73,6 +73,8 @@ public:
     virtual void commit() {}
     /// Whether changes are waiting because a commit failed.
     virtual bool unsaved() const { return false; }
+    /// Whether a save that a kill stopped could not be finished, and was undone.
+    virtual bool save_undone() const { return false; }
 };
 
 }  // namespace brinehold

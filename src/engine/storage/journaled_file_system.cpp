@@ -136,6 +136,7 @@ JournaledFileSystem::JournaledFileSystem(FileSystem& folder) : folder_(folder) {
 void JournaledFileSystem::recover() {
     // What the stopped commit expected, if it got as far as writing that down.
     std::optional<Outline> outline;
+    bool torn_outline = false;
     if (folder_.exists(outline_file)) {
         const Bytes bytes = folder_.read(outline_file);
         try {
@@ -143,6 +144,7 @@ void JournaledFileSystem::recover() {
         } catch (const StorageError& torn) {
             log_warning(fmt::format("The outline of an unfinished save is damaged. {}", torn.what()));
             outline = Outline();
+            torn_outline = true;
         }
     }
     // A journal that is there but cannot be put in place undoes its unit, however much of it has landed.
@@ -177,19 +179,34 @@ void JournaledFileSystem::recover() {
                             "it leaves, so the journal belongs to another moment.",
                             *odd));
         }
-        folder_.remove(journal_file);
     }
     // Without a journal, the commit either removed it, once every file had landed, or lost it. What it would have
-    // finished is undone, from the files kept aside.
+    // finished is undone, from the files kept aside. A dropped journal stays until then, so that a start killed half
+    // way undoes the rest.
     if (!outline) outline = Outline();
+    // Without its outline, the files kept aside still say what the unit replaced, and each goes back in place of
+    // what the unit left there.
+    if (torn_outline && dropped) *outline = outline_from_kept();
     bool landed = false;
     stranger(*outline, landed);
     if (dropped || !landed) {
         roll_back(*outline);
+        undone_ = true;
         log_warning("An unfinished save was undone: its files are as they were before it.");
     }
     clean_up(*outline);
     unfinished_ = false;
+}
+
+Outline JournaledFileSystem::outline_from_kept() {
+    Outline outline;
+    for (const std::string& name : folder_.list()) {
+        if (!ends_with(name, kept_suffix)) continue;
+        const std::string own = name.substr(0, name.size() - std::string_view(kept_suffix).size());
+        if (!is_plain_name(own)) continue;
+        outline[own] = {checksum_of(folder_.read(name)), checksum_found(own)};
+    }
+    return outline;
 }
 
 std::optional<std::string> JournaledFileSystem::stranger(const Outline& outline, bool& landed) {
@@ -217,11 +234,18 @@ std::string JournaledFileSystem::checksum_found(const std::string& name) {
 
 void JournaledFileSystem::roll_back(const Outline& outline) {
     for (const auto& [name, expected] : outline) {
-        if (checksum_found(name) == expected.before) continue;
+        const std::string found = checksum_found(name);
+        if (found == expected.before) continue;
+        // A file that holds neither what the unit found nor what it leaves has changed since, and an outline of
+        // another moment must not undo that.
+        if (found != expected.after && !found.empty()) {
+            log_warning(
+                fmt::format("{} holds neither what the unfinished save found nor what it leaves, and is kept.", name));
+            continue;
+        }
         known_.erase(name);
-        // While the outline is there, what is kept aside is what its unit moved there.
         if (expected.before.empty()) {
-            if (folder_.exists(name)) folder_.remove(name);
+            if (!found.empty()) folder_.remove(name);
         } else if (folder_.exists(kept(name))) {
             folder_.rename(kept(name), name);
         } else {

@@ -16,8 +16,9 @@ namespace brinehold {
 /// Made on a folder, it first ends the commit that a kill or a power cut stopped. A whole journal whose files each
 /// hold what it expects, before or after, is put in place again. Otherwise the journal is dropped, with a warning,
 /// and the outline puts back each file as it was before the unit, from the files kept aside: the files that the unit
-/// made go again, and those that it removed come back. Reads, `exists` and `list` see the changes that have not landed
-/// yet.
+/// made go again, and those that it removed come back. A file that holds neither is left as it is, since it has
+/// changed after the unit. Where the outline is damaged too, each file kept aside goes back in place. Reads, `exists`
+/// and `list` see the changes that have not landed yet.
 class JournaledFileSystem final : public FileSystem {
 public:
     static constexpr const char* journal_file = "saves.journal";
@@ -38,6 +39,7 @@ public:
     /// A unit that failed is tried again once something more has changed.
     void commit() override;
     bool unsaved() const override { return failed_; }
+    bool save_undone() const override { return undone_; }
 
     /// Checksums of a file as the unit found it and as it leaves it: empty where there is no file.
     struct Expected {
@@ -54,6 +56,9 @@ private:
     /// Puts `unit` in place, as `outline` expects, and clears both. The journal and the outline are written first
     /// unless they are on disk already.
     void put_in_place(Unit& unit, Outline& outline, bool written);
+    /// What a unit whose outline is damaged replaced, from the files that it kept aside: each found before it as it
+    /// is kept, and left as it is now.
+    Outline outline_from_kept();
     /// Each file as it was before the unit of `outline`.
     void roll_back(const Outline& outline);
     /// Removes the journal, the outline and the files kept aside, in that order.
@@ -73,6 +78,7 @@ private:
     /// What the files of a unit that failed to land held before it, kept until it lands.
     Outline outline_;
     bool failed_ = false;
+    bool undone_ = false;
     /// Changes have come since the last commit failed.
     bool changed_ = false;
     /// A commit that was stopped has not been ended yet, because the disk would not give its files up.

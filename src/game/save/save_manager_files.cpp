@@ -183,6 +183,10 @@ void SaveManager::save_user_data() {
 }
 
 void SaveManager::load_user_data() {
+    if (data_folder().save_undone())
+        tell_player(
+            "Your last save was damaged when the game stopped, so the game goes on from the save before it: what you "
+            "did just before it stopped is lost.");
     check_preferences();
     if (!has_user_data(preferences()) && preferences().condition() == Preferences::Condition::sound &&
         has_other_saves(data_folder()))

@@ -257,6 +257,34 @@ TEST(JournaledFolder, AJournalDamagedAfterItsFilesBeganToLandUndoesTheUnitWhole)
     EXPECT_GT(undone, 4) << "no kill came while the files were put in place";
 }
 
+TEST(JournaledFolder, AJournalAndOutlineBothDamagedStillPutBackEveryFileKeptAside) {
+    int kept_aside = 0;
+    for (Folder left : kills_during_the_sale()) {
+        if (!left.contains(journal) || !left.contains(JournaledFileSystem::outline_file)) continue;
+        kept_aside += left.contains("core.dat.before");
+        SCOPED_TRACE(testing::PrintToString(left));
+        left.at(journal).resize(left.at(journal).size() / 2);
+        left.at(JournaledFileSystem::outline_file) = "";
+        // And the start that undoes it killed before each of its operations, or not at all.
+        for (int nth = 0;; ++nth) {
+            SCOPED_TRACE(testing::Message() << "start killed before " << nth);
+            MemoryFileSystem disk;
+            disk.files = left;
+            if (nth > 0) {
+                disk.kill_before_operation(nth);
+                { const JournaledFileSystem restarted(disk); }
+                if (!disk.revive()) break;
+            }
+            Folder found = start_on(disk).first;
+            // Only a file that the sale made may stay, as nothing says that it did.
+            found.erase("boat_1.dat");
+            EXPECT_EQ(found, before);
+            if (nth == 0 && !left.contains("core.dat.before")) break;
+        }
+    }
+    EXPECT_GT(kept_aside, 1) << "no kill came while files were kept aside";
+}
+
 TEST(JournaledFolder, AWholeJournalOfAnotherMomentIsDroppedWithAWarning) {
     const Bytes sale = journal_of_the_sale();
     MemoryFileSystem disk;
@@ -277,6 +305,24 @@ TEST(JournaledFolder, AWholeJournalOfAnotherMomentIsDroppedWithAWarning) {
     disk.files = before;
     disk.files[journal] = sale;
     EXPECT_EQ(start_on(disk).first, after);
+}
+
+TEST(JournaledFolder, AnOutlineOrAFileKeptAsideOfAnotherMomentNeverGoesOverNewerFiles) {
+    // The outline and a file kept aside by the sale, found beside files that have changed again since it landed.
+    Bytes outline;
+    for (const Folder& left : kills_during_the_sale()) {
+        if (left.contains(JournaledFileSystem::outline_file)) outline = left.at(JournaledFileSystem::outline_file);
+    }
+    ASSERT_FALSE(outline.empty());
+    const Folder newer{
+        {"boat_1.dat", "bought, and repainted"}, {"core.dat", "newer core"}, {"preferences.dat", "spent"}};
+    MemoryFileSystem disk;
+    disk.files = newer;
+    disk.files[JournaledFileSystem::outline_file] = outline;
+    disk.files["core.dat.before"] = "old core";
+    const auto [found, warnings] = start_on(disk);
+    EXPECT_EQ(found, newer);
+    EXPECT_THAT(warnings, testing::HasSubstr("boat_1.dat holds neither"));
 }
 
 TEST(JournaledFolder, AStartThatEndsAStoppedCommitCanItselfBeKilledAnywhere) {
