@@ -365,16 +365,20 @@ std::vector<Action> FaultSweep::actions() {
         "tap toggle_notification\nexpect screen transfer\ntap toggle_set_max";
     // Long enough for the bars to have filled.
     const std::string and_the_fill = "\nwait 3";
-    // From the helm: a species that the aquarium has not seen is landed with the rod, and its cards tapped; then
-    // the fish is released and the rod put away.
-    const Step land_a_new_species = [](FaultSweep& sweep) {
+    // From the helm: the rod is taken up, cast, and reeled in until the catch's results show.
+    const Step land_a_fish = [](FaultSweep& sweep) {
         sweep.play("tap open\nexpect screen fishing_cast\nwait 1");
         sweep.bot.angler.cast();
         sweep.bot.angler.wait_for_strike();
         sweep.player.hold("reel_hold");
         sweep.player.until(
-            "the results", [&] { return sweep.player.screen() == "fishing_results"; }, 120);
+            "the catch", [&] { return sweep.player.screen() == "fishing_results"; }, 120);
         sweep.player.release("reel_hold");
+    };
+    // A species that the aquarium has not seen is landed, and its cards tapped; then the fish is released and the
+    // rod put away.
+    const Step land_a_new_species = [=](FaultSweep& sweep) {
+        land_a_fish(sweep);
         sweep.play(
             "until text \"has been added to the aquarium\"\ndismiss\ntap toggle_release\ndismiss\ntap back\n"
             "expect screen boat");
@@ -394,15 +398,10 @@ std::vector<Action> FaultSweep::actions() {
                     sweep.settle();
                 },
             .approach =
-                [](FaultSweep& sweep) {
+                [=](FaultSweep& sweep) {
                     sweep.go_aboard();
-                    sweep.play("wait 2\ndismiss\ntap open\nexpect screen fishing_cast\nwait 1");
-                    sweep.bot.angler.cast();
-                    sweep.bot.angler.wait_for_strike();
-                    sweep.player.hold("reel_hold");
-                    sweep.player.until(
-                        "the catch", [&] { return sweep.player.screen() == "fishing_results"; }, 120);
-                    sweep.player.release("reel_hold");
+                    sweep.play("wait 2\ndismiss");
+                    land_a_fish(sweep);
                 },
             // And back to the helm, past any card that a failing disk raised, where the settings are at hand.
             .act = script("tap toggle_keep" + and_the_fill + "\ndismiss\nkey escape\nwait 1"),
