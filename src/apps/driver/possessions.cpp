@@ -66,9 +66,7 @@ PlayerState with_cards_paid(const PlayerState& player) {
         paid.cash_sport_fishing += float(card.fish_bucks);
         paid.gold += card.gold;
         paid.auto_soaks_remaining += card.blue_chips;
-        if (card.reward_step && paid.weekly_reward_count < CareerManager::reward_track_steps &&
-            ++paid.weekly_reward_count % CareerManager::steps_per_chest == 0)
-            ++paid.chest_basic_count;
+        if (card.reward_step) step_reward_track(paid);
         add_exp(paid, card.exp);
     }
     return paid;

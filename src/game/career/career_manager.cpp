@@ -101,12 +101,19 @@ void CareerManager::unlock_achievement(metadata_achievement& achievement) {
     SaveManager::instance->save_core_data();
 }
 
+bool step_reward_track(PlayerState& player) {
+    if (player.weekly_reward_count >= CareerManager::reward_track_steps ||
+        ++player.weekly_reward_count % CareerManager::steps_per_chest != 0)
+        return false;
+    ++player.chest_basic_count;
+    return true;
+}
+
 void CareerManager::add_weekly_reward() {
     SaveManager& player = *SaveManager::instance;
-    if (player.weekly_reward_count < reward_track_steps && ++player.weekly_reward_count % steps_per_chest == 0) {
+    if (step_reward_track(player)) {
         ui_hud& hud = *ui_hud::instance;
         hud.info_stripe->send_message(hud.icon_chest, "You've earned a chest! Claim your reward at the Purchase menu.");
-        ++player.chest_basic_count;
     }
     player.save_user_data();
 }

@@ -13,6 +13,11 @@
 namespace brinehold {
 
 class pin;
+struct PlayerState;
+
+/// Takes one step of the reward track, which ends at its last step, and adds a basic chest at every third. True if
+/// the step earned a chest.
+bool step_reward_track(PlayerState& player);
 
 /// Keeps the player's career: metrics and their achievements, the reward track, discoveries, contracts and the journal.
 class CareerManager : public Component {
