@@ -358,19 +358,24 @@ TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
 
 TEST(RoomHost, HonestPairsMatchWhileAddressesThatSendBackTheirTokensHoldEveryHandshakePlaceTheyMay) {
     // Enough addresses, at four handshakes each, to hold every place that the server lets handshakes wait in: each
-    // address's handshakes beyond its first make way for one from an address that has none.
-    for (const auto& [players, addresses] : {std::pair{RoomHost::Limits{}.players, 64}, std::pair{100, 12}}) {
-        SCOPED_TRACE(players);
+    // address's handshakes beyond its first make way for one from an address that has none. Or more addresses than
+    // there are such places, at one each: the handshakes that have waited longer than an honest client needs make way
+    // for a newcomer, and once theirs have been given up those addresses keep to half of the places.
+    constexpr int most = RoomHost::Limits{}.players;
+    for (const auto& [players, addresses] :
+         {std::pair{most, 64}, std::pair{100, 12}, std::pair{most, 300}, std::pair{100, 60}}) {
+        SCOPED_TRACE(fmt::format("{} players, {} addresses", players, addresses));
         RoomHost host("127.0.0.1", 0, {.players = players});
         const HandshakeFlood flood(
             {.port = host.port(), .addresses = addresses, .per_second = 2000, .answering = true, .block = 3});
         std::list<Racer> racers;
         within(500ms, host, racers, [] { return false; });
+        // Short of the six seconds after which a client gives up on the server.
         for (int pair = 0; pair < 2; ++pair) {
             racers.emplace_back(host.port());
-            ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+            ASSERT_TRUE(within(5s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
             racers.emplace_back(host.port());
-            ASSERT_TRUE(all_matched(host, racers, 3s)) << "pair " << pair;
+            ASSERT_TRUE(all_matched(host, racers, 5s)) << "pair " << pair;
         }
     }
 }
