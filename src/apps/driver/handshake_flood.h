@@ -20,14 +20,16 @@ namespace brinehold {
 
 /// Asks a room server on this machine's loopback to connect, over and over, from many addresses (every address of
 /// 127.0.0.0/8 reaches the loopback), on a thread of its own, and never finishes a handshake: as a sender of forged
-/// requests would, or, when `answering`, as one that sends back the token of each answer and goes no further.
+/// requests would, or, when `answering`, as one that sends back the token of each answer and goes no further. When
+/// `asking_again` too, each answer that opens a connection is met with the shortest datagram of a peer whose
+/// acknowledgement was lost, which asks for that answer again, in place of the acknowledgement.
 class HandshakeFlood {
 public:
     struct Options {
         int port = 0;
         int addresses = 1000;
         int per_second = 1000;
-        bool answering = false;
+        bool answering = false, asking_again = false;
         /// Of 127.x.y.z, the x: each flood keeps to addresses of its own.
         int block = 1;
     };
@@ -101,12 +103,31 @@ private:
         std::array<enet_uint8, 2048> datagram{};
         for (ssize_t size; (size = recv(socket, datagram.data(), datagram.size(), 0)) > 0;) {
             bytes_back_ += std::uint64_t(size);
+            if (options_.asking_again) ask_again(socket, datagram.data(), std::size_t(size));
             if (!options_.answering || size != 12 || datagram[0] != 0x0f || datagram[1] != 0xff) continue;
             enet_uint32 connect_id = 0, token = 0;
             std::memcpy(&connect_id, datagram.data() + 4, 4);
             std::memcpy(&token, datagram.data() + 8, 4);
             send(socket, request(connect_id, token));
         }
+    }
+
+    /// The answer that opens a connection ends its datagram; what comes back names the place it holds there.
+    void ask_again(int socket, const enet_uint8* datagram, std::size_t size) {
+        if (size < sizeof(ENetProtocolHeader) + sizeof(ENetProtocolVerifyConnect)) return;
+        ENetProtocolVerifyConnect answer{};
+        std::memcpy(&answer, datagram + size - sizeof answer, sizeof answer);
+        if ((answer.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) return;
+        struct {
+            enet_uint16 peer;
+            ENetProtocolCommandHeader command;
+        } __attribute__((packed)) prod{};
+        prod.peer = htons(std::uint16_t(ntohs(answer.outgoingPeerID) |
+                                        (answer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+        prod.command = {ENET_PROTOCOL_COMMAND_PING, 0xff, htons(1)};
+        const sockaddr_in server = at("127.0.0.1", options_.port);
+        if (sendto(socket, &prod, sizeof prod, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) > 0)
+            bytes_sent_ += sizeof prod;
     }
 
     void run() {

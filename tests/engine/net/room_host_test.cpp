@@ -104,21 +104,34 @@ TEST(RoomHost, StrangersAreMatchedRightAfterABurstOfHandshakesThatNeverFinish) {
 }
 
 TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
-    // Whether the sender sends back the token of the first answer, and so is given a place for a while.
-    for (const bool answering : {false, true}) {
-        SCOPED_TRACE(answering ? "answering" : "forged");
+    // Whether the sender sends back the token of the first answer, and so is given a place for a while, and whether it
+    // then asks for the answer that opens its connection again and again, as if its acknowledgements were lost: slowly
+    // enough that every one of its handshakes is given a place and answered.
+    struct Case {
+        const char* sender;
+        bool answering, asking_again;
+        int per_second;
+    };
+    for (const auto& [sender, answering, asking_again, per_second] :
+         {Case{"forged", false, false, 400}, Case{"answering", true, false, 400},
+          Case{"asking again", true, true, 40}}) {
+        SCOPED_TRACE(sender);
         Transport server({.listen_address = "127.0.0.1",
-                          .peers = 64,
+                          .peers = 256,
                           .handshakes = 64,
                           .handshakes_per_address = 4,
                           .handshake_milliseconds = 500});
         {
             // Slow enough for each address that every request gets its token.
-            HandshakeFlood flood({.port = server.port(), .addresses = 64, .per_second = 400, .answering = answering});
+            HandshakeFlood flood({.port = server.port(),
+                                  .addresses = 64,
+                                  .per_second = per_second,
+                                  .answering = answering,
+                                  .asking_again = asking_again});
             // Past the time in which the library would have sent its answers again, twice.
             for (const auto end = Clock::now() + 1600ms; Clock::now() < end; std::this_thread::sleep_for(1ms))
                 while (server.poll()) continue;
-            EXPECT_GT(flood.requests(), 400u);
+            EXPECT_GT(flood.requests(), std::uint64_t(per_second));
             EXPECT_GT(flood.bytes_back(), 0u);
             EXPECT_LE(flood.bytes_back(), flood.bytes_sent());
         }
@@ -345,19 +358,24 @@ TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
 
 TEST(RoomHost, HonestPairsMatchWhileAddressesThatSendBackTheirTokensHoldEveryHandshakePlaceTheyMay) {
     // Enough addresses, at four handshakes each, to hold every place that the server lets handshakes wait in: each
-    // address's handshakes beyond its first make way for one from an address that has none.
-    for (const auto& [players, addresses] : {std::pair{RoomHost::Limits{}.players, 64}, std::pair{100, 12}}) {
-        SCOPED_TRACE(players);
+    // address's handshakes beyond its first make way for one from an address that has none. Or more addresses than
+    // there are such places, at one each: the handshakes that have waited longer than an honest client needs make way
+    // for a newcomer, and once theirs have been given up those addresses keep to half of the places.
+    constexpr int most = RoomHost::Limits{}.players;
+    for (const auto& [players, addresses] :
+         {std::pair{most, 64}, std::pair{100, 12}, std::pair{most, 300}, std::pair{100, 60}}) {
+        SCOPED_TRACE(fmt::format("{} players, {} addresses", players, addresses));
         RoomHost host("127.0.0.1", 0, {.players = players});
         const HandshakeFlood flood(
             {.port = host.port(), .addresses = addresses, .per_second = 2000, .answering = true, .block = 3});
         std::list<Racer> racers;
         within(500ms, host, racers, [] { return false; });
+        // Short of the six seconds after which a client gives up on the server.
         for (int pair = 0; pair < 2; ++pair) {
             racers.emplace_back(host.port());
-            ASSERT_TRUE(within(3s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
+            ASSERT_TRUE(within(5s, host, racers, [&] { return racers.back().waiting(); })) << "pair " << pair;
             racers.emplace_back(host.port());
-            ASSERT_TRUE(all_matched(host, racers, 3s)) << "pair " << pair;
+            ASSERT_TRUE(all_matched(host, racers, 5s)) << "pair " << pair;
         }
     }
 }

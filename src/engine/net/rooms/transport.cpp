@@ -42,6 +42,16 @@ constexpr std::size_t answer_counts = 1 << 16;
 constexpr enet_uint32 never_again_milliseconds = 10 * 60 * 1000;
 /// Less than the time in which the library gives a silent peer up, and twice it more than a handshake may take.
 constexpr enet_uint32 again_milliseconds = 20'000;
+/// How long an honest client may take to acknowledge the answer that opens its connection. If that answer is lost, it
+/// asks again a second after the request that carried its token (the library's first guess at a round trip, half a
+/// second, doubled once when the token made that request due at once), and its asking again starts the handshake
+/// afresh; half a second more is the round trip of a slow line. A handshake that has waited longer gives up its place
+/// to a newcomer when there is none, the one that has waited longest first.
+constexpr auto acknowledging = std::chrono::milliseconds(1500);
+/// For this long after a handshake from an address was given up unfinished, one from there takes a place only while
+/// handshakes hold fewer than half of theirs, and none is given up for it: however many addresses never finish, they
+/// leave the other half to newcomers. Longer than a client tries before it gives up on the server.
+constexpr auto given_up_for = std::chrono::seconds(10);
 
 std::optional<ENetAddress> resolve(const std::string& name, int port) {
     ENetAddress address{.port = enet_uint16(port)};
@@ -142,7 +152,8 @@ public:
         }
         const ENetAddress& from = host_->receivedAddress;
         const auto now = Clock::now();
-        Answered& answered = answered_[keyed_hash(key_, from.host, 0) % answered_.size()];
+        const std::size_t bucket = keyed_hash(key_, from.host, 0) % answered_.size();
+        Answered& answered = answered_[bucket];
         if (!good_token(from, connect->connectID, connect->data, now)) {
             if (may_answer(answered, now)) send_token(from, connect->connectID, now);
             return true;
@@ -182,9 +193,10 @@ public:
         }
         // No answer: the client asks again, and by then a place may be free. An address that has no handshake yet
         // is not kept waiting by another's second or later one, whether handshakes hold all that they may or all
-        // the places that the players leave.
-        if (from_there >= handshakes_per_address_ ||
-            ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way())))
+        // the places that the players leave. One whose handshake was lately given up keeps to half of them.
+        const bool given_up = given_up_lately(bucket, now);
+        if (from_there >= handshakes_per_address_ || (given_up && 2 * in_all >= handshakes_) ||
+            ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way(now, !given_up))))
             return true;
         admitted_.push_back({nullptr, from, connect->connectID, now, answers, credit});
         return false;
@@ -215,10 +227,10 @@ public:
         const auto now = Clock::now();
         if (now - last_sweep_ < handshake_sweep) return;
         last_sweep_ = now;
-        std::erase_if(open_, [&](const Handshake& handshake) {
+        std::erase_if(open_, [&](Handshake& handshake) {
             if (!in_progress(handshake)) return true;
             if (now - handshake.began < lifetime_) return false;
-            enet_peer_reset(handshake.peer);
+            give_up(handshake, now);
             return true;
         });
     }
@@ -268,8 +280,10 @@ private:
         peer.nextTimeout = host_->serviceTime;
     }
 
-    /// Gives up the newest handshake of an address that has the most in progress, if it has more than one.
-    bool make_way() {
+    /// Gives up the newest handshake of an address that has the most in progress, if it has more than one, or else, if
+    /// `for_one_that_waited` is, the one that has waited longest for its acknowledgement, if it has waited longer
+    /// than an honest client would.
+    bool make_way(Clock::time_point now, bool for_one_that_waited) {
         hosts_.clear();
         for (const Handshake& handshake : open_)
             if (in_progress(handshake)) hosts_.push_back(handshake.address.host);
@@ -281,13 +295,31 @@ private:
             if (end - run > most) most = end - run, fullest = *run;
             run = end;
         }
-        if (most < 2) return false;
-        for (auto handshake = open_.rbegin(); handshake != open_.rend(); ++handshake) {
+        for (auto handshake = open_.rbegin(); most > 1 && handshake != open_.rend(); ++handshake) {
             if (handshake->address.host != fullest || !in_progress(*handshake)) continue;
             enet_peer_reset(std::exchange(handshake->peer, nullptr));
             return true;
         }
-        return false;
+        Handshake* oldest = nullptr;
+        for (Handshake& handshake : open_)
+            if (in_progress(handshake) && (!oldest || handshake.began < oldest->began)) oldest = &handshake;
+        if (!for_one_that_waited || !oldest || now - oldest->began < acknowledging) return false;
+        give_up(*oldest, now);
+        return true;
+    }
+
+    /// Frees the place of a handshake that did not finish in time, and remembers its address for a while.
+    void give_up(Handshake& handshake, Clock::time_point now) {
+        enet_peer_reset(std::exchange(handshake.peer, nullptr));
+        given_up_[keyed_hash(key_, handshake.address.host, 0) % given_up_.size()] = second(now) + 1;
+    }
+
+    bool given_up_lately(std::size_t bucket, Clock::time_point now) const {
+        return given_up_[bucket] != 0 && second(now) + 1 - given_up_[bucket] < std::uint32_t(given_up_for.count());
+    }
+
+    std::uint32_t second(Clock::time_point now) const {
+        return std::uint32_t((now - epoch_) / std::chrono::seconds(1));
     }
 
     bool in_progress(const Handshake& handshake) const {
@@ -306,8 +338,7 @@ private:
     /// gets only a few in each second; a client whose request went unanswered asks again. Addresses share counts by a
     /// keyed hash.
     bool may_answer(Answered& answered, Clock::time_point now) const {
-        const auto second = std::uint32_t((now - epoch_) / std::chrono::seconds(1));
-        if (answered.second != second) answered = {second, 0};
+        if (answered.second != second(now)) answered = {second(now), 0};
         return answered.count++ < tokens_per_second;
     }
 
@@ -364,6 +395,8 @@ private:
     Clock::time_point epoch_, last_sweep_;
     std::array<std::uint64_t, 2> key_{};
     std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
+    /// For each count of addresses, the second after the one in which a handshake from there was last given up.
+    std::vector<std::uint32_t> given_up_ = std::vector<std::uint32_t>(answer_counts);
     /// Handshakes that hold a place, and those that the library has been let to begin since it last returned.
     std::vector<Handshake> open_, admitted_;
     /// Room to count the addresses of the open handshakes in.
