@@ -422,6 +422,11 @@ TEST(RoomHost, AnIdlePlayerAndARoomThatWaitedTooLongAreLetGoAndToldWhy) {
              client.send(CreateRoom{"ab12", {.listed = false}});
          },
          RoomServer::most_waiting, DisconnectCause::room_given_up},
+        {"in a room that the server named",
+         [](RoomClient& client) {
+             client.send(CreateRoom{"", {}});
+         },
+         RoomServer::most_waiting, DisconnectCause::room_given_up},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.who);
