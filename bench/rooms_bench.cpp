@@ -186,7 +186,8 @@ void FloodOfPropertyTables(benchmark::State& state) {
     constexpr auto flood_time = 6s, matching_starts = 2s, settling = 3s;
     constexpr std::size_t most_tables = 200'000;
     for (auto _ : state) {
-        const RoomsProcess server;
+        // All of them come from one address here.
+        const RoomsProcess server(fmt::format("--players-per-address {}", Flooder::room_size + 2));
         std::this_thread::sleep_for(500ms);
         state.counters["idle_MB"] = status_megabytes(server.pid(), "VmRSS");
         std::vector<std::unique_ptr<Flooder>> flood;

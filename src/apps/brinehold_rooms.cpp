@@ -27,6 +27,10 @@ int main(int argc, char** argv) try {
     app.add_option("--players", limits.players, "Players connected at once; others are told that it is full")
         ->check(CLI::Range(0, rooms::RoomHost::most_players))
         ->capture_default_str();
+    app.add_option("--players-per-address", limits.players_per_address,
+                   "Players connected at once from one address, such as a club's behind one router")
+        ->check(CLI::Range(1, rooms::RoomHost::most_players))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     rooms::RoomHost host(address, port, limits);

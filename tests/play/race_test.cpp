@@ -206,7 +206,7 @@ TEST_F(Race, APlayerIsToldWhenItsAddressHasAllItsPlaces) {
     local_server = nullptr;
 }
 
-TEST_F(Race, AHostIsToldWhenNobodyCameToTheRoom) {
+TEST_F(Race, APlayerIsToldWhenNobodyCameToItsRoom) {
     rooms::Ration::Clock::time_point now = rooms::Ration::Clock::now();
     rooms::RoomHost local("127.0.0.1", 0, {}, [&] { return now; });
     local_server = &local;
@@ -219,6 +219,16 @@ TEST_F(Race, AHostIsToldWhenNobodyCameToTheRoom) {
 
     now += rooms::RoomServer::most_waiting;
     await_text("Nobody came to your room in 10 minutes, so it was closed. Host again for a new passcode.");
+
+    // A room found by matchmaking waits no longer.
+    play("tap race_ok\ntap race_public\ntap toggle_matchmake");
+    await_text("The room stays open for 10 minutes while you wait here.");
+    now += rooms::RoomServer::most_waiting - std::chrono::seconds(1);
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    await([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_TRUE(player.shows("WAITING for other racer"));
+    now += std::chrono::seconds(1);
+    await_text("No other racer came in 10 minutes, so the room was closed. Please try again later.");
     local_server = nullptr;
 }
 

@@ -53,11 +53,13 @@ public:
             return tell("The race server is full. Please try again in a few minutes.");
         if (network->last_disconnect == crowded)
             return tell("Too many players are connected to the race server from here. Please try again later.");
+        const auto waited = std::chrono::minutes(rooms::RoomServer::most_waiting).count();
+        if (network->last_disconnect == room_given_up && network->is_private)
+            return tell(fmt::format(
+                "Nobody came to your room in {} minutes, so it was closed. Host again for a new passcode.", waited));
         if (network->last_disconnect == room_given_up)
-            return tell(
-                fmt::format("Nobody came to your room in {} minutes, so it was closed. Host again for a new "
-                            "passcode.",
-                            std::chrono::minutes(rooms::RoomServer::most_waiting).count()));
+            return tell(fmt::format(
+                "No other racer came in {} minutes, so the room was closed. Please try again later.", waited));
         if (network->last_disconnect == idle)
             return tell(
                 "The race server let the connection go, as nothing was asked of it for a while. Please try "
@@ -187,6 +189,10 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
 
     Panel waiting = race_card(page, "Open match");
     menu.public_multiplayer_wait_text = waiting.heading("WAITING for other racer");
+    waiting
+        .paragraph(fmt::format("The room stays open for {} minutes while you wait here.",
+                               std::chrono::minutes(rooms::RoomServer::most_waiting).count()))
+        .fit();
     menu.multiplayer_public_waiting = add_leave(waiting, "Cancel");
 
     Panel matched = race_card(page, "Match made");

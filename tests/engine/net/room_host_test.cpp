@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <list>
 #include <thread>
 
@@ -405,7 +406,8 @@ TEST(RoomHost, AFullServerTellsANewcomerSoDuringAFloodFromSixteenAddresses) {
 }
 
 TEST(RoomHost, AHundredPlacesAdmitHonestPlayersDuringAFloodFromAHundredAddresses) {
-    RoomHost host("127.0.0.1", 0, {.players = 100});
+    // The honest players all come from one address here.
+    RoomHost host("127.0.0.1", 0, {.players = 100, .players_per_address = 20});
     const HandshakeFlood flood({.port = host.port(), .addresses = 100, .per_second = 1000});
     std::list<Racer> racers;
     for (int pair = 0; pair < 10; ++pair) {
@@ -436,6 +438,11 @@ TEST(RoomHost, AnIdlePlayerAndARoomThatWaitedTooLongAreLetGoAndToldWhy) {
         {"in a room of its own naming",
          [](RoomClient& client) {
              client.send(CreateRoom{"ab12", {.listed = false}});
+         },
+         RoomServer::most_waiting, DisconnectCause::room_given_up},
+        {"in a room that the server named",
+         [](RoomClient& client) {
+             client.send(CreateRoom{"", {}});
          },
          RoomServer::most_waiting, DisconnectCause::room_given_up},
     };
@@ -503,6 +510,93 @@ TEST(RoomHost, APlayerWhoStopsReadingIsDroppedAndTheOtherPlaysOn) {
         return sent == tables && reader.waiting();
     }));
     EXPECT_LE(host.transport().waiting_bytes(), RoomHost::Limits{}.waiting_bytes);
+}
+
+/// Connections from one address that finish their handshakes and then say nothing, as one who holds places would.
+class Holder {
+public:
+    Holder(int port, const std::string& from, int connections) : left_(connections) {
+        ENetAddress own{};
+        enet_address_set_host(&own, from.c_str());
+        enet_address_set_host(&server_, "127.0.0.1");
+        server_.port = enet_uint16(port);
+        host_ = enet_host_create(&own, std::size_t(connections), 1, 0, 0);
+        if (!host_) throw std::runtime_error("cannot send from " + from);
+        host_->intercept = take_token;
+    }
+    ~Holder() { enet_host_destroy(host_); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    /// Asks for one more connection while fewer than `at_once` are unfinished.
+    void ask(int at_once) {
+        if (left_ > 0 && asking_ < at_once && enet_host_connect(host_, &server_, 1, 0)) --left_, ++asking_;
+    }
+    void pump() {
+        for (ENetEvent event{}; enet_host_service(host_, &event, 0) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                --asking_, ++held_;
+                event.peer->data = this;
+            } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                event.peer->data ? --held_ : --asking_;
+            }
+        }
+    }
+    /// It has asked for all its connections, and heard how each went.
+    bool settled() const { return left_ == 0 && asking_ == 0; }
+    int held() const { return held_; }
+
+private:
+    /// Sends back the server's token in the request that it answers.
+    static int ENET_CALLBACK take_token(ENetHost* host, ENetEvent* /*event*/) {
+        if (host->receivedDataLength != 12 || host->receivedData[0] != 0x0f || host->receivedData[1] != 0xff) return 0;
+        enet_uint32 connect_id = 0, token = 0;
+        std::memcpy(&connect_id, host->receivedData + 4, 4);
+        std::memcpy(&token, host->receivedData + 8, 4);
+        for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+            if (peer->state != ENET_PEER_STATE_CONNECTING || peer->connectID != connect_id) continue;
+            for (ENetList* list : {&peer->sentReliableCommands, &peer->outgoingCommands})
+                for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
+                    auto* command = reinterpret_cast<ENetOutgoingCommand*>(at);
+                    if ((command->command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+                        continue;
+                    command->command.connect.data = token;
+                    // Sent again at once.
+                    command->sentTime = host->serviceTime - command->roundTripTimeout;
+                    peer->nextTimeout = host->serviceTime;
+                }
+        }
+        return 1;
+    }
+
+    ENetHost* host_ = nullptr;
+    ENetAddress server_{};
+    int left_, asking_ = 0, held_ = 0;
+};
+
+TEST(RoomHost, HoldingEveryPlaceTakesMoreThanAFewHundredAddresses) {
+    // On a clock that stands still, so that nobody is let go for idling.
+    const Ration::Clock::time_point now = Ration::Clock::now();
+    RoomHost host("127.0.0.1", 0, {}, [&] { return now; });
+    constexpr int addresses = 300, each = 32;
+    std::list<Holder> holders;
+    for (int i = 0; i < addresses; ++i)
+        holders.emplace_back(host.port(), fmt::format("127.9.{}.{}", i / 250, 1 + i % 250), each);
+    std::list<Racer> racers;
+    const auto hold = [&] {
+        for (Holder& holder : holders) holder.ask(2), holder.pump();
+        return std::ranges::all_of(holders, &Holder::settled);
+    };
+    ASSERT_TRUE(within(30s, host, racers, hold));
+    int held = 0;
+    for (const Holder& holder : holders) held += holder.held();
+    EXPECT_EQ(std::size_t(held), host.server().client_count());
+    EXPECT_LT(held, RoomHost::most_players);
+    // Two strangers still meet.
+    racers.emplace_back(host.port());
+    ASSERT_TRUE(within(3s, host, racers, [&] { return hold(), racers.back().waiting(); }));
+    racers.emplace_back(host.port());
+    EXPECT_TRUE(within(3s, host, racers, [&] { return hold(), std::ranges::all_of(racers, &Racer::matched); }));
 }
 
 }  // namespace

@@ -301,9 +301,70 @@ TEST_F(Passcodes, IdleClientsAndRoomsThatWaitTooLongAreLetGoAtTheirLimits) {
     EXPECT_EQ(parted(server.sweep()), (std::vector<std::pair<int, Why>>{{searching, Why::idle}}));
 
     now = start + RoomServer::most_waiting - std::chrono::seconds(1);
-    EXPECT_TRUE(server.sweep().empty()) << "a public room waits as long as it likes";
+    EXPECT_TRUE(server.sweep().empty());
     now = start + RoomServer::most_waiting;
-    EXPECT_EQ(parted(server.sweep()), (std::vector<std::pair<int, Why>>{{host, Why::room_given_up}}));
+    EXPECT_EQ(parted(server.sweep()),
+              (std::vector<std::pair<int, Why>>{{host, Why::room_given_up}, {waiting_alone, Why::room_given_up}}))
+        << "a room that the server named waits no longer than one that its host did";
+    EXPECT_EQ(server.room_count(), 0u);
+}
+
+TEST_F(Passcodes, SilentHoldersOfRoomsAreLetGoAndRacersWhoPlayAsTheGameDoesNeverAre) {
+    using namespace std::chrono_literals;
+    using Why = RoomServer::Parting::Why;
+    const auto start = now;
+    std::map<int, std::pair<Why, Ration::Clock::duration>> parted;
+    // Its host has the server look round every second; every ten is close enough here.
+    const auto pass = [&](Ration::Clock::duration span) {
+        for (const auto end = now + span; now < end;) {
+            now = std::min(end, now + 10s);
+            for (const auto& parting : server.sweep())
+                parted.emplace(parting.client, std::pair(parting.why, now - start));
+        }
+    };
+    const char* const flags[] = {"SYNC_location_loaded", "SYNC_race_start", "SYNC_countdown_ready", "SYNC_race_over"};
+    const auto raise = [&](int racer, const char* flag, bool value = true) {
+        server.receive(racer, encode(SetPlayerProperties{{{flag, value}}}));
+    };
+    // As the game seeks a rival: the oldest room that fits, else one of its own; then in it, its networked object
+    // and its flags, lowered.
+    const auto seek = [&](int racer) {
+        server.receive(racer, encode(JoinRandomRoom{{}, 2, {}, ""}));
+        if (std::holds_alternative<JoinRandomFailed>(inboxes[racer].back()))
+            server.receive(racer, encode(CreateRoom{"", {.max_players = 2}}));
+        server.receive(racer, encode(Instantiate{"race_messenger", {0, 5, 0}}));
+        for (const char* flag : flags) raise(racer, flag, false);
+    };
+
+    // Two that find each other, and one in a room of its own, and none of them ever says another word.
+    const int holder = arrive(guesser_address), partner = arrive(guesser_address), alone = arrive(guesser_address);
+    seek(holder), seek(partner), seek(alone);
+    pass(RoomServer::most_waiting);
+    // Two honest racers: the first waits for the second almost as long as a room may.
+    const int first = arrive(host_address);
+    seek(first);
+    pass(RoomServer::most_waiting - 1min);
+    const int second = arrive(friend_address);
+    seek(second);
+    ASSERT_EQ(server.room_count(), 2u) << "the second found the first";
+    // Race after race, each as long as a race may go without a word.
+    for (int race = 0; race < 8; ++race) {
+        for (const char* flag : {flags[0], flags[1], flags[2]}) {
+            pass(30s);
+            for (const int racer : {first, second}) raise(racer, flag);
+        }
+        pass(RoomServer::most_silent - 1s);
+        for (const int racer : {first, second}) raise(racer, flags[3]);
+        pass(2min);
+        for (const int racer : {first, second})
+            for (const char* flag : flags) raise(racer, flag, false);
+    }
+    const std::map<int, std::pair<Why, Ration::Clock::duration>> expected{
+        {holder, {Why::idle, RoomServer::most_silent}},
+        {partner, {Why::idle, RoomServer::most_silent}},
+        {alone, {Why::room_given_up, RoomServer::most_waiting}}};
+    EXPECT_EQ(parted, expected);
+    EXPECT_EQ(server.client_count(), 2u);
     EXPECT_EQ(server.room_count(), 1u);
 }
 

@@ -44,13 +44,15 @@ Properties RoomServer::Room::lobby_properties() const {
 }
 
 void RoomServer::arrive(ClientId client, Address from) {
-    clients_.try_emplace(client, Client{.id = client, .address = from, .active = now_()});
+    const auto now = now_();
+    clients_.try_emplace(client, Client{.id = client, .address = from, .active = now, .heard = now});
 }
 
 bool RoomServer::receive(ClientId client, Bytes message, Address from) {
     const std::optional<Request> request = decode_request(std::move(message));
     arrive(client, from);
     Client& sender = clients_.at(client);
+    sender.heard = now_();
     const bool sound = request && sender.greeted != std::holds_alternative<Hello>(*request) &&
                        std::visit([&](const auto& fields) { return handle(sender, fields); }, *request);
     if (!sound) forget(client);
@@ -68,10 +70,14 @@ std::vector<RoomServer::Parting> RoomServer::sweep() {
     const auto now = now_();
     std::vector<Parting> gone;
     for (const Room& room : rooms_)
-        if (room.named && room.players_ever == 1 && room.players.size() == 1 && now - room.opened >= most_waiting)
+        if (room.players_ever == 1 && room.players.size() == 1 && now - room.opened >= most_waiting)
             gone.push_back({room.players.front()->id, Parting::Why::room_given_up});
-    for (const auto& [id, client] : clients_)
-        if (!client.room && now - client.active >= most_idle) gone.push_back({id, Parting::Why::idle});
+    for (const auto& [id, client] : clients_) {
+        // One that has waited alone in its room since it opened it goes with the room, however silent.
+        const bool idle = client.room ? client.room->players_ever > 1 && now - client.heard >= most_silent
+                                      : now - client.active >= most_idle;
+        if (idle) gone.push_back({id, Parting::Why::idle});
+    }
     for (const Parting& parting : gone) forget(parting.client);
     return gone;
 }

@@ -33,8 +33,11 @@ public:
     static constexpr std::chrono::seconds gentle_miss_every{60};
     /// A client that is in no room and asks for none for this long is let go.
     static constexpr std::chrono::seconds most_idle{30};
-    /// A room named by its host, waiting for its guest, is given up after this long.
+    /// A room that waits for its second racer, named by its host or by the server, is given up after this long.
     static constexpr std::chrono::minutes most_waiting{10};
+    /// A client in a room that sends nothing at all for this long is let go, as one in no room is. Racers send
+    /// their flags as a race goes on, and no race goes anywhere near this long between two of them.
+    static constexpr std::chrono::minutes most_silent{20};
     /// Rooms named by their hosts that one address may hold at once.
     static constexpr int named_rooms_per_address = 4;
 
@@ -56,8 +59,8 @@ public:
     bool receive(ClientId client, Bytes message, Address from = 0);
     /// The client has gone.
     void forget(ClientId client);
-    /// Lets go of the clients that idle and gives up the rooms that have waited too long, and says whom it let go;
-    /// they are forgotten.
+    /// Lets go of the clients that idle or stay silent in a room, and gives up the rooms that have waited too long
+    /// for a second racer, and says whom it let go; they are forgotten.
     std::vector<Parting> sweep();
 
     std::size_t client_count() const { return clients_.size(); }
@@ -91,6 +94,8 @@ private:
         std::vector<Instantiate> objects;
         /// When it last left a room, or asked for one, or came.
         Ration::Clock::time_point active;
+        /// When it last sent anything, or came.
+        Ration::Clock::time_point heard;
     };
 
     bool handle(Client& client, const Hello& request);
