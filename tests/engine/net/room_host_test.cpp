@@ -4,9 +4,11 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <list>
@@ -542,6 +544,31 @@ public:
             }
         }
     }
+    /// On each connection, commands that the server must take in order, all but the first that it waits for, each
+    /// carrying nothing: without a bound it holds every one until the first comes.
+    void send_past_a_gap() {
+        for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+            if (peer->state != ENET_PEER_STATE_CONNECTED) continue;
+            const auto first = enet_uint16(peer->channels[0].outgoingReliableSequenceNumber + 2);
+            for (int sent = 0; sent < 28'000;) {
+                std::array<enet_uint8, 1400> datagram{};
+                const auto header = ENET_HOST_TO_NET_16(
+                    enet_uint16(peer->outgoingPeerID | peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+                std::memcpy(datagram.data(), &header, sizeof header);
+                std::size_t length = sizeof header;
+                for (; length + sizeof(ENetProtocolSendReliable) <= datagram.size() && sent < 28'000; ++sent) {
+                    ENetProtocolSendReliable command{};
+                    command.header.command = ENET_PROTOCOL_COMMAND_SEND_RELIABLE;
+                    command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(enet_uint16(first + sent));
+                    std::memcpy(datagram.data() + length, &command, sizeof command);
+                    length += sizeof command;
+                }
+                const ENetBuffer buffer{.data = datagram.data(), .dataLength = length};
+                enet_socket_send(host_->socket, &server_, &buffer, 1);
+            }
+        }
+    }
+
     /// It has asked for all its connections, and heard how each went.
     bool settled() const { return left_ == 0 && asking_ == 0; }
     int held() const { return held_; }
@@ -573,6 +600,21 @@ private:
     ENetAddress server_{};
     int left_, asking_ = 0, held_ = 0;
 };
+
+TEST(RoomHost, APlayerWhoSendsPastAGapMakesTheServerHoldLittle) {
+    const Ration::Clock::time_point now = Ration::Clock::now();
+    RoomHost host("127.0.0.1", 0, {}, [&] { return now; });
+    Holder holder(host.port(), "127.10.0.1", RoomHost::Limits{}.players_per_address);
+    std::list<Racer> none;
+    ASSERT_TRUE(within(5s, host, none, [&] { return holder.ask(2), holder.pump(), holder.settled(); }));
+    ASSERT_EQ(holder.held(), RoomHost::Limits{}.players_per_address);
+    const std::size_t before = mallinfo2().uordblks;
+    holder.send_past_a_gap();
+    within(1s, host, none, [&] { return holder.pump(), false; });
+    // Some 4.8 MB a connection when every command was held.
+    EXPECT_LT(mallinfo2().uordblks, before + (2 << 20));
+    EXPECT_EQ(host.server().client_count(), std::size_t(holder.held())) << "the connections go on";
+}
 
 TEST(RoomHost, HoldingEveryPlaceTakesMoreThanAFewHundredAddresses) {
     // On a clock that stands still, so that nobody is let go for idling.

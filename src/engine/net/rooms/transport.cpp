@@ -35,6 +35,10 @@ constexpr auto token_period = std::chrono::seconds(10);
 constexpr int most_answers = 4;
 constexpr std::ptrdiff_t answer_bytes = 56;
 constexpr enet_uint32 crowded_reason = Transport::crowded;
+/// How far ahead of what a peer has delivered in order a command of its may come. A datagram holds a couple of hundred
+/// commands at most, so a peer that is not lying never needs more than that to move on; each command held costs the
+/// listener a couple of hundred bytes, however small, so a peer makes it hold at most some 50 KB of them.
+constexpr int most_commands_ahead = 256;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
 constexpr std::size_t answer_counts = 1 << 16;
@@ -148,6 +152,7 @@ public:
         const ENetProtocolConnect* connect = opening_handshake(*host_);
         if (!connect) {
             if (!open_.empty()) answer_again();
+            hold_back_far_commands();
             return false;
         }
         const ENetAddress& from = host_->receivedAddress;
@@ -278,6 +283,51 @@ private:
         answer->sentTime = host_->serviceTime - again_milliseconds;
         peer.earliestTimeout = 0;
         peer.nextTimeout = host_->serviceTime;
+    }
+
+    /// Cuts a peer's datagram short before the first command that the library would have to hold for long: one that
+    /// comes too far ahead of what the peer has delivered in order, each of which waits, however small, until all
+    /// before it have come; or one sent unreliably, which no peer of ours does and which would wait the same way. The
+    /// commands before it are taken in as usual, and a peer that is not lying sends the rest again once the gap fills.
+    void hold_back_far_commands() {
+        enet_uint16 header = 0;
+        if (host_->receivedDataLength < sizeof header) return;
+        std::memcpy(&header, host_->receivedData, sizeof header);
+        header = ENET_NET_TO_HOST_16(header);
+        const std::size_t index = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (index >= host_->peerCount || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) return;
+        const ENetPeer& peer = host_->peers[index];
+        if (!peer.channels || !same_address(peer.address, host_->receivedAddress)) return;
+        const std::size_t length = host_->receivedDataLength;
+        std::size_t at = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof header;
+        while (at + sizeof(ENetProtocolCommandHeader) <= length) {
+            ENetProtocol command{};
+            std::memcpy(&command, host_->receivedData + at, std::min(sizeof command, length - at));
+            const int kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+            const std::size_t size =
+                kind < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(enet_uint8(kind)) : 0;
+            // The library stops at a command that it cannot read, and so does this.
+            if (size == 0 || at + size > length) return;
+            std::size_t data = 0;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE)
+                data = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT)
+                data = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+            const bool carried =
+                kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE || kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT;
+            const bool unreliable = kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE ||
+                                    kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT ||
+                                    kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED;
+            if (unreliable) break;
+            if (carried && command.header.channelID < peer.channelCount) {
+                const enet_uint16 delivered = peer.channels[command.header.channelID].incomingReliableSequenceNumber;
+                // Behind or the same is a copy of one already taken in, which the library drops and acknowledges.
+                const auto ahead = std::int16_t(ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber) - delivered);
+                if (ahead > most_commands_ahead) break;
+            }
+            at += size + data;
+        }
+        host_->receivedDataLength = std::min(at, length);
     }
 
     /// Gives up the newest handshake of an address that has the most in progress, if it has more than one, or else, if
