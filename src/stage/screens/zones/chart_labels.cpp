@@ -212,7 +212,7 @@ struct Bunch {
     bool touches(const Bunch& other) const {
         for (std::size_t i = 0; i < boats.size(); ++i)
             for (std::size_t j = 0; j < other.boats.size(); ++j)
-                if (glm::distance(disc(i).centre(), other.disc(j).centre()) < disc(i).size().x + gap) return true;
+                if (discs_meet(disc(i), other.disc(j))) return true;
         return false;
     }
 };
