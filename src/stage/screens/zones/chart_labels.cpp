@@ -165,7 +165,6 @@ struct Stand {
 /// A boat that lies at a harbour, or so near one that her marker would stand on its disc, has her disc set beside the
 /// harbour's, on her side of it, touching it: level with it, or lower by as much as keeps the harbour's name clear
 /// above it. The stalk would cross the harbour's disc and is left out; the foot shows where it is clear of it.
-
 Stand stand_beside_harbours(pop_up_pin& pop_up, const std::vector<Landmark>& landmarks) {
     const Area disc = pop_up.content_boat_disc->screen_area();
     const Area stalk = pop_up.content_boat_stalk->get<Rect>().screen_area();
