@@ -165,7 +165,6 @@ struct Stand {
 /// A boat that lies at a harbour, or so near one that her marker would stand on its disc, has her disc set beside the
 /// harbour's, on her side of it, touching it: level with it, or lower by as much as keeps the harbour's name clear
 /// above it. The stalk would cross the harbour's disc and is left out; the foot shows where it is clear of it.
-
 Stand stand_beside_harbours(pop_up_pin& pop_up, const std::vector<Landmark>& landmarks) {
     const Area disc = pop_up.content_boat_disc->screen_area();
     const Area stalk = pop_up.content_boat_stalk->get<Rect>().screen_area();
@@ -212,7 +211,7 @@ struct Bunch {
     bool touches(const Bunch& other) const {
         for (std::size_t i = 0; i < boats.size(); ++i)
             for (std::size_t j = 0; j < other.boats.size(); ++j)
-                if (glm::distance(disc(i).centre(), other.disc(j).centre()) < disc(i).size().x + gap) return true;
+                if (discs_meet(disc(i), other.disc(j))) return true;
         return false;
     }
 };
