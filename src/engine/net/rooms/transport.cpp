@@ -278,10 +278,10 @@ private:
             (first->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
             return;
         const auto handshake = std::ranges::find(open_, &peer, &Handshake::peer);
-        bool sent = false;
-        ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
         if (handshake == open_.end()) return;
         handshake->credit += std::ptrdiff_t(host_->receivedDataLength);
+        bool sent = false;
+        ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
         if (handshake->answers >= most_answers || handshake->credit < answer_bytes || !answer || !sent) return;
         ++handshake->answers;
         handshake->credit -= answer_bytes;
