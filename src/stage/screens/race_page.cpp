@@ -53,7 +53,7 @@ public:
             return tell("The race server is full. Please try again in a few minutes.");
         if (network->last_disconnect == crowded)
             return tell("Too many players are connected to the race server from here. Please try again later.");
-        const auto waited = std::chrono::minutes(rooms::RoomServer::most_waiting).count();
+        const auto waited = rooms::RoomServer::most_waiting.count();
         if (network->last_disconnect == room_given_up && network->is_private)
             return tell(fmt::format(
                 "Nobody came to your room in {} minutes, so it was closed. Host again for a new passcode.", waited));
@@ -182,7 +182,7 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
     Panel hosting =
         race_card(page, "Your passcode",
                   fmt::format("Give this code to your friend. The room stays open for {} minutes while you wait here.",
-                              std::chrono::minutes(rooms::RoomServer::most_waiting).count()));
+                              rooms::RoomServer::most_waiting.count()));
     menu.passcode_display = hosting.hero().color(theme::brass).centred();
     menu.passcode_display->letter_spacing = 0.3f;
     menu.multiplayer_private_waiting = add_leave(hosting, "Close the room");
@@ -191,7 +191,7 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
     menu.public_multiplayer_wait_text = waiting.heading("WAITING for other racer");
     waiting
         .paragraph(fmt::format("The room stays open for {} minutes while you wait here.",
-                               std::chrono::minutes(rooms::RoomServer::most_waiting).count()))
+                               rooms::RoomServer::most_waiting.count()))
         .fit();
     menu.multiplayer_public_waiting = add_leave(waiting, "Cancel");
 

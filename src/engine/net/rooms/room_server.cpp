@@ -43,16 +43,18 @@ Properties RoomServer::Room::lobby_properties() const {
     return shown;
 }
 
-void RoomServer::arrive(ClientId client, Address from) {
-    const auto now = now_();
-    clients_.try_emplace(client, Client{.id = client, .address = from, .active = now, .heard = now});
+void RoomServer::arrive(ClientId client, Address from) { arrive(client, from, now_()); }
+
+RoomServer::Client& RoomServer::arrive(ClientId client, Address from, Ration::Clock::time_point now) {
+    return clients_.try_emplace(client, Client{.id = client, .address = from, .active = now, .heard = now})
+        .first->second;
 }
 
 bool RoomServer::receive(ClientId client, Bytes message, Address from) {
     const std::optional<Request> request = decode_request(std::move(message));
-    arrive(client, from);
-    Client& sender = clients_.at(client);
-    sender.heard = now_();
+    const auto now = now_();
+    Client& sender = arrive(client, from, now);
+    sender.heard = now;
     const bool sound = request && sender.greeted != std::holds_alternative<Hello>(*request) &&
                        std::visit([&](const auto& fields) { return handle(sender, fields); }, *request);
     if (!sound) forget(client);

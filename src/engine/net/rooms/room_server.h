@@ -98,6 +98,8 @@ private:
         Ration::Clock::time_point heard;
     };
 
+    /// The client, which arrives then if it has not yet.
+    Client& arrive(ClientId client, Address from, Ration::Clock::time_point now);
     bool handle(Client& client, const Hello& request);
     bool handle(Client& client, const SetNickname& request);
     bool handle(Client& client, const JoinLobby& request);

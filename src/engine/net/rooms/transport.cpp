@@ -68,20 +68,32 @@ bool same_address(const ENetAddress& one, const ENetAddress& other) {
     return one.host == other.host && one.port == other.port;
 }
 
+/// What the header of the datagram just received says, if it has one.
+struct Header {
+    /// The place that it is for.
+    std::size_t peer;
+    bool compressed;
+    /// Where its first command begins.
+    std::size_t size;
+};
+std::optional<Header> read_header(const ENetHost& host) {
+    enet_uint16 word = 0;
+    if (host.receivedDataLength < sizeof word) return std::nullopt;
+    std::memcpy(&word, host.receivedData, sizeof word);
+    word = ENET_NET_TO_HOST_16(word);
+    return Header{.peer = std::size_t(word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)),
+                  .compressed = (word & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0,
+                  .size = word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof word};
+}
+
 /// The connect command of a datagram that opens a handshake, or none.
 const ENetProtocolConnect* opening_handshake(const ENetHost& host) {
-    const std::size_t short_header = offsetof(ENetProtocolHeader, sentTime);
-    if (host.receivedDataLength < short_header) return nullptr;
-    enet_uint16 peer{};
-    std::memcpy(&peer, host.receivedData, sizeof peer);
-    peer = ENET_NET_TO_HOST_16(peer);
-    const std::size_t header = peer & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : short_header;
+    const std::optional<Header> header = read_header(host);
     // Squeezed datagrams are not taken in at all.
-    if ((peer & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) !=
-            ENET_PROTOCOL_MAXIMUM_PEER_ID ||
-        (peer & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) || host.receivedDataLength < header + sizeof(ENetProtocolConnect))
+    if (!header || header->peer != ENET_PROTOCOL_MAXIMUM_PEER_ID || header->compressed ||
+        host.receivedDataLength < header->size + sizeof(ENetProtocolConnect))
         return nullptr;
-    const auto* command = reinterpret_cast<const ENetProtocolConnect*>(host.receivedData + header);
+    const auto* command = reinterpret_cast<const ENetProtocolConnect*>(host.receivedData + header->size);
     return (command->header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT ? command : nullptr;
 }
 
@@ -255,26 +267,21 @@ private:
     /// A datagram for a handshake that has its answer, with nothing in it to say so, means that the
     /// acknowledgement was lost: the client counts itself connected, and the answer is sent again for it.
     void answer_again() {
-        enet_uint16 header = 0;
-        if (host_->receivedDataLength < sizeof header) return;
-        std::memcpy(&header, host_->receivedData, sizeof header);
-        header = ENET_NET_TO_HOST_16(header);
-        const std::size_t header_size =
-            header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof header;
-        const std::size_t index = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-        if (index >= host_->peerCount || host_->receivedDataLength < header_size + sizeof(ENetProtocolCommandHeader))
+        const std::optional<Header> header = read_header(*host_);
+        if (!header || header->peer >= host_->peerCount ||
+            host_->receivedDataLength < header->size + sizeof(ENetProtocolCommandHeader))
             return;
-        ENetPeer& peer = host_->peers[index];
-        const auto* first = reinterpret_cast<const ENetProtocolCommandHeader*>(host_->receivedData + header_size);
+        ENetPeer& peer = host_->peers[header->peer];
+        const auto* first = reinterpret_cast<const ENetProtocolCommandHeader*>(host_->receivedData + header->size);
         if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
             !same_address(peer.address, host_->receivedAddress) ||
             (first->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
             return;
         const auto handshake = std::ranges::find(open_, &peer, &Handshake::peer);
-        bool sent = false;
-        ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
         if (handshake == open_.end()) return;
         handshake->credit += std::ptrdiff_t(host_->receivedDataLength);
+        bool sent = false;
+        ENetOutgoingCommand* answer = find_command(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, sent);
         if (handshake->answers >= most_answers || handshake->credit < answer_bytes || !answer || !sent) return;
         ++handshake->answers;
         handshake->credit -= answer_bytes;
@@ -290,16 +297,12 @@ private:
     /// before it have come; or one sent unreliably, which no peer of ours does and which would wait the same way. The
     /// commands before it are taken in as usual, and a peer that is not lying sends the rest again once the gap fills.
     void hold_back_far_commands() {
-        enet_uint16 header = 0;
-        if (host_->receivedDataLength < sizeof header) return;
-        std::memcpy(&header, host_->receivedData, sizeof header);
-        header = ENET_NET_TO_HOST_16(header);
-        const std::size_t index = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-        if (index >= host_->peerCount || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) return;
-        const ENetPeer& peer = host_->peers[index];
+        const std::optional<Header> header = read_header(*host_);
+        if (!header || header->peer >= host_->peerCount || header->compressed) return;
+        const ENetPeer& peer = host_->peers[header->peer];
         if (!peer.channels || !same_address(peer.address, host_->receivedAddress)) return;
         const std::size_t length = host_->receivedDataLength;
-        std::size_t at = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof header;
+        std::size_t at = header->size;
         while (at + sizeof(ENetProtocolCommandHeader) <= length) {
             ENetProtocol command{};
             std::memcpy(&command, host_->receivedData + at, std::min(sizeof command, length - at));
