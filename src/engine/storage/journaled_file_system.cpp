@@ -21,14 +21,12 @@ const std::string heading = "brinehold journal 2";
 const std::string first_heading = "brinehold journal 1";
 const std::string outline_heading = "brinehold outline 1";
 
-bool ends_with(std::string_view name, std::string_view end) { return name.ends_with(end); }
-
 /// The files of the journal itself, and the drafts that writing them makes.
 bool is_journal(std::string_view name) {
     for (const std::string_view own : {JournaledFileSystem::journal_file, JournaledFileSystem::outline_file}) {
         if (name == own || name == std::string(own) + ".tmp") return true;
     }
-    return ends_with(name, JournaledFileSystem::kept_suffix);
+    return name.ends_with(JournaledFileSystem::kept_suffix);
 }
 
 /// A name that stays within the folder.
@@ -117,7 +115,7 @@ JournaledFileSystem::JournaledFileSystem(FileSystem& folder) : folder_(folder) {
         // What a clean-up that stopped after the outline had gone left.
         std::vector<std::string> left;
         for (const std::string& name : folder_.list()) {
-            if (ends_with(name, kept_suffix)) left.push_back(name);
+            if (name.ends_with(kept_suffix)) left.push_back(name);
         }
         try {
             folder_.remove_all(left);
@@ -201,7 +199,7 @@ void JournaledFileSystem::recover() {
 Outline JournaledFileSystem::outline_from_kept() {
     Outline outline;
     for (const std::string& name : folder_.list()) {
-        if (!ends_with(name, kept_suffix)) continue;
+        if (!name.ends_with(kept_suffix)) continue;
         const std::string own = name.substr(0, name.size() - std::string_view(kept_suffix).size());
         if (!is_plain_name(own)) continue;
         outline[own] = {checksum_of(folder_.read(name)), checksum_found(own)};
