@@ -353,8 +353,10 @@ void JournaledFileSystem::put_in_place(Unit& unit, Outline& outline, bool writte
         // A file that a failed commit already changed keeps what it held before that commit.
         for (const auto& [name, contents] : unit) {
             auto [entry, added] = outline.try_emplace(name);
-            if (added) entry->second.before = folder_.exists(name) ? checksum_known(name) : std::string();
-            if (added) first.insert(name);
+            if (added) {
+                entry->second.before = folder_.exists(name) ? checksum_known(name) : std::string();
+                first.insert(name);
+            }
             entry->second.after = contents ? checksum_of(*contents) : std::string();
         }
         landing.first = {{outline_file, encode_outline(outline)}, {journal_file, encode_journal(unit, outline)}};
