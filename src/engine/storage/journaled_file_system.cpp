@@ -41,15 +41,19 @@ std::string kept(const std::string& name) { return name + JournaledFileSystem::k
     throw FileError(fmt::format("Cannot {} {}: No such file", action, name));
 }
 
+/// A file's name and what the unit expects of it, as the journal and the outline both hold them.
+void write_expected(StreamWriter& stream, const std::string& name, const Expected& expected) {
+    stream.write(name);
+    stream.write(expected.before);
+    stream.write(expected.after);
+}
+
 Bytes encode_journal(const FileChanges& unit, const Outline& outline) {
     StreamWriter stream;
     stream.write(heading);
     stream.write(int(unit.size()));
     for (const auto& [name, contents] : unit) {
-        const auto& [before, after] = outline.at(name);
-        stream.write(name);
-        stream.write(before);
-        stream.write(after);
+        write_expected(stream, name, outline.at(name));
         stream.write(contents.has_value());
         if (contents) stream.write(*contents);
     }
@@ -60,17 +64,22 @@ Bytes encode_outline(const Outline& outline) {
     StreamWriter stream;
     stream.write(outline_heading);
     stream.write(int(outline.size()));
-    for (const auto& [name, expected] : outline) {
-        stream.write(name);
-        stream.write(expected.before);
-        stream.write(expected.after);
-    }
+    for (const auto& [name, expected] : outline) write_expected(stream, name, expected);
     return with_checksum(stream.bytes());
 }
 
 std::string read_name(StreamReader& stream) {
     auto name = stream.read<std::string>();
     if (!is_plain_name(name)) throw StorageError("It names a file outside the folder");
+    return name;
+}
+
+/// What `write_expected` wrote, into `outline`; gives the name.
+std::string read_expected(StreamReader& stream, Outline& outline) {
+    std::string name = read_name(stream);
+    Expected& expected = outline[name];
+    expected.before = stream.read<std::string>();
+    expected.after = stream.read<std::string>();
     return name;
 }
 
@@ -82,12 +91,7 @@ FileChanges decode_journal(const Bytes& journal, Outline& outline) {
     if (kind != heading && kind != first_heading) throw StorageError("It is not a journal of this game");
     FileChanges unit;
     for (int count = stream.read<int>(); count > 0; --count) {
-        auto name = read_name(stream);
-        if (kind == heading) {
-            Expected& expected = outline[name];
-            expected.before = stream.read<std::string>();
-            expected.after = stream.read<std::string>();
-        }
+        auto name = kind == heading ? read_expected(stream, outline) : read_name(stream);
         unit[std::move(name)] = stream.read<bool>() ? std::optional(stream.read<std::string>()) : std::nullopt;
     }
     if (!stream.at_end()) throw StorageError("It goes on after its last file");
@@ -98,11 +102,7 @@ Outline decode_outline(const Bytes& file) {
     StreamReader stream(without_checksum(file));
     if (stream.read<std::string>() != outline_heading) throw StorageError("It is not an outline of this game");
     Outline outline;
-    for (int count = stream.read<int>(); count > 0; --count) {
-        Expected& expected = outline[read_name(stream)];
-        expected.before = stream.read<std::string>();
-        expected.after = stream.read<std::string>();
-    }
+    for (int count = stream.read<int>(); count > 0; --count) read_expected(stream, outline);
     if (!stream.at_end()) throw StorageError("It goes on after its last file");
     return outline;
 }
