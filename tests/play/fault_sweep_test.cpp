@@ -248,11 +248,10 @@ TEST_P(FaultSweep, AKillOrAFailingDiskAtEachOperation) {
 
 TEST_P(FaultSweep, OneOrTwoOperationsFailAndTheRestSucceed) {
     for (int nth = 1; nth <= operation_count(); ++nth) {
-        const std::pair<const char*, std::vector<int>> failures[] = {
-            {"operation", {nth}}, {"operations, this and the next,", {nth, nth + 1}}};
-        for (const auto& [kind, failing] : failures) {
-            if (failing.back() > operation_count()) continue;
-            take_failing_action(nth, [&] { files.fail_operations(failing); });
+        const std::pair<const char*, int> failures[] = {{"operation", 1}, {"operations, this and the next,", 2}};
+        for (const auto& [kind, count] : failures) {
+            if (nth + count - 1 > operation_count()) continue;
+            take_failing_action(nth, [&] { files.fail_operations(nth, count); });
             judge_after_failing(nth, fmt::format("failing {}", kind));
         }
     }

@@ -21,14 +21,12 @@ const std::string heading = "brinehold journal 2";
 const std::string first_heading = "brinehold journal 1";
 const std::string outline_heading = "brinehold outline 1";
 
-bool ends_with(std::string_view name, std::string_view end) { return name.ends_with(end); }
-
 /// The files of the journal itself, and the drafts that writing them makes.
 bool is_journal(std::string_view name) {
     for (const std::string_view own : {JournaledFileSystem::journal_file, JournaledFileSystem::outline_file}) {
         if (name == own || name == std::string(own) + ".tmp") return true;
     }
-    return ends_with(name, JournaledFileSystem::kept_suffix);
+    return name.ends_with(JournaledFileSystem::kept_suffix);
 }
 
 /// A name that stays within the folder.
@@ -43,15 +41,19 @@ std::string kept(const std::string& name) { return name + JournaledFileSystem::k
     throw FileError(fmt::format("Cannot {} {}: No such file", action, name));
 }
 
+/// A file's name and what the unit expects of it, as the journal and the outline both hold them.
+void write_expected(StreamWriter& stream, const std::string& name, const Expected& expected) {
+    stream.write(name);
+    stream.write(expected.before);
+    stream.write(expected.after);
+}
+
 Bytes encode_journal(const FileChanges& unit, const Outline& outline) {
     StreamWriter stream;
     stream.write(heading);
     stream.write(int(unit.size()));
     for (const auto& [name, contents] : unit) {
-        const auto& [before, after] = outline.at(name);
-        stream.write(name);
-        stream.write(before);
-        stream.write(after);
+        write_expected(stream, name, outline.at(name));
         stream.write(contents.has_value());
         if (contents) stream.write(*contents);
     }
@@ -62,17 +64,22 @@ Bytes encode_outline(const Outline& outline) {
     StreamWriter stream;
     stream.write(outline_heading);
     stream.write(int(outline.size()));
-    for (const auto& [name, expected] : outline) {
-        stream.write(name);
-        stream.write(expected.before);
-        stream.write(expected.after);
-    }
+    for (const auto& [name, expected] : outline) write_expected(stream, name, expected);
     return with_checksum(stream.bytes());
 }
 
 std::string read_name(StreamReader& stream) {
     auto name = stream.read<std::string>();
     if (!is_plain_name(name)) throw StorageError("It names a file outside the folder");
+    return name;
+}
+
+/// What `write_expected` wrote, into `outline`; gives the name.
+std::string read_expected(StreamReader& stream, Outline& outline) {
+    std::string name = read_name(stream);
+    Expected& expected = outline[name];
+    expected.before = stream.read<std::string>();
+    expected.after = stream.read<std::string>();
     return name;
 }
 
@@ -84,12 +91,7 @@ FileChanges decode_journal(const Bytes& journal, Outline& outline) {
     if (kind != heading && kind != first_heading) throw StorageError("It is not a journal of this game");
     FileChanges unit;
     for (int count = stream.read<int>(); count > 0; --count) {
-        auto name = read_name(stream);
-        if (kind == heading) {
-            Expected& expected = outline[name];
-            expected.before = stream.read<std::string>();
-            expected.after = stream.read<std::string>();
-        }
+        auto name = kind == heading ? read_expected(stream, outline) : read_name(stream);
         unit[std::move(name)] = stream.read<bool>() ? std::optional(stream.read<std::string>()) : std::nullopt;
     }
     if (!stream.at_end()) throw StorageError("It goes on after its last file");
@@ -100,11 +102,7 @@ Outline decode_outline(const Bytes& file) {
     StreamReader stream(without_checksum(file));
     if (stream.read<std::string>() != outline_heading) throw StorageError("It is not an outline of this game");
     Outline outline;
-    for (int count = stream.read<int>(); count > 0; --count) {
-        Expected& expected = outline[read_name(stream)];
-        expected.before = stream.read<std::string>();
-        expected.after = stream.read<std::string>();
-    }
+    for (int count = stream.read<int>(); count > 0; --count) read_expected(stream, outline);
     if (!stream.at_end()) throw StorageError("It goes on after its last file");
     return outline;
 }
@@ -117,7 +115,7 @@ JournaledFileSystem::JournaledFileSystem(FileSystem& folder) : folder_(folder) {
         // What a clean-up that stopped after the outline had gone left.
         std::vector<std::string> left;
         for (const std::string& name : folder_.list()) {
-            if (ends_with(name, kept_suffix)) left.push_back(name);
+            if (name.ends_with(kept_suffix)) left.push_back(name);
         }
         try {
             folder_.remove_all(left);
@@ -201,7 +199,7 @@ void JournaledFileSystem::recover() {
 Outline JournaledFileSystem::outline_from_kept() {
     Outline outline;
     for (const std::string& name : folder_.list()) {
-        if (!ends_with(name, kept_suffix)) continue;
+        if (!name.ends_with(kept_suffix)) continue;
         const std::string own = name.substr(0, name.size() - std::string_view(kept_suffix).size());
         if (!is_plain_name(own)) continue;
         outline[own] = {checksum_of(folder_.read(name)), checksum_found(own)};
@@ -355,8 +353,10 @@ void JournaledFileSystem::put_in_place(Unit& unit, Outline& outline, bool writte
         // A file that a failed commit already changed keeps what it held before that commit.
         for (const auto& [name, contents] : unit) {
             auto [entry, added] = outline.try_emplace(name);
-            if (added) entry->second.before = folder_.exists(name) ? checksum_known(name) : std::string();
-            if (added) first.insert(name);
+            if (added) {
+                entry->second.before = folder_.exists(name) ? checksum_known(name) : std::string();
+                first.insert(name);
+            }
             entry->second.after = contents ? checksum_of(*contents) : std::string();
         }
         landing.first = {{outline_file, encode_outline(outline)}, {journal_file, encode_journal(unit, outline)}};

@@ -6,22 +6,19 @@
 
 namespace brinehold {
 
-void MemoryFileSystem::fail_operation(int nth) { first_failing_ = last_failing_ = operations_ + nth; }
+void MemoryFileSystem::fail_operation(int nth) { fail_operations(nth, 1); }
 
 void MemoryFileSystem::fail_from_operation(int nth) {
     first_failing_ = operations_ + nth;
     last_failing_ = std::numeric_limits<int>::max();
 }
 
-void MemoryFileSystem::fail_operations(const std::vector<int>& nths) {
-    stop_failing();
-    for (const int nth : nths) failing_.insert(operations_ + nth);
+void MemoryFileSystem::fail_operations(int nth, int count) {
+    first_failing_ = operations_ + nth;
+    last_failing_ = first_failing_ + count - 1;
 }
 
-void MemoryFileSystem::stop_failing() {
-    first_failing_ = last_failing_ = 0;
-    failing_.clear();
-}
+void MemoryFileSystem::stop_failing() { first_failing_ = last_failing_ = 0; }
 
 void MemoryFileSystem::kill_before_operation(int nth) {
     kill_before_ = operations_ + nth;
@@ -60,7 +57,7 @@ void MemoryFileSystem::remove(const std::string& name) { files.erase(begin_on_ex
 void MemoryFileSystem::begin(std::string_view action, const std::string& name) {
     if (++operations_ == kill_before_) left_by_kill_ = files;
     if (note_operations) history.push_back(fmt::format("{} {}", action, name));
-    if ((operations_ < first_failing_ || operations_ > last_failing_) && !failing_.contains(operations_)) return;
+    if (operations_ < first_failing_ || operations_ > last_failing_) return;
     ++failures_;
     throw FileError(fmt::format("Cannot {} {}: Input/output error", action, name));
 }

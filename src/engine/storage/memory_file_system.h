@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "engine/storage/file_system.h"
 
@@ -24,8 +23,8 @@ public:
     void fail_operation(int nth);
     /// Fails every operation from the `nth` on, as a full or unplugged disk would.
     void fail_from_operation(int nth);
-    /// Fails each of these operations from now, and no other.
-    void fail_operations(const std::vector<int>& nths);
+    /// Fails `count` operations from the `nth` on, and no other.
+    void fail_operations(int nth, int count);
     void stop_failing();
     /// Keeps the folder as it stands just before the `nth` operation from now, as a process killed there would
     /// leave it, whatever is done after.
@@ -50,7 +49,6 @@ private:
     int operations_ = 0;
     int kill_before_ = 0;
     int failures_ = 0;
-    std::set<int> failing_;
     int first_failing_ = 0;
     int last_failing_ = 0;
 };
