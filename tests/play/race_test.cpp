@@ -229,6 +229,16 @@ TEST_F(Race, APlayerIsToldWhenNobodyCameToItsRoom) {
     EXPECT_TRUE(player.shows("WAITING for other racer"));
     now += std::chrono::seconds(1);
     await_text("No other racer came in 10 minutes, so the room was closed. Please try again later.");
+
+    // Two who meet and then send nothing are let go when they have been silent as long as a player in a room may.
+    play("tap race_ok\ntap race_public\ntap toggle_matchmake");
+    await_text("WAITING for other racer");
+    Rival& rival = rivals.emplace_back(local.port());
+    rival.network.MASTER_connect();
+    await_text("Match made");
+    await([&] { return lowered_flags(player.scene()) && lowered_flags(rival.scene); });
+    now += rooms::RoomServer::most_silent;
+    await_text("Nothing was sent in the room for 20 minutes, so the race server closed it.");
     local_server = nullptr;
 }
 

@@ -60,6 +60,9 @@ public:
         if (network->last_disconnect == room_given_up)
             return tell(fmt::format(
                 "No other racer came in {} minutes, so the room was closed. Please try again later.", waited));
+        if (network->last_disconnect == idle && matched->shown())
+            return tell(fmt::format("Nothing was sent in the room for {} minutes, so the race server closed it.",
+                                    rooms::RoomServer::most_silent.count()));
         if (network->last_disconnect == idle)
             return tell(
                 "The race server let the connection go, as nothing was asked of it for a while. Please try "

@@ -342,7 +342,8 @@ bool all_matched(RoomHost& host, std::list<Racer>& racers, Clock::duration limit
 }
 
 TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
-    RoomHost host("127.0.0.1", 0);
+    // The six honest racers all come from 127.0.0.1.
+    RoomHost host("127.0.0.1", 0, {.players_per_address = 6});
     // The rate that kept every honest pair out before handshakes had to show that their senders hear the answers.
     const HandshakeFlood flood({.port = host.port(), .addresses = 1000, .per_second = 60'000});
     std::list<Racer> racers;
@@ -620,7 +621,8 @@ TEST(RoomHost, HoldingEveryPlaceTakesMoreThanAFewHundredAddresses) {
     // On a clock that stands still, so that nobody is let go for idling.
     const Ration::Clock::time_point now = Ration::Clock::now();
     RoomHost host("127.0.0.1", 0, {}, [&] { return now; });
-    constexpr int addresses = 300, each = 32;
+    // One address short of all the places, each asking for twice what it may hold.
+    constexpr int addresses = 999, each = 8;
     std::list<Holder> holders;
     for (int i = 0; i < addresses; ++i)
         holders.emplace_back(host.port(), fmt::format("127.9.{}.{}", i / 250, 1 + i % 250), each);
@@ -632,8 +634,12 @@ TEST(RoomHost, HoldingEveryPlaceTakesMoreThanAFewHundredAddresses) {
     ASSERT_TRUE(within(30s, host, racers, hold));
     int held = 0;
     for (const Holder& holder : holders) held += holder.held();
-    EXPECT_EQ(std::size_t(held), host.server().client_count());
-    EXPECT_LT(held, RoomHost::most_players);
+    // A holder may count a connection that the server gave up as a handshake after answering it, until it times out.
+    const int seated = int(host.server().client_count()), most = addresses * RoomHost::Limits{}.players_per_address;
+    EXPECT_GE(held, seated);
+    EXPECT_LE(seated, most);
+    EXPECT_GT(seated, most - addresses / 10) << "the holders took nearly all that they may";
+    EXPECT_LT(most, RoomHost::most_players);
     // Two strangers still meet.
     racers.emplace_back(host.port());
     ASSERT_TRUE(within(3s, host, racers, [&] { return hold(), racers.back().waiting(); }));

@@ -250,8 +250,9 @@ TEST_P(GuessingForADay, AThousandAddressesFindNoCodeAndTheGuestStillGetsIn) {
                 ASSERT_EQ(answer, "free") << "after " << evaluated << " tries";
                 ++next_code, ++evaluated;
             }
-    // Before the whole server's ration, these addresses tried some 112,000 codes a day.
-    EXPECT_LT(evaluated, 8000);
+    // Before the whole server's ration, these addresses tried some 112,000 codes a day. Now each has the three
+    // tries that a friend's two typos and the right code need, and hardly more.
+    EXPECT_LT(evaluated, 3500);
     RecordProperty("codes_tried_in_a_day", evaluated);
 
     // A friend with a typo or two, and then the right code, from an address of its own, is never kept waiting.

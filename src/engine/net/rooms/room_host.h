@@ -16,9 +16,9 @@ public:
     struct Limits {
         /// Connections at once. Beyond them a few more places are kept to tell newcomers that the server is full.
         int players = most_players;
-        /// Connections from one address, finished or not: four races at once from one household or club, and 500
-        /// addresses to hold all the places.
-        int players_per_address = 8;
+        /// Connections from one address, finished or not: two races at once from one household, and 1,000
+        /// addresses to hold all the places. A club behind one router sets more.
+        int players_per_address = 4;
         /// Unfinished handshakes, in all and from one address.
         int handshakes = 256, handshakes_per_address = 4;
         /// What may wait for one player to take it in before it counts as not reading, and for all of them.
