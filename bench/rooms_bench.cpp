@@ -2,7 +2,9 @@
 #include <sched.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "apps/driver/handshake_flood.h"
@@ -233,7 +235,8 @@ BENCHMARK(FloodOfPropertyTables)->Iterations(1)->Unit(benchmark::kSecond)->UseRe
 
 /// Handshakes that never finish, from a thousand addresses at each rate, against the room server program on one core
 /// of its own; and how long two honest players take to be matched meanwhile. `absorbed_per_s` is the highest rate
-/// at which they are matched in under a second.
+/// at which three pairs in turn are each matched in under a second, `broken_per_s` the lowest at which none of them is
+/// matched in 3 s.
 void FloodOfHandshakes(benchmark::State& state) {
     const int cores = int(std::thread::hardware_concurrency());
     for (auto _ : state) {
@@ -245,8 +248,8 @@ void FloodOfHandshakes(benchmark::State& state) {
         for (int core = 0; core < cores - 1; ++core) CPU_SET(core, &others);
         sched_setaffinity(server.pid(), sizeof only, &only);
         sched_setaffinity(0, sizeof others, &others);
-        double absorbed = 0;
-        for (const int rate : {25'000, 50'000, 100'000, 200'000, 400'000, 600'000}) {
+        double absorbed = 0, broken = std::numeric_limits<double>::infinity();
+        for (const int rate : {25'000, 50'000, 100'000, 200'000, 400'000, 600'000, 750'000, 900'000, 1'200'000}) {
             // One sender keeps up with about 150,000 a second.
             std::vector<std::unique_ptr<HandshakeFlood>> floods;
             const int senders = (rate + 149'999) / 150'000;
@@ -259,18 +262,33 @@ void FloodOfHandshakes(benchmark::State& state) {
             const auto start = Clock::now();
             std::uint64_t sent_before = 0;
             for (const auto& flood : floods) sent_before += flood->requests();
-            Pair pair(server.port);
-            while (!pair.matched() && Clock::now() - start < 3s) pair.step(), std::this_thread::sleep_for(1ms);
+            // Pairs one after another: under a flood that fills the server's socket, an honest datagram gets through
+            // by chance, so one pair alone can be lucky or unlucky.
+            constexpr int pairs = 3;
+            int quick = 0, matched = 0;
+            double slowest = 0;
+            for (int n = 0; n < pairs; ++n) {
+                const auto began = Clock::now();
+                Pair pair(server.port);
+                while (!pair.matched() && Clock::now() - began < 3s) pair.step(), std::this_thread::sleep_for(1ms);
+                const double took = std::chrono::duration<double>(Clock::now() - began).count();
+                matched += pair.matched(), quick += pair.matched() && took < 1;
+                slowest = std::max(slowest, took);
+            }
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             std::uint64_t sent = 0;
             for (const auto& flood : floods) sent += flood->requests();
             const double sent_per_second = double(sent - sent_before) / seconds;
-            state.counters[fmt::format("match_ms_at_{}k", rate / 1000)] = pair.matched() ? seconds * 1000 : -1;
+            state.counters[fmt::format("slowest_match_ms_at_{}k", rate / 1000)] =
+                matched == pairs ? slowest * 1000 : -1;
             state.counters[fmt::format("sent_per_s_at_{}k", rate / 1000)] = sent_per_second;
-            if (pair.matched() && seconds < 1) absorbed = std::max(absorbed, sent_per_second);
+            if (quick == pairs) absorbed = std::max(absorbed, sent_per_second);
+            if (matched == 0) broken = std::min(broken, sent_per_second);
         }
         sched_setaffinity(0, sizeof before, &before);
         state.counters["absorbed_per_s"] = absorbed;
+        // The lowest rate at which they were not matched in 3 s, if any.
+        state.counters["broken_per_s"] = std::isinf(broken) ? -1 : broken;
         state.counters["server_peak_MB"] = status_megabytes(server.pid(), "VmHWM");
     }
 }
