@@ -4,7 +4,6 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -609,11 +608,12 @@ TEST(RoomHost, APlayerWhoSendsPastAGapMakesTheServerHoldLittle) {
     std::list<Racer> none;
     ASSERT_TRUE(within(5s, host, none, [&] { return holder.ask(2), holder.pump(), holder.settled(); }));
     ASSERT_EQ(holder.held(), RoomHost::Limits{}.players_per_address);
-    const std::size_t before = mallinfo2().uordblks;
     holder.send_past_a_gap();
     within(1s, host, none, [&] { return holder.pump(), false; });
-    // Some 4.8 MB a connection when every command was held.
-    EXPECT_LT(mallinfo2().uordblks, before + (2 << 20));
+    // Each connection sends some 28,000 commands past its gap, and the library would hold every one of them.
+    const Transport::Held held = host.transport().held();
+    EXPECT_GT(held.commands, 0u);
+    EXPECT_LE(held.commands, std::size_t(holder.held()) * Transport::most_commands_ahead);
     EXPECT_EQ(host.server().client_count(), std::size_t(holder.held())) << "the connections go on";
 }
 

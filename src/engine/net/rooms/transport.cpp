@@ -35,10 +35,6 @@ constexpr auto token_period = std::chrono::seconds(10);
 constexpr int most_answers = 4;
 constexpr std::ptrdiff_t answer_bytes = 56;
 constexpr enet_uint32 crowded_reason = Transport::crowded;
-/// How far ahead of what a peer has delivered in order a command of its may come. A datagram holds a couple of hundred
-/// commands at most, so a peer that is not lying never needs more than that to move on; each command held costs the
-/// listener a couple of hundred bytes, however small, so a peer makes it hold at most some 50 KB of them.
-constexpr int most_commands_ahead = 256;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
 constexpr std::size_t answer_counts = 1 << 16;
@@ -326,7 +322,7 @@ private:
                 const enet_uint16 delivered = peer.channels[command.header.channelID].incomingReliableSequenceNumber;
                 // Behind or the same is a copy of one already taken in, which the library drops and acknowledges.
                 const auto ahead = std::int16_t(ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber) - delivered);
-                if (ahead > most_commands_ahead) break;
+                if (ahead > Transport::most_commands_ahead) break;
             }
             at += size + data;
         }
@@ -543,6 +539,26 @@ std::optional<Transport::PeerId> Transport::connect(const std::string& address, 
 }
 
 Transport::Address Transport::address_of(PeerId peer) const { return host_->peers[peer].address.host; }
+
+Transport::Held Transport::held() const {
+    Held held;
+    const auto count = [&held](ENetList& list) {
+        for (ENetListIterator at = enet_list_begin(&list); at != enet_list_end(&list); at = enet_list_next(at)) {
+            const ENetPacket* packet = reinterpret_cast<const ENetIncomingCommand*>(at)->packet;
+            ++held.commands;
+            held.bytes += packet ? packet->dataLength : 0;
+        }
+    };
+    for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+        count(peer->dispatchedCommands);
+        for (ENetChannel* channel = peer->channels; channel && channel < peer->channels + peer->channelCount;
+             ++channel) {
+            count(channel->incomingReliableCommands);
+            count(channel->incomingUnreliableCommands);
+        }
+    }
+    return held;
+}
 
 void Transport::overflow(PeerId peer) {
     enet_peer_disconnect_now(&host_->peers[peer], 0);

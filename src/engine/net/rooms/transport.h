@@ -24,6 +24,10 @@ public:
     static constexpr std::uint32_t goodbye = 1, full = 2;
     /// Why a newcomer was turned away: there is no place, or its address has all the places it may.
     static constexpr std::uint32_t crowded = 5;
+    /// How far ahead of what a peer has delivered in order a command of its may come. A datagram holds a couple of
+    /// hundred commands at most, so a peer that is not lying never needs more than that to move on; each command held
+    /// costs the listener a couple of hundred bytes, however small, so a peer makes it hold at most some 50 KB of them.
+    static constexpr int most_commands_ahead = 256;
 
     struct Options {
         /// Empty for one that only connects. Port 0 takes any that is free.
@@ -84,6 +88,14 @@ public:
 
     /// Bytes that wait for a peer to take them in, for all peers.
     std::size_t waiting_bytes() const { return waiting_in_all_; }
+
+    /// What the peers have sent that is kept here until it can be taken in: commands that wait for those before them
+    /// to come, and those that have come and wait for `poll`. `bytes` is what they carry.
+    struct Held {
+        std::size_t commands = 0, bytes = 0;
+    };
+    /// Walks every peer's queues, so it is for measuring, not for each datagram.
+    Held held() const;
 
 private:
     class Gate;
