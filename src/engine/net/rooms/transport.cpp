@@ -172,10 +172,11 @@ public:
         const auto now = Clock::now();
         const std::size_t bucket = keyed_hash(key_, from.host, 0) % answered_.size();
         Answered& answered = answered_[bucket];
-        const Spent& spent = spent_[spent_slot(from, connect->connectID)];
         const std::optional<std::int64_t> given_in = made_in(from, connect->connectID, connect->data, now);
-        // A spent token is no token: the sender may have a fresh one, never the answer again.
-        if (!given_in || spent.holds(from, connect->connectID, *given_in, connect->data % token_generations)) {
+        // A spent token is no token: the sender may have a fresh one, never the answer again. Only a request with a
+        // good token is looked up; one without is sent the first of the period, which is good once at most.
+        const Spent* spent = given_in ? &spent_[spent_slot(from, connect->connectID)] : nullptr;
+        if (!given_in || spent->holds(from, connect->connectID, *given_in, connect->data % token_generations)) {
             if (may_answer(answered, now)) send_token(spent, from, connect->connectID, now);
             return true;
         }
@@ -474,11 +475,12 @@ private:
         return std::nullopt;
     }
 
-    /// The first of this period's tokens for the request that is not spent, if any is left.
-    void send_token(const Spent& spent, const ENetAddress& to, enet_uint32 connect_id, Clock::time_point now) const {
+    /// The first of this period's tokens for the request that `spent` does not hold, if any is left.
+    void send_token(const Spent* spent, const ENetAddress& to, enet_uint32 connect_id, Clock::time_point now) const {
         const std::int64_t current = period(now);
         enet_uint32 generation = 0;
-        while (generation < token_generations && spent.holds(to, connect_id, current, generation)) ++generation;
+        while (spent && generation < token_generations && spent->holds(to, connect_id, current, generation))
+            ++generation;
         if (generation == token_generations) return;
         std::array<enet_uint8, token_size> answer{};
         const enet_uint32 given = token(to, connect_id, current, generation);
