@@ -226,6 +226,8 @@ public:
             if (again) spend(*again);
             return true;
         }
+        // Begun afresh with another token, the one it had is spent all the same.
+        if (again && again->token != connect->data) spend(*again);
         admitted_.push_back({nullptr, from, connect->connectID, now, answers, credit, connect->data, *given_in});
         return false;
     }
