@@ -151,6 +151,99 @@ TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
     }
 }
 
+/// One request to connect, sent by hand from an address of its own with the last token that came back, as a sender
+/// that hears the answers and never finishes would.
+class Asker {
+public:
+    Asker(int port, const char* from) : server_(at("127.0.0.1", port)) {
+        socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        const sockaddr_in own = at(from, 0);
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0)
+            throw std::runtime_error(fmt::format("cannot send from {}", from));
+    }
+    ~Asker() { ::close(socket_); }
+    Asker(const Asker&) = delete;
+    Asker& operator=(const Asker&) = delete;
+
+    void ask(enet_uint32 token) {
+        struct {
+            ENetProtocolHeader header;
+            ENetProtocolConnect connect;
+        } __attribute__((packed)) request{};
+        request.header.peerID = htons(int(ENET_PROTOCOL_MAXIMUM_PEER_ID) | int(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
+        request.connect.header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE),
+                                  0xff, htons(1)};
+        request.connect.mtu = htonl(1400);
+        request.connect.windowSize = htonl(32768);
+        request.connect.channelCount = htonl(1);
+        request.connect.connectID = connect_id;
+        request.connect.data = token;
+        sendto(socket_, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
+        sent += sizeof request;
+    }
+    /// Takes in what came back: a token, or an answer that opens the connection.
+    void read() {
+        std::array<enet_uint8, 2048> datagram{};
+        for (ssize_t size; (size = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) {
+            back += std::size_t(size);
+            if (size == 12 && datagram[0] == 0x0f && datagram[1] == 0xff)
+                std::memcpy(&token, datagram.data() + 8, 4);
+            else
+                ++answers;
+        }
+    }
+
+    static constexpr enet_uint32 connect_id = 0x5eed;
+    enet_uint32 token = 0;
+    std::size_t sent = 0, back = 0;
+    int answers = 0;
+
+private:
+    static sockaddr_in at(const char* host, int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
+        inet_pton(AF_INET, host, &address.sin_addr);
+        return address;
+    }
+
+    sockaddr_in server_;
+    int socket_ = -1;
+};
+
+TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
+    Transport server({.listen_address = "127.0.0.1", .peers = 16, .handshake_milliseconds = 1});
+    Asker asker(server.port(), "127.30.0.1");
+    const auto serve = [&](Clock::duration time) {
+        for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            asker.read();
+        }
+    };
+    asker.ask(0);
+    serve(50ms);
+    const enet_uint32 first = asker.token;
+    ASSERT_NE(first, 0u);
+    asker.ask(first);
+    serve(50ms);
+    ASSERT_EQ(asker.answers, 1);
+    // Given up for time, and asked again with the same token, again and again.
+    const std::size_t sent = asker.sent, back = asker.back;
+    for (int round = 0; round < 3; ++round) {
+        // Past the next look over the handshakes.
+        serve(300ms);
+        asker.ask(first);
+        serve(50ms);
+    }
+    EXPECT_EQ(asker.answers, 1);
+    EXPECT_LE(asker.back - back, asker.sent - sent);
+    // What it was sent in place of the answer is a fresh token, good once.
+    ASSERT_NE(asker.token, first);
+    serve(300ms);
+    asker.ask(asker.token);
+    serve(50ms);
+    EXPECT_EQ(asker.answers, 2);
+    EXPECT_LE(asker.back, asker.sent);
+}
+
 TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
     constexpr std::size_t message = 64 << 10;
     Transport server({.listen_address = "127.0.0.1",
@@ -310,16 +403,22 @@ TEST(Transport, AHandshakeThatLosesADatagramStillFinishes) {
     struct Case {
         const char* lost;
         LossyRelay::Lose lose;
+        /// How long the server waits for the handshake to finish.
+        int handshake_milliseconds = 3000;
     };
     const Case cases[] = {
         {"nothing", [](bool, int) { return false; }},
         {"the token", [](bool to_server, int nth) { return !to_server && nth == 0; }},
         {"the answer to the request with the token", [](bool to_server, int nth) { return !to_server && nth == 1; }},
         {"the acknowledgement of the answer", [](bool to_server, int nth) { return to_server && nth == 2; }},
+        // Its token is spent then, and a fresh one comes back to its asking again.
+        {"the answer, and the server gives the handshake up before the client asks again",
+         [](bool to_server, int nth) { return !to_server && nth == 1; }, 300},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.lost);
-        Transport server({.listen_address = "127.0.0.1", .peers = 8});
+        Transport server(
+            {.listen_address = "127.0.0.1", .peers = 8, .handshake_milliseconds = test.handshake_milliseconds});
         LossyRelay relay(server.port(), test.lose);
         Transport client({});
         client.connect("127.0.0.1", relay.port());

@@ -22,13 +22,18 @@ constexpr int receive_buffer_bytes = 4 << 20;
 /// How often unfinished handshakes are looked over when no new one comes.
 constexpr auto handshake_sweep = std::chrono::milliseconds(250);
 
-// A listener answers a request to connect that has no token, or an old one, with a token of its own: 12 bytes,
+// A listener answers a request to connect that has no token, or an old or spent one, with a token of its own: 12 bytes,
 // fewer than the request's. The first two say "to every peer", which no listener ever sends; the next two mark it;
 // then the request's own connection number and the token, which the other side sends back in its request's data.
 constexpr std::size_t token_size = 12;
 constexpr std::array<enet_uint8, 4> token_mark{0x0f, 0xff, 'b', 't'};
 /// A token is good for its own period and the next.
 constexpr auto token_period = std::chrono::seconds(10);
+/// A token's last two bits say which of the tokens of its period for the same request it is: once a handshake is given
+/// up unfinished, its token is spent, and the request is sent the next one.
+constexpr enet_uint32 token_generations = 4;
+/// Connections whose spent tokens are remembered apart.
+constexpr std::size_t spent_counts = 1 << 16;
 /// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
 /// and the answer to one with a token 56. An answer is sent again only once the handshake has sent as many bytes as
 /// it would get back, so that what comes back never outweighs what was sent.
@@ -167,8 +172,12 @@ public:
         const auto now = Clock::now();
         const std::size_t bucket = keyed_hash(key_, from.host, 0) % answered_.size();
         Answered& answered = answered_[bucket];
-        if (!good_token(from, connect->connectID, connect->data, now)) {
-            if (may_answer(answered, now)) send_token(from, connect->connectID, now);
+        const std::optional<std::int64_t> given_in = made_in(from, connect->connectID, connect->data, now);
+        // A spent token is no token: the sender may have a fresh one, never the answer again. Only a request with a
+        // good token is looked up; one without is sent the first of the period, which is good once at most.
+        const Spent* spent = given_in ? &spent_[spent_slot(from, connect->connectID)] : nullptr;
+        if (!given_in || spent->holds(from, connect->connectID, *given_in, connect->data % token_generations)) {
+            if (may_answer(answered, now)) send_token(spent, from, connect->connectID, now);
             return true;
         }
         // A token that comes back does not count against its address.
@@ -183,6 +192,8 @@ public:
         // its token, and this one with its answer.
         std::ptrdiff_t credit =
             2 * std::ptrdiff_t(host_->receivedDataLength) - std::ptrdiff_t(token_size) - answer_bytes;
+        // The handshake that this request asks again for, if it is begun afresh.
+        std::optional<Handshake> again;
         for (Handshake& handshake : open_) {
             if (!in_progress(handshake)) continue;
             if (same_address(handshake.address, from) && handshake.connect_id == connect->connectID) {
@@ -193,6 +204,7 @@ public:
                 answers = handshake.answers + 1;
                 credit = handshake.credit - answer_bytes;
                 enet_peer_reset(std::exchange(handshake.peer, nullptr));
+                again = handshake;
                 continue;
             }
             ++in_all;
@@ -209,9 +221,14 @@ public:
         // the places that the players leave. One whose handshake was lately given up keeps to half of them.
         const bool given_up = given_up_lately(bucket, now);
         if (from_there >= handshakes_per_address_ || (given_up && 2 * in_all >= handshakes_) ||
-            ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way(now, !given_up))))
+            ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way(now, !given_up)))) {
+            // Begun afresh it would have been; as it is not, it was given up.
+            if (again) spend(*again);
             return true;
-        admitted_.push_back({nullptr, from, connect->connectID, now, answers, credit});
+        }
+        // Begun afresh with another token, the one it had is spent all the same.
+        if (again && again->token != connect->data) spend(*again);
+        admitted_.push_back({nullptr, from, connect->connectID, now, answers, credit, connect->data, *given_in});
         return false;
     }
 
@@ -258,6 +275,30 @@ private:
         int answers;
         /// The bytes that it has sent beyond those that it was sent.
         std::ptrdiff_t credit;
+        /// The token that it came back with, and the period it was made in.
+        enet_uint32 token;
+        std::int64_t token_period;
+    };
+
+    /// The tokens of one request, to one sender, that were spent: those of the last period that one was spent in, and
+    /// of the period before it, which may still be good then. As bits, one for each of a period's tokens.
+    struct Spent {
+        enet_uint32 host = 0, connect_id = 0;
+        std::uint32_t period = 0;
+        enet_uint16 port = 0;
+        std::uint8_t before = 0, in_period = 0;
+
+        bool of(const ENetAddress& from, enet_uint32 id) const {
+            return host == from.host && port == from.port && connect_id == id;
+        }
+        /// The bits for the tokens of that period, or none if it keeps no count of them.
+        std::uint8_t* bits(std::int64_t made) {
+            return made == period ? &in_period : made + 1 == period ? &before : nullptr;
+        }
+        bool holds(const ENetAddress& from, enet_uint32 id, std::int64_t made, enet_uint32 generation) const {
+            const std::uint8_t bits = !of(from, id) ? 0 : made == period ? in_period : made + 1 == period ? before : 0;
+            return (bits >> generation & 1) != 0;
+        }
     };
 
     /// A datagram for a handshake that has its answer, with nothing in it to say so, means that the
@@ -347,6 +388,7 @@ private:
         for (auto handshake = open_.rbegin(); most > 1 && handshake != open_.rend(); ++handshake) {
             if (handshake->address.host != fullest || !in_progress(*handshake)) continue;
             enet_peer_reset(std::exchange(handshake->peer, nullptr));
+            spend(*handshake);
             return true;
         }
         Handshake* oldest = nullptr;
@@ -360,7 +402,30 @@ private:
     /// Frees the place of a handshake that did not finish in time, and remembers its address for a while.
     void give_up(Handshake& handshake, Clock::time_point now) {
         enet_peer_reset(std::exchange(handshake.peer, nullptr));
+        spend(handshake);
         given_up_[keyed_hash(key_, handshake.address.host, 0) % given_up_.size()] = second(now) + 1;
+    }
+
+    /// Where the spent tokens of a request from that sender are counted. Requests share places by a keyed hash, and a
+    /// newer one that is spent takes the place, so that a token is at worst forgotten, never taken for spent.
+    std::size_t spent_slot(const ENetAddress& from, enet_uint32 connect_id) const {
+        // The top bit keeps these hashes apart from the tokens'.
+        const std::uint64_t who = std::uint64_t(1) << 63 | std::uint64_t(from.host) << 16 | from.port;
+        return keyed_hash(key_, who, connect_id) % spent_.size();
+    }
+
+    /// A handshake given up unfinished has spent its token: what came back for it once does not come back again.
+    void spend(const Handshake& handshake) {
+        Spent& spent = spent_[spent_slot(handshake.address, handshake.connect_id)];
+        const auto bit = std::uint8_t(1u << (handshake.token % token_generations));
+        if (!spent.of(handshake.address, handshake.connect_id) || handshake.token_period > spent.period + 1) {
+            spent = {handshake.address.host, handshake.connect_id, std::uint32_t(handshake.token_period),
+                     handshake.address.port};
+        } else if (handshake.token_period == spent.period + 1) {
+            spent.before = std::exchange(spent.in_period, 0);
+            spent.period = std::uint32_t(handshake.token_period);
+        }
+        if (std::uint8_t* bits = spent.bits(handshake.token_period)) *bits |= bit;
     }
 
     bool given_up_lately(std::size_t bucket, Clock::time_point now) const {
@@ -391,21 +456,36 @@ private:
         return answered.count++ < tokens_per_second;
     }
 
-    /// Never 0, which a request without a token carries.
-    enet_uint32 token(const ENetAddress& from, enet_uint32 connect_id, std::int64_t period) const {
+    /// The `generation`th token of a period for a request, which ends in the number. Never 0, which a request without a
+    /// token carries.
+    enet_uint32 token(const ENetAddress& from, enet_uint32 connect_id, std::int64_t period,
+                      enet_uint32 generation) const {
         const std::uint64_t who = std::uint64_t(from.host) << 16 | from.port;
-        const auto hash = enet_uint32(keyed_hash(key_, who, std::uint64_t(connect_id) << 32 ^ std::uint64_t(period)));
-        return hash == 0 ? 1 : hash;
+        const std::uint64_t when = std::uint64_t(period) * token_generations + generation;
+        const auto hash = enet_uint32(keyed_hash(key_, who, std::uint64_t(connect_id) << 32 ^ when));
+        const enet_uint32 made = (hash & ~(token_generations - 1)) | generation;
+        return made == 0 ? token_generations : made;
     }
 
-    bool good_token(const ENetAddress& from, enet_uint32 connect_id, enet_uint32 data, Clock::time_point now) const {
+    /// The period that a good token was made in.
+    std::optional<std::int64_t> made_in(const ENetAddress& from, enet_uint32 connect_id, enet_uint32 data,
+                                        Clock::time_point now) const {
+        if (data == 0) return std::nullopt;
         const std::int64_t current = period(now);
-        return data != 0 && (data == token(from, connect_id, current) || data == token(from, connect_id, current - 1));
+        for (const std::int64_t made : {current, current - 1})
+            if (data == token(from, connect_id, made, data % token_generations)) return made;
+        return std::nullopt;
     }
 
-    void send_token(const ENetAddress& to, enet_uint32 connect_id, Clock::time_point now) const {
+    /// The first of this period's tokens for the request that `spent` does not hold, if any is left.
+    void send_token(const Spent* spent, const ENetAddress& to, enet_uint32 connect_id, Clock::time_point now) const {
+        const std::int64_t current = period(now);
+        enet_uint32 generation = 0;
+        while (spent && generation < token_generations && spent->holds(to, connect_id, current, generation))
+            ++generation;
+        if (generation == token_generations) return;
         std::array<enet_uint8, token_size> answer{};
-        const enet_uint32 given = token(to, connect_id, period(now));
+        const enet_uint32 given = token(to, connect_id, current, generation);
         std::memcpy(answer.data(), token_mark.data(), token_mark.size());
         std::memcpy(answer.data() + 4, &connect_id, 4);
         std::memcpy(answer.data() + 8, &given, 4);
@@ -446,6 +526,7 @@ private:
     std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
     /// For each count of addresses, the second after the one in which a handshake from there was last given up.
     std::vector<std::uint32_t> given_up_ = std::vector<std::uint32_t>(answer_counts);
+    std::vector<Spent> spent_ = std::vector<Spent>(spent_counts);
     /// Handshakes that hold a place, and those that the library has been let to begin since it last returned.
     std::vector<Handshake> open_, admitted_;
     /// Room to count the addresses of the open handshakes in.
