@@ -496,12 +496,14 @@ TEST(RoomHost, AFullServerTellsANewcomerSoDuringAFloodFromSixteenAddresses) {
     for (int newcomer = 0; newcomer < 3; ++newcomer) {
         Transport client({});
         client.connect("127.0.0.1", host.port());
-        std::optional<Transport::Event::Kind> outcome;
+        std::optional<Transport::Event> outcome;
         ASSERT_TRUE(within(3s, host, racers, [&] {
-            if (const auto event = client.poll()) outcome = event->kind;
+            if (auto event = client.poll()) outcome = std::move(event);
             return outcome.has_value();
         }));
-        EXPECT_EQ(outcome, Transport::Event::Kind::turned_away);
+        EXPECT_EQ(outcome->kind, Transport::Event::Kind::turned_away);
+        // Full, which the game tells its player as such, and not that the address has all its places.
+        EXPECT_EQ(outcome->reason, Transport::full);
     }
     EXPECT_TRUE(std::ranges::all_of(racers, &Racer::matched));
 }
