@@ -13,9 +13,10 @@ const Ration::Terms RoomServer::guesses_per_client{3, std::chrono::seconds(2), s
                                                    std::chrono::hours(1)};
 const Ration::Terms RoomServer::guesses_per_address{10, std::chrono::seconds(5), std::chrono::minutes(15),
                                                     std::chrono::hours(1)};
-// Two typos and then the right code cost no wait; a third typo costs a day, and one more after it two.
-const Ration::Terms RoomServer::guesses_per_address_under_siege{3, std::chrono::hours(24), std::chrono::hours(48),
-                                                                std::chrono::hours(48)};
+// Two typos and then the right code cost no wait; a third typo costs a day, and a day after the last miss all are
+// forgotten.
+const Ration::Terms RoomServer::guesses_per_address_under_siege{3, std::chrono::hours(24), std::chrono::hours(24),
+                                                                std::chrono::hours(24)};
 
 namespace {
 constexpr const char* already_in_a_room = "already in a room";
