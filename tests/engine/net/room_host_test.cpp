@@ -244,6 +244,27 @@ TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
     EXPECT_LE(asker.back, asker.sent);
 }
 
+TEST(Transport, AGoodTokenSentAgainAndAgainIsHeardOnlyAFewTimesASecond) {
+    // A full server answers each request that brings a good token with a refusal, so what comes back counts them.
+    Transport server({.listen_address = "127.0.0.1", .peers = 16});
+    server.refuse_newcomers(true);
+    Asker asker(server.port(), "127.31.0.1");
+    asker.ask(0);
+    for (const auto end = Clock::now() + 50ms; !asker.token && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        while (server.poll()) continue;
+        asker.read();
+    }
+    ASSERT_NE(asker.token, 0u);
+    for (int i = 0; i < 200; ++i) asker.ask(asker.token);
+    for (const auto end = Clock::now() + 100ms; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        while (server.poll()) continue;
+        asker.read();
+    }
+    EXPECT_GT(asker.answers, 0) << "it is told that the server is full";
+    // Within a second or two of the server's: 16 in each.
+    EXPECT_LE(asker.answers, 32);
+}
+
 TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
     constexpr std::size_t message = 64 << 10;
     Transport server({.listen_address = "127.0.0.1",

@@ -180,7 +180,10 @@ public:
             if (may_answer(answered, now)) send_token(spent, from, connect->connectID, now);
             return true;
         }
-        // A token that comes back does not count against its address.
+        // A token that comes back does not count against its address. But each costs a look over every place, and the
+        // same good token can be sent again and again, so an address is heard with only so many in a second; a client
+        // that was not heard asks again.
+        if (!may_answer(returned_[bucket], now)) return true;
         answered.count -= answered.count > 0;
         bool place_free = false;
         if (refusing || crowded(from, place_free)) {
@@ -524,6 +527,8 @@ private:
     Clock::time_point epoch_, last_sweep_;
     std::array<std::uint64_t, 2> key_{};
     std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
+    /// The same for the requests that come back with a good token.
+    std::vector<Answered> returned_ = std::vector<Answered>(answer_counts);
     /// For each count of addresses, the second after the one in which a handshake from there was last given up.
     std::vector<std::uint32_t> given_up_ = std::vector<std::uint32_t>(answer_counts);
     std::vector<Spent> spent_ = std::vector<Spent>(spent_counts);
