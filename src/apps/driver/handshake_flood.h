@@ -61,19 +61,13 @@ public:
     std::uint64_t bytes_sent() const { return bytes_sent_; }
     std::uint64_t bytes_back() const { return bytes_back_; }
 
-private:
-    static sockaddr_in at(const std::string& host, int port) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
-        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-        return address;
-    }
-
     struct Request {
         ENetProtocolHeader header;
         ENetProtocolConnect connect;
     } __attribute__((packed));
 
-    Request request(enet_uint32 connect_id, enet_uint32 token) const {
+    /// A request to connect as the game's client sends it, with that connection number and token (0 for none).
+    static Request request(enet_uint32 connect_id, enet_uint32 token) {
         Request made{};
         made.header.peerID = htons(int(ENET_PROTOCOL_MAXIMUM_PEER_ID) | int(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
         made.header.sentTime = htons(1);
@@ -90,6 +84,14 @@ private:
         return made;
     }
 
+    /// A loopback address to send to or from.
+    static sockaddr_in at(const std::string& host, int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+        return address;
+    }
+
+private:
     void send(int socket, const Request& made) {
         const sockaddr_in server = at("127.0.0.1", options_.port);
         if (sendto(socket, &made, sizeof made, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) > 0) {

@@ -155,9 +155,9 @@ TEST(Transport, AHandshakeThatNeverFinishesGetsBackNoMoreThanItSent) {
 /// that hears the answers and never finishes would.
 class Asker {
 public:
-    Asker(int port, const char* from) : server_(at("127.0.0.1", port)) {
+    Asker(int port, const char* from) : server_(HandshakeFlood::at("127.0.0.1", port)) {
         socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-        const sockaddr_in own = at(from, 0);
+        const sockaddr_in own = HandshakeFlood::at(from, 0);
         if (socket_ < 0 || bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0)
             throw std::runtime_error(fmt::format("cannot send from {}", from));
     }
@@ -166,18 +166,7 @@ public:
     Asker& operator=(const Asker&) = delete;
 
     void ask(enet_uint32 token) {
-        struct {
-            ENetProtocolHeader header;
-            ENetProtocolConnect connect;
-        } __attribute__((packed)) request{};
-        request.header.peerID = htons(int(ENET_PROTOCOL_MAXIMUM_PEER_ID) | int(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
-        request.connect.header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE),
-                                  0xff, htons(1)};
-        request.connect.mtu = htonl(1400);
-        request.connect.windowSize = htonl(32768);
-        request.connect.channelCount = htonl(1);
-        request.connect.connectID = connect_id;
-        request.connect.data = token;
+        const HandshakeFlood::Request request = HandshakeFlood::request(connect_id, token);
         sendto(socket_, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
         sent += sizeof request;
     }
@@ -199,12 +188,6 @@ public:
     int answers = 0;
 
 private:
-    static sockaddr_in at(const char* host, int port) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
-        inet_pton(AF_INET, host, &address.sin_addr);
-        return address;
-    }
-
     sockaddr_in server_;
     int socket_ = -1;
 };

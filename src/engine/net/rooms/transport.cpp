@@ -295,12 +295,13 @@ private:
             return host == from.host && port == from.port && connect_id == id;
         }
         /// The bits for the tokens of that period, or none if it keeps no count of them.
-        std::uint8_t* bits(std::int64_t made) {
+        const std::uint8_t* bits(std::int64_t made) const {
             return made == period ? &in_period : made + 1 == period ? &before : nullptr;
         }
+        std::uint8_t* bits(std::int64_t made) { return const_cast<std::uint8_t*>(std::as_const(*this).bits(made)); }
         bool holds(const ENetAddress& from, enet_uint32 id, std::int64_t made, enet_uint32 generation) const {
-            const std::uint8_t bits = !of(from, id) ? 0 : made == period ? in_period : made + 1 == period ? before : 0;
-            return (bits >> generation & 1) != 0;
+            const std::uint8_t* found = of(from, id) ? bits(made) : nullptr;
+            return found && (*found >> generation & 1) != 0;
         }
     };
 
