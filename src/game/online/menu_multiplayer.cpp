@@ -43,11 +43,10 @@ void menu_multiplayer::toggle_private_host() { once_in_the_lobby(BIND(this, togg
 
 void menu_multiplayer::toggle_private_join() { once_in_the_lobby(BIND(this, toggle_private_join_post)); }
 
+// The server draws the code, so that opening a room never tells which codes are held; it comes with the room.
 void menu_multiplayer::toggle_private_host_post() {
     passcode.clear();
-    for (int i = 0; i < passcode_length; ++i)
-        passcode += passcode_alphabet[std::size_t(rng().range(0, int(passcode_alphabet.size())))];
-    network().ROOM_create(passcode);
+    network().ROOM_create_private();
 }
 
 void menu_multiplayer::toggle_private_join_post() { network().ROOM_join(to_lower(passcode)); }

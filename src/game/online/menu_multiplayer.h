@@ -12,16 +12,15 @@ namespace brinehold {
 class menu_multiplayer : public Component {
 public:
     static constexpr const char* ANY_LICENSE = "ANY_LICENSE";
-    /// 36 to the 4th, 1,679,616 codes: too many to guess at the rate the room server lets a guesser try them.
-    static constexpr int passcode_length = 4;
-    static constexpr std::string_view passcode_alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr int passcode_length = int(rooms::passcode_length);
+    static constexpr std::string_view passcode_alphabet = rooms::passcode_alphabet;
 
     Ref<Object> multiplayer_main, multiplayer_modes, multiplayer_public, multiplayer_private, multiplayer_connecting;
     Ref<Object> multiplayer_private_waiting, multiplayer_public_waiting;
     Ref<TextInput> passcode_input;
     Ref<Text> passcode_display, public_multiplayer_wait_text;
     Ref<Toggle> ui_toggle_unranked, ui_toggle_license_any;
-    /// As typed, or as made up for hosting.
+    /// As typed, or as the server drew it for the room this player hosts.
     std::string passcode;
 
     void on_update() override;

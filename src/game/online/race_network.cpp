@@ -73,6 +73,13 @@ void race_network::ROOM_create(const std::string& passcode) {
     client().send(rooms::CreateRoom{passcode, {.listed = passcode.empty(), .max_players = maxPlayersPerRoom}});
 }
 
+void race_network::ROOM_create_private() {
+    is_host = true;
+    if (!begin_request(CREATING_ROOM)) return;
+    log_info("Creating a private room.");
+    client().send(rooms::CreateRoom{"", {.listed = false, .max_players = maxPlayersPerRoom}});
+}
+
 void race_network::ROOM_join(const std::string& room_name) {
     is_host = false;
     if (!begin_request(JOINING_ROOM)) return;

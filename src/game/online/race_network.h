@@ -45,6 +45,8 @@ public:
     void LOBBY_join();
     /// An empty passcode makes a listed room that the server names.
     void ROOM_create(const std::string& passcode);
+    /// A room that matchmaking cannot find, whose passcode the server draws: the room's name, once it is joined.
+    void ROOM_create_private();
     void ROOM_join(const std::string& room_name);
     void SQLROOM_join();
     void SQLROOM_create();

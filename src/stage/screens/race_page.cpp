@@ -36,6 +36,8 @@ public:
     }
 
     void wait() {
+        const rooms::Room* room = scene().system<rooms::RoomClient>().current_room();
+        if (network->is_private && network->is_host && room) menu->passcode = room->name;
         // In capitals, where an l is not taken for a 1; what the friend types is lower-cased.
         menu->passcode_display->text = to_upper(menu->passcode);
         show_only(network->is_private ? menu->multiplayer_private_waiting : menu->multiplayer_public_waiting);

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include "engine/net/rooms/filter.h"
 #include "engine/net/rooms/room_server.h"
@@ -125,7 +128,13 @@ struct Passcodes : testing::Test {
         const auto* refused = std::get_if<JoinFailed>(&inboxes[client].back());
         return refused ? refused->reason : "seated";
     }
-    /// The reason that the private room was refused, or "opened".
+    /// The passcode that the server drew for the private room, or why it was refused.
+    std::string open_private(int client) {
+        server.receive(client, encode(CreateRoom{"", {.listed = false, .max_players = 2}}));
+        if (const auto* refused = std::get_if<CreateFailed>(&inboxes[client].back())) return refused->reason;
+        return std::get<RoomJoined>(inboxes[client].back()).name;
+    }
+    /// The reason that the private room of the host's naming was refused, or "opened".
     std::string host(int client, const std::string& code) {
         server.receive(client, encode(CreateRoom{code, {.listed = false, .max_players = 2}}));
         const auto* refused = std::get_if<CreateFailed>(&inboxes[client].back());
@@ -222,12 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Passcodes, GuessingForADay, testing::Values(by_joining,
 
 TEST_P(GuessingForADay, AThousandAddressesFindNoCodeAndTheGuestStillGetsIn) {
     const auto& probe = GetParam().attempt;
-    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
-    RandomSource random(23);
-    std::string code;
-    for (int i = 0; i < 4; ++i) code += alphabet[std::size_t(random.range(0, 36))];
-    const int host = arrive(host_address);
-    server.receive(host, encode(CreateRoom{code, {.listed = false, .max_players = 2}}));
+    constexpr std::string_view alphabet = passcode_alphabet;
+    const std::string code = open_private(arrive(host_address));
+    ASSERT_EQ(code.size(), passcode_length);
 
     // Each address tries the codes in turn, one connection after another, as often as it is let.
     constexpr int addresses = 1000;
@@ -254,6 +260,16 @@ TEST_P(GuessingForADay, AThousandAddressesFindNoCodeAndTheGuestStillGetsIn) {
     // tries that a friend's two typos and the right code need, and hardly more.
     EXPECT_LT(evaluated, 3500);
     RecordProperty("codes_tried_in_a_day", evaluated);
+    // Against a handful of addresses on the gentle terms alone, trying the same way among the 6,561 codes of four
+    // digits from 1 to 9 that the game once used, the thousand are far less likely to find a given room's code.
+    int handful = 0;
+    for (int address = 0; address < 5; ++address) {
+        Ration ration(RoomServer::guesses_per_address);
+        for (auto at = start; at - start < std::chrono::hours(24); at += std::chrono::minutes(10))
+            for (; !ration.wait(at); ++handful) ration.miss(at);
+    }
+    RecordProperty("codes_a_handful_tried", handful);
+    EXPECT_LT(double(evaluated) / std::pow(36.0, 4), double(handful) / std::pow(9.0, 4) / 20);
 
     // A friend with a typo or two, and then the right code, from an address of its own, is never kept waiting.
     const int guest = arrive(friend_address);
@@ -262,20 +278,49 @@ TEST_P(GuessingForADay, AThousandAddressesFindNoCodeAndTheGuestStillGetsIn) {
     EXPECT_EQ(join(guest, code), "seated");
 }
 
-TEST_F(Passcodes, AnAddressHoldsOnlyAFewRoomsOfItsOwnNaming) {
-    for (int room = 0; room < RoomServer::named_rooms_per_address; ++room) {
-        const int host = arrive(host_address);
-        server.receive(host, encode(CreateRoom{fmt::format("r{}", room), {.listed = false}}));
-        ASSERT_TRUE(std::holds_alternative<RoomJoined>(inboxes[host].back()));
+TEST_F(Passcodes, TheServerDrawsEveryCodeAndOpeningARoomCostsNoTry) {
+    // A thousand addresses open three private rooms each, as often as their players like.
+    std::set<std::string> codes;
+    std::array<std::set<char>, passcode_length> seen;
+    constexpr int addresses = 1000, rooms_each = 3;
+    for (int address = 0; address < addresses; ++address)
+        for (int room = 0; room < rooms_each; ++room) {
+            const int host = arrive(100 + address);
+            for (int again = 0; again < 4; ++again) {
+                const std::string code = open_private(host);
+                ASSERT_EQ(code.size(), passcode_length) << code;
+                ASSERT_EQ(code.find_first_not_of(passcode_alphabet), std::string::npos) << code;
+                for (std::size_t i = 0; i < passcode_length; ++i) seen[i].insert(code[i]);
+                if (again < 3) server.receive(host, encode(LeaveRoom{}));
+            }
+            codes.insert(std::get<RoomJoined>(inboxes[host].back()).name);
+        }
+    EXPECT_EQ(codes.size(), std::size_t(addresses * rooms_each)) << "no two open rooms share a code";
+    for (const auto& characters : seen) EXPECT_EQ(characters.size(), passcode_alphabet.size());
+
+    // All that opening cost the hosts nothing: each address still has its own free tries, and its friend's typo
+    // brings no wait.
+    const int host = arrive(100), guest = arrive(100 + addresses - 1);
+    EXPECT_EQ(join(host, "!!!!"), no_such_room);
+    EXPECT_EQ(join(guest, "!!!!"), no_such_room);
+    EXPECT_EQ(join(guest, *codes.begin()), "seated");
+}
+
+TEST_F(Passcodes, AnAddressHoldsOnlyAFewPrivateRooms) {
+    for (int room = 0; room < RoomServer::rooms_by_name_per_address; ++room) {
+        const int hosting = arrive(host_address);
+        if (room % 2 == 0)
+            ASSERT_EQ(open_private(hosting).size(), passcode_length);
+        else
+            ASSERT_EQ(host(hosting, fmt::format("r{}", room)), "opened");
     }
     const int one_more = arrive(host_address);
-    server.receive(one_more, encode(CreateRoom{"more", {.listed = false}}));
-    EXPECT_EQ(std::get<CreateFailed>(inboxes[one_more].back()).reason, too_many_rooms);
+    EXPECT_EQ(open_private(one_more), too_many_rooms);
+    EXPECT_EQ(host(one_more, "more"), too_many_rooms);
     server.receive(one_more, encode(CreateRoom{"", {}}));
-    EXPECT_TRUE(std::holds_alternative<RoomJoined>(inboxes[one_more].back())) << "the server names this one";
+    EXPECT_TRUE(std::holds_alternative<RoomJoined>(inboxes[one_more].back())) << "matchmaking finds this one";
     const int elsewhere = arrive(friend_address);
-    server.receive(elsewhere, encode(CreateRoom{"more", {.listed = false}}));
-    EXPECT_TRUE(std::holds_alternative<RoomJoined>(inboxes[elsewhere].back()));
+    EXPECT_EQ(open_private(elsewhere).size(), passcode_length);
 }
 
 TEST_F(Passcodes, IdleClientsAndRoomsThatWaitTooLongAreLetGoAtTheirLimits) {

@@ -26,6 +26,11 @@ inline constexpr int most_players = 16;
 
 using Properties = std::map<std::string, TypedValue>;
 
+/// The server names a room that matchmaking cannot find by a passcode of 4 of these: 36 to the 4th, 1,679,616 codes,
+/// too many to guess at the rate that the server lets a guesser try them.
+inline constexpr std::size_t passcode_length = 4;
+inline constexpr std::string_view passcode_alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 // Reasons for a refusal that a player is told of in the game's own words.
 inline constexpr std::string_view no_such_room = "there is no such room";
 inline constexpr std::string_view room_is_full = "the room is full";
@@ -80,7 +85,7 @@ struct Hello { std::string version; };
 struct SetNickname { std::string nickname; };
 struct JoinLobby { Lobby lobby; };
 struct LeaveLobby {};
-/// The server names a room that has no name.
+/// The server names a room that has no name: by a passcode if it is not listed.
 struct CreateRoom { std::string name; RoomOptions options; Lobby lobby; };
 struct JoinRoom { std::string name; };
 /// Fills the oldest room that fits.

@@ -37,6 +37,15 @@ bool has_all(const Properties& actual, const Properties& expected) {
 }
 }  // namespace
 
+std::string RoomServer::Passcodes::draw() {
+    // 36 to the 4th divides 2 to the 64th so nearly evenly that no code is likelier than another by any measure.
+    std::uint64_t drawn = keyed_hash(key_, ++drawn_, 0);
+    std::string code;
+    for (std::size_t i = 0; i < passcode_length; ++i, drawn /= passcode_alphabet.size())
+        code += passcode_alphabet[drawn % passcode_alphabet.size()];
+    return code;
+}
+
 Properties RoomServer::Room::lobby_properties() const {
     Properties shown;
     for (const std::string& key : options.lobby_keys)
@@ -148,10 +157,10 @@ bool RoomServer::handle(Client& client, const CreateRoom& request) {
     if (request.options.max_players < 1 || request.options.max_players > most_players) return false;
     client.active = now_();
     if (client.room) return answer(client, CreateFailed{already_in_a_room});
-    const bool named = !request.name.empty();
-    if (named && std::ranges::count_if(rooms_, [&](const Room& room) {
-                     return room.named && room.host_address == client.address;
-                 }) >= named_rooms_per_address)
+    const bool named = !request.name.empty(), by_name = named || !request.options.listed;
+    if (by_name && std::ranges::count_if(rooms_, [&](const Room& room) {
+                       return room.by_name && room.host_address == client.address;
+                   }) >= rooms_by_name_per_address)
         return answer(client, CreateFailed{std::string(too_many_rooms)});
     std::string name = request.name;
     if (named) {
@@ -160,13 +169,17 @@ bool RoomServer::handle(Client& client, const CreateRoom& request) {
         if (auto refusal = refuse_guess(client)) return answer(client, CreateFailed{std::move(*refusal)});
         count_guess(client);
         if (find_room(client, name)) return answer(client, CreateFailed{std::string(name_is_taken)});
+    } else if (!request.options.listed) {
+        // Drawn here, so that opening a room tells nobody which codes are held.
+        do name = passcodes_.draw();
+        while (find_room(client, name));
     } else {
         do name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
         while (find_room(client, name));
     }
     answer(client, RoomCreated{});
     Room& room = rooms_.emplace_back(client.version, name, request.lobby, request.options);
-    room.named = named, room.host_address = client.address, room.opened = now_();
+    room.by_name = by_name, room.host_address = client.address, room.opened = now_();
     return enter(client, room);
 }
 

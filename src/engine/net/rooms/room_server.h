@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/base/random.h"
+#include "engine/net/rooms/keyed_hash.h"
 #include "engine/net/rooms/protocol.h"
 #include "engine/net/rooms/ration.h"
 
@@ -14,12 +15,12 @@ namespace brinehold::rooms {
 /// The rules of the room server, apart from any network. A client is in at most one room, and a room ends with its
 /// last player, so there are never more rooms than clients.
 ///
-/// A private room's name is its passcode, and no two rooms have the same name, so a guest always reaches the host
-/// who holds its code. Joining by a name that finds no seat is a guess that missed, and so is naming a room: whether
-/// the name is free or taken tells as much as a join does. Misses are rationed for each client and for each address,
-/// never for a room, so that nobody's guessing keeps anyone else out. The server as a whole lets only so many misses
-/// go on the gentle terms; past them, each address's misses are counted on harsh ones, which still leave a typo or
-/// two free.
+/// A private room's name is its passcode, which the server draws, and no two rooms have the same name, so a guest
+/// always reaches the host who holds its code. Joining by a name that finds no seat is a guess that missed, and so is
+/// a host's naming a room itself: whether the name is free or taken tells as much as a join does. Misses are rationed
+/// for each client and for each address, never for a room, so that nobody's guessing keeps anyone else out. The server
+/// as a whole lets only so many misses go on the gentle terms; past them, each address's misses are counted on harsh
+/// ones, which still leave a typo or two free.
 class RoomServer {
 public:
     using ClientId = int;
@@ -38,8 +39,8 @@ public:
     /// A client in a room that sends nothing at all for this long is let go, as one in no room is. Racers send
     /// their flags as a race goes on, and no race goes anywhere near this long between two of them.
     static constexpr std::chrono::minutes most_silent{20};
-    /// Rooms named by their hosts that one address may hold at once.
-    static constexpr int named_rooms_per_address = 4;
+    /// Rooms found only by name, or named by their hosts, that one address may hold at once.
+    static constexpr int rooms_by_name_per_address = 4;
 
     /// A client that the server has let go, and why.
     struct Parting {
@@ -48,7 +49,7 @@ public:
         Why why;
     };
 
-    /// `seed` is for the names of rooms that come without one.
+    /// `seed` is for the names of listed rooms that come without one.
     RoomServer(Send send, std::uint64_t seed, Now now = Ration::Clock::now)
         : send_(std::move(send)), random_(seed), now_(std::move(now)), started_(now_()) {}
 
@@ -74,8 +75,8 @@ private:
         RoomOptions options;
         std::vector<Client*> players;
         int players_ever = 0;
-        /// Its host chose its name, and from where.
-        bool named = false;
+        /// Its host chose its name, or it can be found only by its name; and where its host is.
+        bool by_name = false;
         Address host_address = 0;
         Ration::Clock::time_point opened;
 
@@ -123,8 +124,19 @@ private:
     bool enter(Client& client, Room& room);
     void leave(Client& client);
 
+    /// Draws the codes of private rooms, which nobody can work out from the rooms' other names or from other codes.
+    class Passcodes {
+    public:
+        std::string draw();
+
+    private:
+        HashKey key_ = fresh_key();
+        std::uint64_t drawn_ = 0;
+    };
+
     Send send_;
     RandomSource random_;
+    Passcodes passcodes_;
     Now now_;
     Ration::Clock::time_point started_;
     std::map<ClientId, Client> clients_;
