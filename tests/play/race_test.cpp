@@ -153,6 +153,7 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
 
     rival.frozen = true;
     await_text("The other racer has left.");
+    EXPECT_TRUE(player.shows("Match over"));
 }
 
 TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {
@@ -165,6 +166,7 @@ TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {
     // What the player types is lower-cased.
     play("tap race_private\ntap update_pin\ntype Q7X\ntap toggle_private_join");
     await_text("No open room has that passcode.");
+    EXPECT_TRUE(player.shows("No match"));
     play("tap race_ok\ntap race_private\ntap update_pin\ntype 2\ntap toggle_private_join");
     await_text("Match made");
 
@@ -239,6 +241,7 @@ TEST_F(Race, APlayerIsToldWhenNobodyCameToItsRoom) {
     await([&] { return lowered_flags(player.scene()) && lowered_flags(rival.scene); });
     now += rooms::RoomServer::most_silent;
     await_text("Nothing was sent in the room for 20 minutes, so the race server closed it.");
+    EXPECT_TRUE(player.shows("Match over"));
     local_server = nullptr;
 }
 

@@ -21,7 +21,7 @@ public:
     Ref<menu_multiplayer> menu;
     Ref<race_network> network;
     Ref<Object> matched, notice;
-    Ref<Text> notice_text;
+    Ref<Text> notice_title, notice_text;
 
     void show_only(Ref<Object> panel) {
         menu->switch_menu(menu_state::main_menu_multiplayer);
@@ -43,7 +43,10 @@ public:
         show_only(network->is_private ? menu->multiplayer_private_waiting : menu->multiplayer_public_waiting);
     }
 
-    void tell(const std::string& what) {
+    /// A match that was never made, unless `title` says otherwise.
+    void tell(const std::string& what) { tell_titled("No match", what); }
+    void tell_titled(const std::string& title, const std::string& what) {
+        notice_title->text = title;
         notice_text->text = what;
         if (live()) show_only(notice);
     }
@@ -63,8 +66,9 @@ public:
             return tell(fmt::format(
                 "No other racer came in {} minutes, so the room was closed. Please try again later.", waited));
         if (network->last_disconnect == idle && matched->shown())
-            return tell(fmt::format("Nothing was sent in the room for {} minutes, so the race server closed it.",
-                                    rooms::RoomServer::most_silent.count()));
+            return tell_titled("Match over",
+                               fmt::format("Nothing was sent in the room for {} minutes, so the race server closed it.",
+                                           rooms::RoomServer::most_silent.count()));
         if (network->last_disconnect == idle)
             return tell(
                 "The race server let the connection go, as nothing was asked of it for a while. Please try "
@@ -206,8 +210,10 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
     matched.paragraph("You are both in the room. There is no race to run: the game goes no further than this.").fit();
     panels.matched = add_leave(matched, "Leave the room");
 
-    Panel notice = race_card(page, "No match");
+    Panel notice = race_card(page, "");
     panels.notice = notice;
+    panels.notice_title = notice.title("No match");
+    panels.notice_title->object().name = "its text";
     panels.notice_text = notice.paragraph().fit();
     notice.primary_button(icon::check, "OK", BIND(panels, show_only, menu.multiplayer_modes)).named("race_ok");
 }
@@ -221,7 +227,7 @@ void bind_network_events(race_network& network, menu_multiplayer& menu, RacePane
 
     network.EVENT_OnPlayerLeftRoom.add(BIND(menu, EVENT_OnPlayerLeftRoom));
     network.EVENT_OnPlayerLeftRoom.add(BIND(network, MASTER_disconnect));
-    network.EVENT_OnPlayerLeftRoom.add(BIND(panels, tell, "The other racer has left."));
+    network.EVENT_OnPlayerLeftRoom.add(BIND(panels, tell_titled, "Match over", "The other racer has left."));
     network.EVENT_join_failed.add(BIND(menu, EVENT_join_room_failed));
     network.EVENT_join_failed.add(BIND(panels, tell_refusal, "No open room has that passcode."));
     network.EVENT_private_room_creation_failed.add(BIND(menu, EVENT_master_connect_failed));
