@@ -170,26 +170,45 @@ public:
         sendto(socket_, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
         sent += sizeof request;
     }
-    /// Takes in what came back: a token, or an answer that opens the connection.
+    /// Takes in what came back: a token, or an answer that opens the connection, whose size and place it notes.
     void read() {
         std::array<enet_uint8, 2048> datagram{};
         for (ssize_t size; (size = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) {
             back += std::size_t(size);
-            if (size == 12 && datagram[0] == 0x0f && datagram[1] == 0xff)
+            if (size == 12 && datagram[0] == 0x0f && datagram[1] == 0xff) {
                 std::memcpy(&token, datagram.data() + 8, 4);
-            else
-                ++answers;
+                continue;
+            }
+            ++answers;
+            answer_sizes.push_back(std::size_t(size));
+            if (std::size_t(size) >= sizeof answer_)
+                std::memcpy(&answer_, datagram.data() + size - sizeof answer_, sizeof answer_);
         }
+    }
+    /// The shortest datagram for the place that the last answer named, as a client whose acknowledgement was lost
+    /// sends one: it asks for that answer again.
+    void prod() {
+        struct {
+            enet_uint16 peer;
+            ENetProtocolCommandHeader command;
+        } __attribute__((packed)) prod{};
+        prod.peer = htons(std::uint16_t(ntohs(answer_.outgoingPeerID) |
+                                        (answer_.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+        prod.command = {ENET_PROTOCOL_COMMAND_PING, 0xff, htons(1)};
+        sendto(socket_, &prod, sizeof prod, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
+        sent += sizeof prod;
     }
 
     static constexpr enet_uint32 connect_id = 0x5eed;
     enet_uint32 token = 0;
     std::size_t sent = 0, back = 0;
     int answers = 0;
+    std::vector<std::size_t> answer_sizes;
 
 private:
     sockaddr_in server_;
     int socket_ = -1;
+    ENetProtocolVerifyConnect answer_{};
 };
 
 TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
@@ -225,6 +244,32 @@ TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
     serve(50ms);
     EXPECT_EQ(asker.answers, 2);
     EXPECT_LE(asker.back, asker.sent);
+}
+
+TEST(Transport, AnAnswerAskedForAgainByTheShortestDatagramsNeverBringsBackMoreThanWasSent) {
+    Transport server({.listen_address = "127.0.0.1", .peers = 16});
+    Asker asker(server.port(), "127.32.0.1");
+    const auto serve = [&](Clock::duration time) {
+        for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            asker.read();
+        }
+    };
+    asker.ask(0);
+    serve(50ms);
+    asker.ask(asker.token);
+    serve(50ms);
+    ASSERT_EQ(asker.answers, 1);
+    // One at a time, each taken in before the next, and what came back weighed against what was sent after each.
+    for (int prod = 0; prod < 40; ++prod) {
+        asker.prod();
+        serve(5ms);
+        ASSERT_LE(asker.back, asker.sent) << "after " << prod + 1;
+    }
+    // It was answered again, three times, as often as a handshake may be: the bound held while answers came back.
+    EXPECT_EQ(asker.answers, 4);
+    // What the server counts an answer at is what it is on the wire.
+    for (const std::size_t size : asker.answer_sizes) EXPECT_EQ(size, 48u);
 }
 
 TEST(Transport, AGoodTokenSentAgainAndAgainIsHeardOnlyAFewTimesASecond) {

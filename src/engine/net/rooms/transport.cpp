@@ -34,11 +34,12 @@ constexpr auto token_period = std::chrono::seconds(10);
 constexpr enet_uint32 token_generations = 4;
 /// Connections whose spent tokens are remembered apart.
 constexpr std::size_t spent_counts = 1 << 16;
-/// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
-/// and the answer to one with a token 56. An answer is sent again only once the handshake has sent as many bytes as
-/// it would get back, so that what comes back never outweighs what was sent.
+/// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes,
+/// the token that answers it 12, and the answer to one that brings the token back 48, a header with the time it was
+/// sent and the command that opens the connection. An answer is sent again only once the handshake has sent as many
+/// bytes as it would get back, so that what comes back never outweighs what was sent.
 constexpr int most_answers = 4;
-constexpr std::ptrdiff_t answer_bytes = 56;
+constexpr std::ptrdiff_t answer_bytes = sizeof(ENetProtocolHeader) + sizeof(ENetProtocolVerifyConnect);
 constexpr enet_uint32 crowded_reason = Transport::crowded;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
