@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <list>
 #include <thread>
 
@@ -170,26 +171,45 @@ public:
         sendto(socket_, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
         sent += sizeof request;
     }
-    /// Takes in what came back: a token, or an answer that opens the connection.
+    /// Takes in what came back: a token, or an answer that opens the connection, whose size and place it notes.
     void read() {
         std::array<enet_uint8, 2048> datagram{};
         for (ssize_t size; (size = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) {
             back += std::size_t(size);
-            if (size == 12 && datagram[0] == 0x0f && datagram[1] == 0xff)
+            if (size == 12 && datagram[0] == 0x0f && datagram[1] == 0xff) {
                 std::memcpy(&token, datagram.data() + 8, 4);
-            else
-                ++answers;
+                continue;
+            }
+            ++answers;
+            answer_sizes.push_back(std::size_t(size));
+            if (std::size_t(size) >= sizeof answer_)
+                std::memcpy(&answer_, datagram.data() + size - sizeof answer_, sizeof answer_);
         }
+    }
+    /// The shortest datagram for the place that the last answer named, as a client whose acknowledgement was lost
+    /// sends one: it asks for that answer again.
+    void prod() {
+        struct {
+            enet_uint16 peer;
+            ENetProtocolCommandHeader command;
+        } __attribute__((packed)) prod{};
+        prod.peer = htons(std::uint16_t(ntohs(answer_.outgoingPeerID) |
+                                        (answer_.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+        prod.command = {ENET_PROTOCOL_COMMAND_PING, 0xff, htons(1)};
+        sendto(socket_, &prod, sizeof prod, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
+        sent += sizeof prod;
     }
 
     static constexpr enet_uint32 connect_id = 0x5eed;
     enet_uint32 token = 0;
     std::size_t sent = 0, back = 0;
     int answers = 0;
+    std::vector<std::size_t> answer_sizes;
 
 private:
     sockaddr_in server_;
     int socket_ = -1;
+    ENetProtocolVerifyConnect answer_{};
 };
 
 TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
@@ -225,6 +245,32 @@ TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
     serve(50ms);
     EXPECT_EQ(asker.answers, 2);
     EXPECT_LE(asker.back, asker.sent);
+}
+
+TEST(Transport, AnAnswerAskedForAgainByTheShortestDatagramsNeverBringsBackMoreThanWasSent) {
+    Transport server({.listen_address = "127.0.0.1", .peers = 16});
+    Asker asker(server.port(), "127.32.0.1");
+    const auto serve = [&](Clock::duration time) {
+        for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            asker.read();
+        }
+    };
+    asker.ask(0);
+    serve(50ms);
+    asker.ask(asker.token);
+    serve(50ms);
+    ASSERT_EQ(asker.answers, 1);
+    // One at a time, each taken in before the next, and what came back weighed against what was sent after each.
+    for (int prod = 0; prod < 40; ++prod) {
+        asker.prod();
+        serve(5ms);
+        ASSERT_LE(asker.back, asker.sent) << "after " << prod + 1;
+    }
+    // It was answered again, three times, as often as a handshake may be: the bound held while answers came back.
+    EXPECT_EQ(asker.answers, 4);
+    // What the server counts an answer at is what it is on the wire.
+    for (const std::size_t size : asker.answer_sizes) EXPECT_EQ(size, 48u);
 }
 
 TEST(Transport, AGoodTokenSentAgainAndAgainIsHeardOnlyAFewTimesASecond) {
@@ -356,13 +402,15 @@ TEST(Transport, AnAddressWithAllItsPlacesIsToldSo) {
     EXPECT_EQ(outcomes[2]->reason, Transport::crowded);
 }
 
-/// Passes datagrams between one client and a server on the loopback, and loses those that it is told to.
+/// Passes datagrams between one client and a server on the loopback, and loses those that it is told to. What the
+/// client sends can be held for a while first, as on a slow line.
 class LossyRelay {
 public:
     /// Whether to lose the `nth` datagram, from 0, of one direction.
     using Lose = std::function<bool(bool to_server, int nth)>;
 
-    LossyRelay(int server_port, Lose lose) : lose_(std::move(lose)), server_(at(server_port)) {
+    LossyRelay(int server_port, Lose lose, Clock::duration to_server_delay = {})
+        : lose_(std::move(lose)), to_server_delay_(to_server_delay), server_(at(server_port)) {
         for (int& socket : {std::ref(front_), std::ref(back_)}) {
             socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
             const sockaddr_in any = at(0);
@@ -377,14 +425,19 @@ public:
         getsockname(front_, reinterpret_cast<sockaddr*>(&own), &size);
         return ntohs(own.sin_port);
     }
+    /// Datagrams from the server that it has passed on or lost.
+    int to_client() const { return to_client_; }
+
     void pump() {
         std::array<char, 2048> datagram{};
         socklen_t size = sizeof client_;
         for (ssize_t got; (got = recvfrom(front_, datagram.data(), datagram.size(), 0,
                                           reinterpret_cast<sockaddr*>(&client_), &size)) > 0;)
             if (!lose_(true, to_server_++))
-                sendto(back_, datagram.data(), std::size_t(got), 0, reinterpret_cast<const sockaddr*>(&server_),
-                       sizeof server_);
+                held_.emplace_back(Clock::now() + to_server_delay_, std::string(datagram.data(), std::size_t(got)));
+        for (; !held_.empty() && held_.front().first <= Clock::now(); held_.pop_front())
+            sendto(back_, held_.front().second.data(), held_.front().second.size(), 0,
+                   reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
         for (ssize_t got; (got = recv(back_, datagram.data(), datagram.size(), 0)) > 0;)
             if (!lose_(false, to_client_++))
                 sendto(front_, datagram.data(), std::size_t(got), 0, reinterpret_cast<const sockaddr*>(&client_),
@@ -399,6 +452,9 @@ private:
     }
 
     Lose lose_;
+    Clock::duration to_server_delay_;
+    /// What the client sent, and when it is passed on.
+    std::deque<std::pair<Clock::time_point, std::string>> held_;
     sockaddr_in server_, client_{};
     int front_ = -1, back_ = -1, to_server_ = 0, to_client_ = 0;
 };
@@ -438,6 +494,66 @@ TEST(Transport, AHandshakeThatLosesADatagramStillFinishes) {
     }
 }
 
+TEST(Transport, TwoPlayersOfOneHouseholdBothGetInWhileStrangersCrowdTheHandshakes) {
+    // Sixteen places for handshakes, four of them from one address, as the room server has it.
+    Transport server({.listen_address = "127.0.0.1", .peers = 64, .handshakes_per_address = 4});
+    // Two players behind one address, on a slow line: what they send takes 300 ms to arrive, so each acknowledges the
+    // answer that opens its connection that long after it counts itself connected.
+    std::list<LossyRelay> lines;
+    std::vector<std::unique_ptr<Transport>> household;
+    for (int player = 0; player < 2; ++player) {
+        lines.emplace_back(
+            server.port(), [](bool, int) { return false; }, 300ms);
+        household.push_back(std::make_unique<Transport>(Transport::Options{}));
+        household.back()->connect("127.0.0.1", lines.back().port());
+    }
+    int connected_there = 0;
+    std::vector<int> echoes(household.size());
+    std::vector<bool> in(household.size()), dropped(household.size());
+    const auto serve = [&] {
+        for (LossyRelay& line : lines) line.pump();
+        while (const auto event = server.poll()) {
+            connected_there += event->kind == Transport::Event::Kind::connected;
+            if (event->kind == Transport::Event::Kind::message) server.send(event->peer, event->message);
+        }
+        for (std::size_t player = 0; player < household.size(); ++player) {
+            while (const auto event = household[player]->poll()) {
+                using enum Transport::Event::Kind;
+                if (event->kind == connected) in[player] = true, household[player]->send(0, "hello");
+                if (event->kind == message) ++echoes[player];
+                if (event->kind != connected && event->kind != message) dropped[player] = true;
+            }
+        }
+    };
+    const auto both_answered = [&] {
+        return std::ranges::all_of(lines, [](auto& line) { return line.to_client() >= 2; });
+    };
+    for (const auto end = Clock::now() + 2s; !both_answered() && Clock::now() < end; std::this_thread::sleep_for(1ms))
+        serve();
+    // Each has its token and its answer, and its acknowledgement is on its way.
+    ASSERT_TRUE(both_answered());
+    {
+        // Strangers from many addresses send back their tokens and go no further: they take every place left, and
+        // more keep coming, from addresses that hold none, while the household's acknowledgements are on their way
+        // and for a while after, past the time after which the strangers' own make way for newer ones.
+        const HandshakeFlood strangers(
+            {.port = server.port(), .addresses = 500, .per_second = 5000, .answering = true, .block = 7});
+        for (const auto end = Clock::now() + 2s; Clock::now() < end; std::this_thread::sleep_for(1ms)) serve();
+        EXPECT_GT(strangers.requests(), 5000u);
+    }
+    EXPECT_EQ(connected_there, 2);
+    EXPECT_EQ(in, std::vector<bool>(2, true));
+    EXPECT_EQ(echoes, std::vector<int>(2, 1));
+    // And they are still there.
+    for (const auto& player : household) player->send(0, "still here");
+    for (const auto end = Clock::now() + 1s;
+         std::ranges::any_of(echoes, [](int n) { return n < 2; }) && Clock::now() < end;
+         std::this_thread::sleep_for(1ms))
+        serve();
+    EXPECT_EQ(echoes, std::vector<int>(2, 2));
+    EXPECT_EQ(dropped, std::vector<bool>(2, false));
+}
+
 /// True once `done` is, within that long of real time, with the server and the racers at work meanwhile.
 bool all_matched(RoomHost& host, std::list<Racer>& racers, Clock::duration limit) {
     return within(limit, host, racers, [&] { return std::ranges::all_of(racers, &Racer::matched); });
@@ -464,7 +580,7 @@ TEST(RoomHost, HonestPairsMatchDuringAFloodOfHandshakesFromAThousandAddresses) {
 
 TEST(RoomHost, HonestPairsMatchWhileAddressesThatSendBackTheirTokensHoldEveryHandshakePlaceTheyMay) {
     // Enough addresses, at four handshakes each, to hold every place that the server lets handshakes wait in: each
-    // address's handshakes beyond its first make way for one from an address that has none. Or more addresses than
+    // address's handshakes beyond its second make way for one from an address that has none. Or more addresses than
     // there are such places, at one each: the handshakes that have waited longer than an honest client needs make way
     // for a newcomer, and once theirs have been given up those addresses keep to half of the places.
     constexpr int most = RoomHost::Limits{}.players;

@@ -34,11 +34,12 @@ constexpr auto token_period = std::chrono::seconds(10);
 constexpr enet_uint32 token_generations = 4;
 /// Connections whose spent tokens are remembered apart.
 constexpr std::size_t spent_counts = 1 << 16;
-/// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes
-/// and the answer to one with a token 56. An answer is sent again only once the handshake has sent as many bytes as
-/// it would get back, so that what comes back never outweighs what was sent.
+/// Answers to one handshake. With the token's answer, the sender gets back less than it sent: a request has 52 bytes,
+/// the token that answers it 12, and the answer to one that brings the token back 48, a header with the time it was
+/// sent and the command that opens the connection. An answer is sent again only once the handshake has sent as many
+/// bytes as it would get back, so that what comes back never outweighs what was sent.
 constexpr int most_answers = 4;
-constexpr std::ptrdiff_t answer_bytes = 56;
+constexpr std::ptrdiff_t answer_bytes = sizeof(ENetProtocolHeader) + sizeof(ENetProtocolVerifyConnect);
 constexpr enet_uint32 crowded_reason = Transport::crowded;
 /// Tokens that one address is sent in a second, and how many addresses are counted apart.
 constexpr std::uint32_t tokens_per_second = 16;
@@ -51,8 +52,12 @@ constexpr enet_uint32 again_milliseconds = 20'000;
 /// asks again a second after the request that carried its token (the library's first guess at a round trip, half a
 /// second, doubled once when the token made that request due at once), and its asking again starts the handshake
 /// afresh; half a second more is the round trip of a slow line. A handshake that has waited longer gives up its place
-/// to a newcomer when there is none, the one that has waited longest first.
+/// to a newcomer when there is none; one that has not, only when its address holds more than a household's.
 constexpr auto acknowledging = std::chrono::milliseconds(1500);
+/// Handshakes of one address that may all be finishing at once: a race's two racers, who start it a moment apart in
+/// one household. An address that holds more than that while every place is taken is holding places, not starting a
+/// race, and its newest makes way for a newcomer at once.
+constexpr std::ptrdiff_t household = 2;
 /// For this long after a handshake from an address was given up unfinished, one from there takes a place only while
 /// handshakes hold fewer than half of theirs, and none is given up for it: however many addresses never finish, they
 /// leave the other half to newcomers. Longer than a client tries before it gives up on the server.
@@ -220,8 +225,9 @@ public:
             from_there += handshake.address.host == from.host;
         }
         // No answer: the client asks again, and by then a place may be free. An address that has no handshake yet
-        // is not kept waiting by another's second or later one, whether handshakes hold all that they may or all
-        // the places that the players leave. One whose handshake was lately given up keeps to half of them.
+        // is not kept waiting by another's third or later one, nor by one that has waited longer than an honest
+        // client would, whether handshakes hold all that they may or all the places that the players leave. One
+        // whose handshake was lately given up keeps to half of them.
         const bool given_up = given_up_lately(bucket, now);
         if (from_there >= handshakes_per_address_ || (given_up && 2 * in_all >= handshakes_) ||
             ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way(now, !given_up)))) {
@@ -374,9 +380,15 @@ private:
         host_->receivedDataLength = std::min(at, length);
     }
 
-    /// Gives up the newest handshake of an address that has the most in progress, if it has more than one, or else, if
-    /// `for_one_that_waited` is, the one that has waited longest for its acknowledgement, if it has waited longer
-    /// than an honest client would.
+    /// Makes way for a request from an address that holds no handshake, if a handshake here is one that an honest
+    /// client would not leave as it is. Every one here has been sent its answer, so its client counts itself
+    /// connected: put out while its acknowledgement may still be on its way, it is a player cut off (as likely as not
+    /// the second of a household that started a moment after the first), whose game finds a while later that the
+    /// server cannot be reached. So, of the address that has the most in progress: its newest, if it holds more than
+    /// a household's; or else its oldest, if it holds more than one and that one has waited longer for its
+    /// acknowledgement than an honest client would. Or else, if `for_one_that_waited` is, the one that has waited
+    /// longest of all, if it has waited that long. Addresses that take every place hold them only until then: they
+    /// are given up, and keep to half of the places for a while after.
     bool make_way(Clock::time_point now, bool for_one_that_waited) {
         hosts_.clear();
         for (const Handshake& handshake : open_)
@@ -389,17 +401,29 @@ private:
             if (end - run > most) most = end - run, fullest = *run;
             run = end;
         }
-        for (auto handshake = open_.rbegin(); most > 1 && handshake != open_.rend(); ++handshake) {
-            if (handshake->address.host != fullest || !in_progress(*handshake)) continue;
-            enet_peer_reset(std::exchange(handshake->peer, nullptr));
-            spend(*handshake);
+        // Handshakes are kept in the order they began in.
+        Handshake *oldest = nullptr, *oldest_there = nullptr, *newest_there = nullptr;
+        for (Handshake& handshake : open_) {
+            if (!in_progress(handshake)) continue;
+            if (!oldest) oldest = &handshake;
+            if (most > 1 && handshake.address.host == fullest) {
+                if (!oldest_there) oldest_there = &handshake;
+                newest_there = &handshake;
+            }
+        }
+        if (most > household) {
+            enet_peer_reset(std::exchange(newest_there->peer, nullptr));
+            spend(*newest_there);
             return true;
         }
-        Handshake* oldest = nullptr;
-        for (Handshake& handshake : open_)
-            if (in_progress(handshake) && (!oldest || handshake.began < oldest->began)) oldest = &handshake;
-        if (!for_one_that_waited || !oldest || now - oldest->began < acknowledging) return false;
-        give_up(*oldest, now);
+        const auto waited = [&](const Handshake* handshake) {
+            return handshake && now - handshake->began >= acknowledging;
+        };
+        Handshake* const going = waited(oldest_there)                    ? oldest_there
+                                 : for_one_that_waited && waited(oldest) ? oldest
+                                                                         : nullptr;
+        if (!going) return false;
+        give_up(*going, now);
         return true;
     }
 
