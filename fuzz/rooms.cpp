@@ -300,15 +300,16 @@ void datagrams(FuzzedDataProvider& input) {
                                       .handshakes_per_address = 2,
                                       .waiting_bytes = 2048,
                                       .waiting_bytes_in_all = 3072};
-    Ration::Clock::time_point now;
-    RoomHost host("127.0.0.1", 0, limits, [&] { return now; });
+    Ration::Clock::time_point now, handshakes_now;
+    RoomHost host(
+        "127.0.0.1", 0, limits, [&] { return now; }, [&] { return handshakes_now; });
     // What an earlier server sent is no part of this one's story.
     read_answers();
     for (Source& source : sources()) source = Source{.socket = source.socket};
     Datagrams out(input, host.port());
     for (int step = 0; step < 128 && input.remaining_bytes() > 0; ++step) {
         Source& source = sources()[input.ConsumeIntegralInRange<std::size_t>(0, sources().size() - 1)];
-        switch (input.ConsumeIntegralInRange(0, 9)) {
+        switch (input.ConsumeIntegralInRange(0, 10)) {
             case 0: out.request(source, 0); break;
             case 1: out.request(source, 1); break;
             case 2: out.request(source, 2); break;
@@ -318,6 +319,8 @@ void datagrams(FuzzedDataProvider& input) {
             case 6: out.past_a_gap(source); break;
             case 7: out.raw(source); break;
             case 8: now += std::chrono::seconds(input.ConsumeIntegral<std::uint8_t>()); break;
+            // Far enough for handshakes to be given up or to make way, and for tokens to grow old.
+            case 9: handshakes_now += std::chrono::milliseconds(input.ConsumeIntegral<std::uint16_t>()); break;
             default:
                 // The whole of an honest client's handshake.
                 out.request(source, 0);

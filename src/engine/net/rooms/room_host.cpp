@@ -11,7 +11,8 @@ constexpr int turning_away = 64;
 constexpr auto sweep_every = std::chrono::seconds(1);
 }  // namespace
 
-RoomHost::RoomHost(const std::string& address, int port, const Limits& limits, RoomServer::Now now)
+RoomHost::RoomHost(const std::string& address, int port, const Limits& limits, RoomServer::Now now,
+                   RoomServer::Now handshakes_now)
     : players_(limits.players),
       transport_({.listen_address = address,
                   .port = port,
@@ -21,7 +22,8 @@ RoomHost::RoomHost(const std::string& address, int port, const Limits& limits, R
                   .most_waiting_bytes_in_all = limits.waiting_bytes_in_all,
                   .peers_per_address = limits.players_per_address,
                   .handshakes = limits.handshakes,
-                  .handshakes_per_address = limits.handshakes_per_address}),
+                  .handshakes_per_address = limits.handshakes_per_address,
+                  .now = std::move(handshakes_now)}),
       server_([this](RoomServer::ClientId client, const Reply& reply) { transport_.send(client, encode(reply)); },
               std::random_device{}(), now),
       seated_(std::size_t(limits.players + turning_away)),

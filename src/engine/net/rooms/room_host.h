@@ -25,8 +25,10 @@ public:
         std::size_t waiting_bytes = 1 << 20, waiting_bytes_in_all = 64 << 20;
     };
 
-    /// Throws if it cannot listen there. Port 0 takes any that is free.
-    RoomHost(const std::string& address, int port, const Limits& limits, RoomServer::Now now = Ration::Clock::now);
+    /// Throws if it cannot listen there. Port 0 takes any that is free. `now` is the room server's clock, and
+    /// `handshakes_now` that of the handshakes and their tokens: a test may move either.
+    RoomHost(const std::string& address, int port, const Limits& limits, RoomServer::Now now = Ration::Clock::now,
+             RoomServer::Now handshakes_now = Ration::Clock::now);
     RoomHost(const std::string& address, int port) : RoomHost(address, port, Limits{}) {}
 
     int port() const { return transport_.port(); }

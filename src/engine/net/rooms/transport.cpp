@@ -9,9 +9,10 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <random>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/net/rooms/keyed_hash.h"
 
 namespace brinehold::rooms {
 
@@ -115,28 +116,6 @@ ENetOutgoingCommand* find_command(ENetPeer& peer, int kind, bool& sent) {
     return nullptr;
 }
 
-std::uint64_t rotate(std::uint64_t word, int bits) { return (word << bits) | (word >> (64 - bits)); }
-
-/// A keyed hash of two words that nobody without the key can work out (the well-known 2-4 add-rotate-xor rounds).
-std::uint64_t keyed_hash(const std::array<std::uint64_t, 2>& key, std::uint64_t first, std::uint64_t second) {
-    std::uint64_t v0 = key[0] ^ 0x736f6d6570736575, v1 = key[1] ^ 0x646f72616e646f6d;
-    std::uint64_t v2 = key[0] ^ 0x6c7967656e657261, v3 = key[1] ^ 0x7465646279746573;
-    const auto round = [&] {
-        v0 += v1, v1 = rotate(v1, 13), v1 ^= v0, v0 = rotate(v0, 32);
-        v2 += v3, v3 = rotate(v3, 16), v3 ^= v2;
-        v0 += v3, v3 = rotate(v3, 21), v3 ^= v0;
-        v2 += v1, v1 = rotate(v1, 17), v1 ^= v2, v2 = rotate(v2, 32);
-    };
-    for (const std::uint64_t word : {first, second, std::uint64_t(16) << 56}) {
-        v3 ^= word;
-        round(), round();
-        v0 ^= word;
-    }
-    v2 ^= 0xff;
-    round(), round(), round(), round();
-    return v0 ^ v1 ^ v2 ^ v3;
-}
-
 std::map<const ENetHost*, Transport*>& transports() {
     static std::map<const ENetHost*, Transport*> all;
     return all;
@@ -160,10 +139,8 @@ public:
           handshakes_(std::max(1, std::min(options.handshakes, int(host->peerCount) / 4))),
           handshakes_per_address_(options.handshakes_per_address),
           lifetime_(options.handshake_milliseconds),
-          epoch_(Clock::now()) {
-        std::random_device device;
-        for (std::uint64_t& word : key_) word = std::uint64_t(device()) << 32 | device();
-    }
+          now_(options.now),
+          epoch_(now_()) {}
 
     /// True if the datagram was dealt with here and is not for the library.
     bool screen() {
@@ -174,7 +151,7 @@ public:
             return false;
         }
         const ENetAddress& from = host_->receivedAddress;
-        const auto now = Clock::now();
+        const auto now = now_();
         const std::size_t bucket = keyed_hash(key_, from.host, 0) % answered_.size();
         Answered& answered = answered_[bucket];
         const std::optional<std::int64_t> given_in = made_in(from, connect->connectID, connect->data, now);
@@ -263,7 +240,7 @@ public:
 
     /// Gives up the handshakes that have taken too long.
     void sweep() {
-        const auto now = Clock::now();
+        const auto now = now_();
         if (now - last_sweep_ < handshake_sweep) return;
         last_sweep_ = now;
         std::erase_if(open_, [&](Handshake& handshake) {
@@ -549,8 +526,9 @@ private:
     ENetHost* host_;
     int handshakes_, handshakes_per_address_;
     std::chrono::milliseconds lifetime_;
+    std::function<Clock::time_point()> now_;
     Clock::time_point epoch_, last_sweep_;
-    std::array<std::uint64_t, 2> key_{};
+    const HashKey key_ = fresh_key();
     std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
     /// The same for the requests that come back with a good token.
     std::vector<Answered> returned_ = std::vector<Answered>(answer_counts);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +54,8 @@ public:
         int handshakes = 4096, handshakes_per_address = 4096;
         /// A handshake that has not finished in this time is given up.
         int handshake_milliseconds = 3000;
+        /// The clock of the handshakes and their tokens, which a test may move; the connections keep their own.
+        std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
     };
 
     struct Event {
