@@ -212,15 +212,18 @@ private:
     ENetProtocolVerifyConnect answer_{};
 };
 
+/// Lets the server deal with what comes, and the asker read what it sends back, for that long.
+void serve_asker(Transport& server, Asker& asker, Clock::duration time) {
+    for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        while (server.poll()) continue;
+        asker.read();
+    }
+}
+
 TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
     Transport server({.listen_address = "127.0.0.1", .peers = 16, .handshake_milliseconds = 1});
     Asker asker(server.port(), "127.30.0.1");
-    const auto serve = [&](Clock::duration time) {
-        for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
-            while (server.poll()) continue;
-            asker.read();
-        }
-    };
+    const auto serve = [&](Clock::duration time) { serve_asker(server, asker, time); };
     asker.ask(0);
     serve(50ms);
     const enet_uint32 first = asker.token;
@@ -250,12 +253,7 @@ TEST(Transport, ASenderWhoseHandshakeWasGivenUpIsNotAnsweredAgainForItsToken) {
 TEST(Transport, AnAnswerAskedForAgainByTheShortestDatagramsNeverBringsBackMoreThanWasSent) {
     Transport server({.listen_address = "127.0.0.1", .peers = 16});
     Asker asker(server.port(), "127.32.0.1");
-    const auto serve = [&](Clock::duration time) {
-        for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(1ms)) {
-            while (server.poll()) continue;
-            asker.read();
-        }
-    };
+    const auto serve = [&](Clock::duration time) { serve_asker(server, asker, time); };
     asker.ask(0);
     serve(50ms);
     asker.ask(asker.token);
