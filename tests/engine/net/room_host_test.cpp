@@ -292,6 +292,30 @@ TEST(Transport, AGoodTokenSentAgainAndAgainIsHeardOnlyAFewTimesASecond) {
     EXPECT_LE(asker.answers, 32);
 }
 
+TEST(Transport, AnAddressIsNeverCountedAsAnotherThatFloodsTheSameRecords) {
+    // Records for one set of addresses, so that all three share it, as a few do by chance among many; and a clock
+    // that stands still, so that no count starts afresh with a new second.
+    const Clock::time_point now = Clock::now();
+    Transport server({.listen_address = "127.0.0.1", .peers = 16, .address_records = 4, .now = [&] { return now; }});
+    Asker flooder(server.port(), "127.33.0.1"), replayer(server.port(), "127.33.0.2"),
+        honest(server.port(), "127.33.0.3");
+    replayer.ask(0);
+    serve_asker(server, replayer, 50ms);
+    const enet_uint32 replayed = replayer.token;
+    ASSERT_NE(replayed, 0u);
+    // One asks for tokens and the other sends its good one back, each far more often than an address is heard.
+    for (const auto end = Clock::now() + 2s; honest.answers == 0 && Clock::now() < end;) {
+        for (int i = 0; i < 40; ++i) flooder.ask(0), replayer.ask(replayed);
+        honest.ask(honest.token);
+        for (const auto pause = Clock::now() + 20ms; Clock::now() < pause; std::this_thread::sleep_for(1ms)) {
+            while (server.poll()) continue;
+            for (Asker* asker : {&flooder, &replayer, &honest}) asker->read();
+        }
+    }
+    EXPECT_NE(honest.token, 0u) << "the honest address was sent its token";
+    EXPECT_EQ(honest.answers, 1) << "and heard when it sent it back";
+}
+
 TEST(Transport, WhatWaitsForAllPeersIsBoundedAndTheSlowestReaderMakesRoom) {
     constexpr std::size_t message = 64 << 10;
     Transport server({.listen_address = "127.0.0.1",

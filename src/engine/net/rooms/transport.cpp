@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -42,9 +43,8 @@ constexpr std::size_t spent_counts = 1 << 16;
 constexpr int most_answers = 4;
 constexpr std::ptrdiff_t answer_bytes = sizeof(ENetProtocolHeader) + sizeof(ENetProtocolVerifyConnect);
 constexpr enet_uint32 crowded_reason = Transport::crowded;
-/// Tokens that one address is sent in a second, and how many addresses are counted apart.
+/// Tokens that one address is sent in a second.
 constexpr std::uint32_t tokens_per_second = 16;
-constexpr std::size_t answer_counts = 1 << 16;
 /// Longer than any handshake may take: the listener sends its answer to a request once, and again only when asked.
 constexpr enet_uint32 never_again_milliseconds = 10 * 60 * 1000;
 /// Less than the time in which the library gives a silent peer up, and twice it more than a handshake may take.
@@ -116,6 +116,45 @@ ENetOutgoingCommand* find_command(ENetPeer& peer, int kind, bool& sent) {
     return nullptr;
 }
 
+/// A record for each address, kept in sets of four that a keyed hash of the address picks. Each record holds its
+/// address, so that no address is ever counted as another, however many share its set: one that finds no record of
+/// its own there takes the place of the record that is worth least, and starts afresh.
+template <class Record>
+class AddressRecords {
+public:
+    static constexpr std::size_t ways = 4;
+
+    explicit AddressRecords(std::size_t records) : records_(std::max(ways, records / ways * ways)) {}
+
+    const Record* find(std::uint64_t hash, enet_uint32 host) const {
+        for (const Record& record : set(hash))
+            if (record.host == host) return &record;
+        return nullptr;
+    }
+    /// The address's record; `worth` ranks the others', a stale one at 0.
+    template <class Worth>
+    Record& at(std::uint64_t hash, enet_uint32 host, Worth worth) {
+        const std::span<Record> records = set(hash);
+        Record* least = &records.front();
+        for (Record& record : records) {
+            if (record.host == host) return record;
+            if (worth(record) < worth(*least)) least = &record;
+        }
+        *least = Record{.host = host};
+        return *least;
+    }
+
+private:
+    std::span<const Record> set(std::uint64_t hash) const {
+        return std::span(records_).subspan(hash % (records_.size() / ways) * ways, ways);
+    }
+    std::span<Record> set(std::uint64_t hash) {
+        return std::span(records_).subspan(hash % (records_.size() / ways) * ways, ways);
+    }
+
+    std::vector<Record> records_;
+};
+
 std::map<const ENetHost*, Transport*>& transports() {
     static std::map<const ENetHost*, Transport*> all;
     return all;
@@ -140,7 +179,10 @@ public:
           handshakes_per_address_(options.handshakes_per_address),
           lifetime_(options.handshake_milliseconds),
           now_(options.now),
-          epoch_(now_()) {}
+          epoch_(now_()),
+          answered_(options.address_records),
+          returned_(options.address_records),
+          given_up_(options.address_records) {}
 
     /// True if the datagram was dealt with here and is not for the library.
     bool screen() {
@@ -152,8 +194,8 @@ public:
         }
         const ENetAddress& from = host_->receivedAddress;
         const auto now = now_();
-        const std::size_t bucket = keyed_hash(key_, from.host, 0) % answered_.size();
-        Answered& answered = answered_[bucket];
+        const std::uint64_t hash = keyed_hash(key_, from.host, 0);
+        Answered& answered = answered_.at(hash, from.host, Worth{second(now)});
         const std::optional<std::int64_t> given_in = made_in(from, connect->connectID, connect->data, now);
         // A spent token is no token: the sender may have a fresh one, never the answer again. Only a request with a
         // good token is looked up; one without is sent the first of the period, which is good once at most.
@@ -165,7 +207,7 @@ public:
         // A token that comes back does not count against its address. But each costs a look over every place, and the
         // same good token can be sent again and again, so an address is heard with only so many in a second; a client
         // that was not heard asks again.
-        if (!may_answer(returned_[bucket], now)) return true;
+        if (!may_answer(returned_.at(hash, from.host, Worth{second(now)}), now)) return true;
         answered.count -= answered.count > 0;
         bool place_free = false;
         if (refusing || crowded(from, place_free)) {
@@ -205,7 +247,7 @@ public:
         // is not kept waiting by another's third or later one, nor by one that has waited longer than an honest
         // client would, whether handshakes hold all that they may or all the places that the players leave. One
         // whose handshake was lately given up keeps to half of them.
-        const bool given_up = given_up_lately(bucket, now);
+        const bool given_up = given_up_lately(hash, from.host, now);
         if (from_there >= handshakes_per_address_ || (given_up && 2 * in_all >= handshakes_) ||
             ((in_all >= handshakes_ || !place_free) && (from_there > 0 || !make_way(now, !given_up)))) {
             // Begun afresh it would have been; as it is not, it was given up.
@@ -252,6 +294,22 @@ public:
     }
 
 private:
+    struct Answered {
+        enet_uint32 host = 0;
+        std::uint32_t second = 0, count = 0;
+    };
+    /// The second after the one in which a handshake from the address was last given up.
+    struct GivenUp {
+        enet_uint32 host = 0;
+        std::uint32_t since = 0;
+    };
+
+    /// What another address's count is worth keeping: one of an earlier second nothing.
+    struct Worth {
+        std::uint32_t second;
+        std::uint32_t operator()(const Answered& other) const { return other.second == second ? other.count + 1 : 0; }
+    };
+
     struct Handshake {
         ENetPeer* peer;
         ENetAddress address;
@@ -408,7 +466,11 @@ private:
     void give_up(Handshake& handshake, Clock::time_point now) {
         enet_peer_reset(std::exchange(handshake.peer, nullptr));
         spend(handshake);
-        given_up_[keyed_hash(key_, handshake.address.host, 0) % given_up_.size()] = second(now) + 1;
+        const enet_uint32 host = handshake.address.host;
+        given_up_
+            .at(keyed_hash(key_, host, 0), host,
+                [&](const GivenUp& other) { return lately(other, now) ? other.since : 0; })
+            .since = second(now) + 1;
     }
 
     /// Where the spent tokens of a request from that sender are counted. Requests share places by a keyed hash, and a
@@ -433,8 +495,12 @@ private:
         if (std::uint8_t* bits = spent.bits(handshake.token_period)) *bits |= bit;
     }
 
-    bool given_up_lately(std::size_t bucket, Clock::time_point now) const {
-        return given_up_[bucket] != 0 && second(now) + 1 - given_up_[bucket] < std::uint32_t(given_up_for.count());
+    bool given_up_lately(std::uint64_t hash, enet_uint32 host, Clock::time_point now) const {
+        const GivenUp* record = given_up_.find(hash, host);
+        return record && lately(*record, now);
+    }
+    bool lately(const GivenUp& record, Clock::time_point now) const {
+        return record.since != 0 && second(now) + 1 - record.since < std::uint32_t(given_up_for.count());
     }
 
     std::uint32_t second(Clock::time_point now) const {
@@ -449,13 +515,8 @@ private:
 
     std::int64_t period(Clock::time_point now) const { return (now - epoch_) / token_period; }
 
-    struct Answered {
-        std::uint32_t second, count;
-    };
-
     /// Sending costs the listener as much as taking in, so an address that asks for many tokens and sends few back
-    /// gets only a few in each second; a client whose request went unanswered asks again. Addresses share counts by a
-    /// keyed hash.
+    /// gets only a few in each second; a client whose request went unanswered asks again.
     bool may_answer(Answered& answered, Clock::time_point now) const {
         if (answered.second != second(now)) answered = {second(now), 0};
         return answered.count++ < tokens_per_second;
@@ -529,11 +590,9 @@ private:
     std::function<Clock::time_point()> now_;
     Clock::time_point epoch_, last_sweep_;
     const HashKey key_ = fresh_key();
-    std::vector<Answered> answered_ = std::vector<Answered>(answer_counts);
-    /// The same for the requests that come back with a good token.
-    std::vector<Answered> returned_ = std::vector<Answered>(answer_counts);
-    /// For each count of addresses, the second after the one in which a handshake from there was last given up.
-    std::vector<std::uint32_t> given_up_ = std::vector<std::uint32_t>(answer_counts);
+    /// Tokens sent to each address in this second, and requests heard from it that brought a good one.
+    AddressRecords<Answered> answered_, returned_;
+    AddressRecords<GivenUp> given_up_;
     std::vector<Spent> spent_ = std::vector<Spent>(spent_counts);
     /// Handshakes that hold a place, and those that the library has been let to begin since it last returned.
     std::vector<Handshake> open_, admitted_;

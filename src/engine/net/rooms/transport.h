@@ -54,6 +54,8 @@ public:
         int handshakes = 4096, handshakes_per_address = 4096;
         /// A handshake that has not finished in this time is given up.
         int handshake_milliseconds = 3000;
+        /// Addresses whose requests to connect are counted apart at once, each in its own record.
+        std::size_t address_records = 1 << 16;
         /// The clock of the handshakes and their tokens, which a test may move; the connections keep their own.
         std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
     };
