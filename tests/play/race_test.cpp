@@ -139,6 +139,7 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
     const std::string passcode = player.scene().system<rooms::RoomClient>().current_room()->name;
     EXPECT_EQ(passcode.size(), 4u);
     EXPECT_TRUE(player.shows(to_upper(passcode)));
+    EXPECT_TRUE(player.shows("Spelled out: " + spelled_out(passcode)));
 
     Rival& rival = add_rival();
     rival.join(passcode);
@@ -154,6 +155,12 @@ TEST_F(Race, APasscodeLetsOneFriendInAndStaysOutOfTheLog) {
     rival.frozen = true;
     await_text("The other racer has left.");
     EXPECT_TRUE(player.shows("Match over"));
+}
+
+TEST(RacePage, APasscodeSpellsOutTheDigitsThatLookLikeLettersInCapitals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"r0rf", "R, zero, R, F"}, {"1loi", "one, L, O, I"}, {"pj79", "P, J, 7, 9"}, {"", ""}};
+    for (const auto& [passcode, spelled] : cases) EXPECT_EQ(spelled_out(passcode), spelled) << passcode;
 }
 
 TEST_F(Race, AGuestIsToldOfAWrongPasscodeAndOfAServerThatVanishes) {

@@ -21,7 +21,7 @@ public:
     Ref<menu_multiplayer> menu;
     Ref<race_network> network;
     Ref<Object> matched, notice;
-    Ref<Text> notice_title, notice_text;
+    Ref<Text> notice_title, notice_text, passcode_spelled;
 
     void show_only(Ref<Object> panel) {
         menu->switch_menu(menu_state::main_menu_multiplayer);
@@ -40,6 +40,7 @@ public:
         if (network->is_private && network->is_host && room) menu->passcode = room->name;
         // In capitals, where an l is not taken for a 1; what the friend types is lower-cased.
         menu->passcode_display->text = to_upper(menu->passcode);
+        passcode_spelled->text = "Spelled out: " + spelled_out(menu->passcode);
         show_only(network->is_private ? menu->multiplayer_private_waiting : menu->multiplayer_public_waiting);
     }
 
@@ -194,6 +195,7 @@ void build_progress(Panel page, menu_multiplayer& menu, RacePanels& panels, race
                               rooms::RoomServer::most_waiting.count()));
     menu.passcode_display = hosting.hero().color(theme::brass).centred();
     menu.passcode_display->letter_spacing = 0.3f;
+    panels.passcode_spelled = hosting.caption().centred();
     menu.multiplayer_private_waiting = add_leave(hosting, "Close the room");
 
     Panel waiting = race_card(page, "Open match");
@@ -238,6 +240,15 @@ void bind_network_events(race_network& network, menu_multiplayer& menu, RacePane
 }
 
 }  // namespace
+
+std::string spelled_out(std::string_view passcode) {
+    std::string spelled;
+    for (const char character : passcode) {
+        if (!spelled.empty()) spelled += ", ";
+        spelled += character == '0' ? "zero" : character == '1' ? "one" : to_upper(std::string_view(&character, 1));
+    }
+    return spelled;
+}
 
 void provide_race_messenger(race_network& network) {
     const rooms::NetworkedTemplate build = [&network](Object& object) {

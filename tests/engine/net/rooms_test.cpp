@@ -234,31 +234,50 @@ TEST_P(GuessingForADay, AThousandAddressesFindNoCodeAndTheGuestStillGetsIn) {
     constexpr std::string_view alphabet = passcode_alphabet;
     const std::string code = open_private(arrive(host_address));
     ASSERT_EQ(code.size(), passcode_length);
+    const int codes = int(std::pow(36.0, 4));
+    // Which codes a guesser tries first is luck, and so is whether it hits this one among them: it starts just past
+    // it, so that what this measures is how many it may try.
+    int next_code = 1;
+    for (std::size_t i = 0, weight = 1; i < passcode_length; ++i, weight *= alphabet.size())
+        next_code += int(alphabet.find(code[i]) * weight);
 
-    // Each address tries the codes in turn, one connection after another, as often as it is let.
-    constexpr int addresses = 1000;
+    // Each address tries the codes in turn, one connection after another, as often as it is let: a few of them one
+    // try a minute between them, as often as the whole server lets misses go on the gentle terms, and the rest in a
+    // burst every ten minutes.
+    constexpr int addresses = 1000, paced = 20;
     std::vector<int> guessers;
     for (int address = 0; address < addresses; ++address) guessers.push_back(arrive(100 + address));
-    int next_code = 0, evaluated = 0;
+    int evaluated = 0;
+    const auto guess_once = [&](int address) {
+        if (HasFailure()) return false;
+        int& guesser = guessers[std::size_t(address)];
+        std::string guess;
+        for (int n = next_code % codes, i = 0; i < 4; ++i, n /= 36) guess += alphabet[std::size_t(n % 36)];
+        std::string answer = probe(*this, guesser, guess);
+        if (wait_after_tries(answer)) {
+            // A connection that is cut off makes way for a new one from its address.
+            server.forget(guesser);
+            answer = probe(*this, guesser = arrive(100 + address), guess);
+            if (wait_after_tries(answer)) return false;
+        }
+        EXPECT_EQ(answer, "free") << "after " << evaluated << " tries";
+        ++next_code, ++evaluated;
+        return answer == "free";
+    };
     const auto start = now;
-    for (; now - start < std::chrono::hours(24); now += std::chrono::minutes(10))
-        for (int address = 0; address < addresses; ++address)
-            for (int& guesser = guessers[std::size_t(address)];;) {
-                std::string guess;
-                for (int n = next_code, i = 0; i < 4; ++i, n /= 36) guess += alphabet[std::size_t(n % 36)];
-                std::string answer = probe(*this, guesser, guess);
-                if (wait_after_tries(answer)) {
-                    // A connection that is cut off makes way for a new one from its address.
-                    server.forget(guesser);
-                    answer = probe(*this, guesser = arrive(100 + address), guess);
-                    if (wait_after_tries(answer)) break;
-                }
-                ASSERT_EQ(answer, "free") << "after " << evaluated << " tries";
-                ++next_code, ++evaluated;
-            }
-    // Before the whole server's ration, these addresses tried some 112,000 codes a day. Now each has the three
-    // tries that a friend's two typos and the right code need, and hardly more.
-    EXPECT_LT(evaluated, 3500);
+    for (int minute = 0; now - start < std::chrono::hours(24); now += std::chrono::minutes(1), ++minute) {
+        guess_once(minute % paced);
+        if (minute % 10 == 0)
+            for (int address = paced; address < addresses; ++address)
+                while (guess_once(address)) continue;
+    }
+    ASSERT_FALSE(HasFailure());
+    // Before the whole server's ration, these addresses tried some 112,000 codes a day. Now each has the three tries
+    // that a friend's two typos and the right code need, and the whole server lets no more than a miss a minute go
+    // on the gentle terms.
+    const int day_of_gentle_misses =
+        RoomServer::gentle_misses + int(std::chrono::hours(24) / RoomServer::gentle_miss_every);
+    EXPECT_LE(evaluated, addresses * RoomServer::guesses_per_address_under_siege.free_tries + day_of_gentle_misses);
     RecordProperty("codes_tried_in_a_day", evaluated);
     // Against a handful of addresses on the gentle terms alone, trying the same way among the 6,561 codes of four
     // digits from 1 to 9 that the game once used, the thousand are far less likely to find a given room's code.

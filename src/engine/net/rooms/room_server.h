@@ -32,9 +32,11 @@ public:
     /// Misses that the whole server takes on the gentle terms at once, and how often one more comes.
     static constexpr int gentle_misses = 30;
     static constexpr std::chrono::seconds gentle_miss_every{60};
-    /// A client that is in no room and asks for none for this long is let go.
+    /// A client that is in no room and asks for none for this long is let go. The game asks for a room as soon as
+    /// it is welcomed and leaves once it has none, so it is never roomless for more than a round trip or two.
     static constexpr std::chrono::seconds most_idle{30};
-    /// A room that waits for its second racer, named by its host or by the server, is given up after this long.
+    /// A room that waits for its second racer, named by its host or by the server, is given up after this long:
+    /// time for a host to pass its code on and for the friend to open the game and type it.
     static constexpr std::chrono::minutes most_waiting{10};
     /// A client in a room that sends nothing at all for this long is let go, as one in no room is. Racers send
     /// their flags as a race goes on, and no race goes anywhere near this long between two of them.
