@@ -32,6 +32,17 @@ TEST(RoomFilter, ComparesNumbersAndTextsAndRefusesAnythingElse) {
         const auto filters = Filter::parse(text);
         EXPECT_EQ(filters ? std::optional(filters->front().passes(room)) : std::nullopt, expected) << text;
     }
+    // Each alternative is tried on every room, so a filter has only a few, of a few conditions each.
+    const auto repeated = [](std::size_t times, const std::string& first, const std::string& more) {
+        std::string text = first;
+        for (std::size_t i = 1; i < times; ++i) text += more;
+        return text;
+    };
+    EXPECT_EQ(Filter::parse(repeated(Filter::most_alternatives, "C0 = 3", ";C0 = 3"))->size(),
+              Filter::most_alternatives);
+    EXPECT_FALSE(Filter::parse(repeated(Filter::most_alternatives + 1, "C0 = 3", ";C0 = 3")));
+    EXPECT_TRUE(Filter::parse(repeated(Filter::most_conditions - 1, "C0 BETWEEN 1 AND 3", " AND C0 = 3")));
+    EXPECT_FALSE(Filter::parse(repeated(Filter::most_conditions, "C0 BETWEEN 1 AND 3", " AND C0 = 3")));
 }
 
 struct RoomRules : testing::Test {

@@ -18,7 +18,7 @@ public:
             if (keyword("AND")) continue;
             const bool separated = symbol(";");
             if (at_end()) return filters;
-            if (!separated) break;
+            if (!separated || filters.size() == Filter::most_alternatives) break;
             filters.emplace_back();
         }
         return std::nullopt;
@@ -32,8 +32,9 @@ private:
         if (key.empty()) return false;
         const auto compare = [&](bool less, bool equal, bool greater) {
             const std::optional<Value> with = value();
-            if (with) filter.conditions_.push_back({key, *with, less, equal, greater});
-            return with.has_value();
+            if (!with || filter.conditions_.size() == Filter::most_conditions) return false;
+            filter.conditions_.push_back({key, *with, less, equal, greater});
+            return true;
         };
         if (keyword("BETWEEN")) return compare(false, true, true) && keyword("AND") && compare(true, true, false);
         if (symbol("!=") || symbol("<>")) return compare(true, false, true);

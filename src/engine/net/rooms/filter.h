@@ -16,6 +16,9 @@ namespace brinehold::rooms {
 ///     value       = whole number | 'text, with '' for a quote'
 class Filter {
 public:
+    /// More than these makes a filter malformed: each is tried on every room, and the game needs three at most.
+    static constexpr std::size_t most_alternatives = 8, most_conditions = 8;
+
     /// The alternatives in the order to try them; for an empty text, one that passes everything. None if malformed.
     static std::optional<std::vector<Filter>> parse(std::string_view text);
 

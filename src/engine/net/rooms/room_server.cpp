@@ -199,14 +199,18 @@ bool RoomServer::handle(Client& client, const JoinRandomRoom& request) {
     if (client.room) return answer(client, JoinRandomFailed{already_in_a_room});
     const auto filters = Filter::parse(request.lobby.filtered ? request.filter : "");
     if (!filters) return answer(client, JoinRandomFailed{"the filter is malformed"});
+    // The rooms that it could join at all, oldest first, each with what matchmaking sees of it.
+    std::vector<std::pair<Room*, Properties>> open;
+    for (Room& room : rooms_) {
+        if (room.full() || !room.options.listed || room.version != client.version || room.lobby != request.lobby)
+            continue;
+        if (request.max_players != 0 && request.max_players != room.options.max_players) continue;
+        Properties shown = room.lobby_properties();
+        if (has_all(shown, request.expected)) open.emplace_back(&room, std::move(shown));
+    }
     for (const Filter& filter : *filters)
-        for (Room& room : rooms_) {
-            if (room.full() || !room.options.listed || room.version != client.version || room.lobby != request.lobby)
-                continue;
-            if (request.max_players != 0 && request.max_players != room.options.max_players) continue;
-            const Properties shown = room.lobby_properties();
-            if (has_all(shown, request.expected) && filter.passes(shown)) return enter(client, room);
-        }
+        for (const auto& [room, shown] : open)
+            if (filter.passes(shown)) return enter(client, *room);
     return answer(client, JoinRandomFailed{"no room fits"});
 }
 
