@@ -272,10 +272,13 @@ TEST(Transport, AnAnswerAskedForAgainByTheShortestDatagramsNeverBringsBackMoreTh
 }
 
 TEST(Transport, AGoodTokenSentAgainAndAgainIsHeardOnlyAFewTimesASecond) {
-    // A full server answers each request that brings a good token with a refusal, so what comes back counts them.
-    Transport server({.listen_address = "127.0.0.1", .peers = 16});
+    // A full server answers each request that brings a good token with a refusal, so what comes back counts them. Its
+    // clock stands still, a few seconds on, so that a count started afresh with each second would show.
+    Clock::time_point now = Clock::now();
+    Transport server({.listen_address = "127.0.0.1", .peers = 16, .now = [&] { return now; }});
     server.refuse_newcomers(true);
     Asker asker(server.port(), "127.31.0.1");
+    now += 3s;
     asker.ask(0);
     for (const auto end = Clock::now() + 50ms; !asker.token && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
         while (server.poll()) continue;
@@ -288,8 +291,7 @@ TEST(Transport, AGoodTokenSentAgainAndAgainIsHeardOnlyAFewTimesASecond) {
         asker.read();
     }
     EXPECT_GT(asker.answers, 0) << "it is told that the server is full";
-    // Within a second or two of the server's: 16 in each.
-    EXPECT_LE(asker.answers, 32);
+    EXPECT_LE(asker.answers, 16) << "within one second of the server's";
 }
 
 TEST(Transport, AnAddressIsNeverCountedAsAnotherThatFloodsTheSameRecords) {

@@ -518,7 +518,7 @@ private:
     /// Sending costs the listener as much as taking in, so an address that asks for many tokens and sends few back
     /// gets only a few in each second; a client whose request went unanswered asks again.
     bool may_answer(Answered& answered, Clock::time_point now) const {
-        if (answered.second != second(now)) answered = {second(now), 0};
+        if (answered.second != second(now)) answered.second = second(now), answered.count = 0;
         return answered.count++ < tokens_per_second;
     }
 
