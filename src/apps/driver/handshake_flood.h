@@ -84,6 +84,21 @@ public:
         return made;
     }
 
+    struct Prod {
+        enet_uint16 peer;
+        ENetProtocolCommandHeader command;
+    } __attribute__((packed));
+
+    /// The shortest datagram for the place that an answer named, as a client whose acknowledgement was lost sends
+    /// one: it asks for that answer again.
+    static Prod prod(const ENetProtocolVerifyConnect& answer) {
+        Prod made{};
+        made.peer = htons(std::uint16_t(ntohs(answer.outgoingPeerID) |
+                                        (answer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+        made.command = {ENET_PROTOCOL_COMMAND_PING, 0xff, htons(1)};
+        return made;
+    }
+
     /// A loopback address to send to or from.
     static sockaddr_in at(const std::string& host, int port) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
@@ -120,13 +135,7 @@ private:
         ENetProtocolVerifyConnect answer{};
         std::memcpy(&answer, datagram + size - sizeof answer, sizeof answer);
         if ((answer.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) return;
-        struct {
-            enet_uint16 peer;
-            ENetProtocolCommandHeader command;
-        } __attribute__((packed)) prod{};
-        prod.peer = htons(std::uint16_t(ntohs(answer.outgoingPeerID) |
-                                        (answer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
-        prod.command = {ENET_PROTOCOL_COMMAND_PING, 0xff, htons(1)};
+        const Prod prod = HandshakeFlood::prod(answer);
         const sockaddr_in server = at("127.0.0.1", options_.port);
         if (sendto(socket, &prod, sizeof prod, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server) > 0)
             bytes_sent_ += sizeof prod;

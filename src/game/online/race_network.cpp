@@ -66,18 +66,15 @@ void race_network::OnJoinedLobby() {
     EVENT_lobby_joined();
 }
 
-void race_network::ROOM_create(const std::string& passcode) {
-    is_host = true;
-    if (!begin_request(CREATING_ROOM)) return;
-    log_info("Creating a private room.");
-    client().send(rooms::CreateRoom{passcode, {.listed = passcode.empty(), .max_players = maxPlayersPerRoom}});
-}
+void race_network::ROOM_create(const std::string& passcode) { create_room(passcode, passcode.empty()); }
 
-void race_network::ROOM_create_private() {
+void race_network::ROOM_create_private() { create_room("", false); }
+
+void race_network::create_room(const std::string& name, bool listed) {
     is_host = true;
     if (!begin_request(CREATING_ROOM)) return;
     log_info("Creating a private room.");
-    client().send(rooms::CreateRoom{"", {.listed = false, .max_players = maxPlayersPerRoom}});
+    client().send(rooms::CreateRoom{name, {.listed = listed, .max_players = maxPlayersPerRoom}});
 }
 
 void race_network::ROOM_join(const std::string& room_name) {

@@ -78,6 +78,8 @@ private:
     bool begin_request(NET_BUFFER_STATE request);
     void end_request(std::string_view outcome);
     std::string match_filter() const;
+    /// In the default lobby; an empty name has the server name it.
+    void create_room(const std::string& name, bool listed);
 };
 
 enum class RACE_POOL_ID { BOAT };

@@ -189,13 +189,7 @@ public:
     /// The shortest datagram for the place that the last answer named, as a client whose acknowledgement was lost
     /// sends one: it asks for that answer again.
     void prod() {
-        struct {
-            enet_uint16 peer;
-            ENetProtocolCommandHeader command;
-        } __attribute__((packed)) prod{};
-        prod.peer = htons(std::uint16_t(ntohs(answer_.outgoingPeerID) |
-                                        (answer_.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
-        prod.command = {ENET_PROTOCOL_COMMAND_PING, 0xff, htons(1)};
+        const HandshakeFlood::Prod prod = HandshakeFlood::prod(answer_);
         sendto(socket_, &prod, sizeof prod, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
         sent += sizeof prod;
     }

@@ -169,12 +169,12 @@ bool RoomServer::handle(Client& client, const CreateRoom& request) {
         if (auto refusal = refuse_guess(client)) return answer(client, CreateFailed{std::move(*refusal)});
         count_guess(client);
         if (find_room(client, name)) return answer(client, CreateFailed{std::string(name_is_taken)});
-    } else if (!request.options.listed) {
-        // Drawn here, so that opening a room tells nobody which codes are held.
-        do name = passcodes_.draw();
-        while (find_room(client, name));
     } else {
-        do name = fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24));
+        // A private room's code is drawn here, so that opening a room tells nobody which codes are held.
+        do
+            name = request.options.listed
+                       ? fmt::format("{:06x}-{:06x}", random_.range(0, 1 << 24), random_.range(0, 1 << 24))
+                       : passcodes_.draw();
         while (find_room(client, name));
     }
     answer(client, RoomCreated{});
